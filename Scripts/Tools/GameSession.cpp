@@ -1,0 +1,71 @@
+#include "Tools/GameSession.h"
+
+#include "content/Content.h"
+#include "platform/device/Device.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+
+using namespace platform;
+
+std::filesystem::path GameSession::SaveFile()
+{
+	return Device::DataDir() / "save.db";
+}
+
+SessionResult GameSession::Open(const SessionOptions& options)
+{
+	SessionResult result;
+	if(!options.dataDir.empty())
+		Device::SetDataDir(options.dataDir);
+	const auto dataDir = Device::DataDir();
+	if(options.logToFile)
+		Log::OpenFile(dataDir / "director.log");
+
+	if(options.seed)
+		Random::Seed(*options.seed);
+	Log::Line("Seed " + std::to_string(Random::CurrentSeed()));
+
+	const std::filesystem::path contentDir = options.contentDir.empty()
+		? std::filesystem::path(DIRECTOR_CONTENT_DIR) : options.contentDir;
+	// The string tables load on a worker thread while the rest of the content is read and checked.
+	Localization::InitAsync(contentDir / "strings");
+	ContentReport report;
+	if(!Content::Load(contentDir, report))
+	{
+		Localization::Wait();
+		result.error = "The content in " + contentDir.string() + " is not valid:\n" + report.Text();
+		Log::Line(result.error);
+		return result;
+	}
+
+	if(options.memoryStore)
+		Prefs::UseMemory();
+	else
+	{
+		const auto opened = Prefs::Open(SaveFile());
+		if(!opened.ok)
+		{
+			Localization::Wait();
+			result.error = opened.message;
+			Log::Line(result.error);
+			return result;
+		}
+		if(opened.movedAside)
+		{
+			result.notice = opened.message;
+			Log::Line(result.notice);
+		}
+	}
+	Localization::Wait();
+	result.ok = true;
+	return result;
+}
+
+void GameSession::Close()
+{
+	Prefs::Close();
+	Log::Line("Session closed");
+	Log::CloseFile();
+}

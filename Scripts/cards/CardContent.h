@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "cards/PullController.h"
+#include "cards/PullLib.h"
+#include "platform/content/ContentReport.h"
+
+struct CharacterTable;
+
+// The card library as read from content/data and content/i18n, checked as it loads.
+struct CardContent
+{
+	std::vector<PullController::Card> CardsDefault;
+	std::vector<PullController::Death> DeathDefault;
+	std::vector<PullController::ChainResetInfo> ChainsToReset;
+	std::vector<int> ForcedCardsID;
+	CharacterBySprite charsName;
+	std::map<std::pair<std::string, int>, int> CharactersCardsID;
+	std::map<std::string, int> CharacterLength;
+	std::map<std::pair<std::string, std::string>, std::string> CharacterNameTranslated;
+	std::map<std::tuple<int, std::string, std::string>, std::string> DeathTranslaitedText;
+
+	// Per card id: true when a card file defines it, false for the inert filler.
+	std::vector<bool> authored;
+	// Which file each card came from ("" for the filler), for the faults found later.
+	std::vector<std::string> cardFile;
+
+	bool IsCard(int id) const { return id >= 0 && id < static_cast<int>(CardsDefault.size()); }
+	bool IsAuthoredCard(int id) const { return IsCard(id) && authored[id]; }
+};
+
+// Read every card file of data/cards/ and the other card tables under root, fill the gaps in the
+// card ids with inert cards, and check the whole. The character table (when empty, names are not
+// checked) gives the character names that cards may require.
+void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster,
+	CardContent& content, platform::ContentReport& report);
+
+// Check records built in code the same way (tests, tools).
+void ValidateCardContent(const CardContent& content, const CharacterTable& roster,
+	platform::ContentReport& report);
+
+// Every id of TurnCardIds must be a card that a card file defines.
+void CheckTurnCardIds(const CardContent& content, platform::ContentReport& report);
+// The same for any list of ids that some code names; `who` names the asker in the fault.
+void CheckNamedCardIds(const CardContent& content, const int* ids, std::size_t count, const std::string& who,
+	platform::ContentReport& report);
+
+// An inert card: status 2 (never eligible), one empty result on each side.
+PullController::Card InertCard(int id);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+class CharacterUnlock;
+class EventsManager;
+class GameManager;
+class InventoryController;
+class PullController;
+class PullLib;
+
+// The random draw of a card and the eligibility test that decides whether a card may be put in
+// front of the player now.
+class CardID
+{
+public:
+	// The character roster; set by the pool at scene start or found on first use.
+	static ::CharacterUnlock* CharacterUnlock;
+	// Cards left before the turn controller's balancer may act again.
+	static int BalancerCounter;
+
+	// --- Scene references (set by the scene builder) ---
+	PullLib* pullLib = nullptr;
+	GameManager* manager = nullptr;
+	// The manager's own collaborators, wired here too so the test reads them without going
+	// through the turn controller.
+	PullController* pull = nullptr;
+	InventoryController* inventory = nullptr;
+	EventsManager* events = nullptr;
+
+	// Scene start: find the library by the object name "PullLib" when it is not wired.
+	void Start();
+
+	// A drawn, eligible card id ("BC5" when no character with cards is drawn in 1,000 picks).
+	int RandomCardID();
+	// The roster's pick of the character for the next random card.
+	static std::string RandomCharacter();
+	// A drawn, eligible card of that character ("BC6" for an id outside the library, "BC7" after
+	// 1,000 attempts).
+	int RandomCharacterCard(const std::string& character);
+	// The eligibility test; no side effects. An id outside the library is never eligible.
+	bool IsCardRequirements(int rnd) const;
+
+	static void ResetForTests();
+};

@@ -1,0 +1,225 @@
+#include "cards/PullController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cards/CardID.h"
+#include "cards/PullLib.h"
+#include "characters/CharacterUnlock.h"
+#include "platform/log/GameError.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "world/EventsManager.h"
+#include "world/InventoryController.h"
+
+using platform::Prefs;
+
+namespace {
+int CardStatus(int id)
+{
+	return Prefs::GetInt("CardStatus" + std::to_string(id));
+}
+
+bool Contains(const std::vector<int>& list, int value)
+{
+	return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The conditions after the tech points, shared by the game's test and the simulator's.
+bool CharactersAndStatusesHold(const PullController::ResultRequirements& requirements)
+{
+	for(const int id : requirements.requiredCharacters)
+		if(!CharacterUnlock::IsInPlay(id))
+			return false;
+	for(const auto& required : requirements.requiredStatuses)
+		if(CardStatus(required.cardId) != required.requiredStatusId)
+			return false;
+	return true;
+}
+}  // namespace
+
+// --- Records ---
+
+bool PullController::Result::TryResult() const
+{
+	return chance >= platform::Random::Range(0, 101);
+}
+
+bool PullController::Result::IsResultRequirements() const
+{
+	if(!(EventsManager::ProgressScale >= static_cast<float>(requirements.progress)))
+		return false;
+	for(const int item : requirements.requiredItems)
+		if(!InventoryController::IsInSlots(item))
+			return false;
+	return CharactersAndStatusesHold(requirements);
+}
+
+bool PullController::Result::IsResultRequirementsDebug(float progress, const std::vector<int>& simulatorItems) const
+{
+	if(!(progress >= static_cast<float>(requirements.progress)))
+		return false;
+	for(const int item : requirements.requiredItems)
+		if(!Contains(simulatorItems, item))
+			return false;
+	return CharactersAndStatusesHold(requirements);
+}
+
+PullController::Card_Info::Card_Info(int cardID, std::string cardSprite, std::vector<Result> resultLeft,
+	std::vector<Result> resultRight, bool notPushCards)
+	: notPushCards(notPushCards), CardID(cardID), CardSprite(std::move(cardSprite)),
+	CardResultLeft(std::move(resultLeft)), CardResultRight(std::move(resultRight))
+{
+}
+
+int PullController::Card::GetStatus() const
+{
+	return CardStatus(CardThis.CardID);
+}
+
+int PullController::Card::GetStatusLocal() const
+{
+	return status;
+}
+
+PullController::Death::Death(int DeathID, std::string cardSprite, std::string audio, int status)
+	: DeathID(DeathID), CardSprite(std::move(cardSprite)), StartCardSound(std::move(audio)), setStatus(status)
+{
+}
+
+bool PullController::ChainResetInfo::Pass() const
+{
+	const int s = CardStatus(cardID);
+	if(conditionStatus == "=")
+		return s == statusValue;
+	if(conditionStatus == ">")
+		return s > statusValue;
+	if(conditionStatus == "<")
+		return s < statusValue;
+	if(conditionStatus == ">=")
+		return s >= statusValue;
+	if(conditionStatus == "<=")
+		return s <= statusValue;
+	return false;
+}
+
+void PullController::ChainResetInfo::SetUp() const
+{
+	if(!Pass())
+		return;
+	for(const auto& setup : cardsToSetUp)
+		Prefs::SetInt("CardStatus" + std::to_string(setup.cardID), setup.setValue);
+}
+
+// --- Pool ---
+
+void PullController::Start()
+{
+	Prefs::SetInt("CardsAmount", lib ? static_cast<int>(lib->CardsDefault.size()) : 0);
+	if(!CardID::CharacterUnlock)
+		CardID::CharacterUnlock = CharacterUnlock::characterUnlock;
+	// TODO(scene): schedule LoadPull one second later on the scene scheduler.
+}
+
+void PullController::LoadPull()
+{
+	// A saved id the library does not hold (content shrank since the save) would index past the
+	// library later; it is dropped here, once, with a line in the log.
+	auto take = [this](int id, const char* where)
+	{
+		if(lib && !lib->IsCardIndex(id))
+		{
+			platform::Log::Line("Dropped saved card id " + std::to_string(id) + " (" + where
+				+ "): not in the card library");
+			return;
+		}
+		Pull.push_back(id);
+	};
+
+	const int amount = Prefs::GetInt("PullCardsAmount");
+	if(amount != 0)
+	{
+		if(Prefs::GetInt("Dialog") == 1)
+		{
+			Pull.push_back(RandomNewPerosnDialog());
+			Prefs::SetInt("Dialog", 0);
+		}
+		for(int b = 0; b < amount; ++b)
+		{
+			const int pending = Prefs::GetInt("PullCardsToAdd");
+			if(pending > 0)
+			{
+				for(int n = 1; n <= pending; ++n)
+					take(Prefs::GetInt("AddCardID" + std::to_string(n)), "pending card");
+				Prefs::SetInt("PullCardsToAdd", 0);
+			}
+			take(Prefs::GetInt("PullCard" + std::to_string(b)), "pool");
+		}
+	}
+	else
+	{
+		PullAddCard(259);
+		PullAddRandom();
+	}
+	if(onLoaded)
+		onLoaded();
+}
+
+void PullController::SavePull()
+{
+	Prefs::SetInt("PullCardsAmount", static_cast<int>(Pull.size()));
+	for(std::size_t i = 0; i < Pull.size(); ++i)
+		Prefs::SetInt("PullCard" + std::to_string(i), Pull[i]);
+}
+
+void PullController::PullAddCard(int CardID)
+{
+	Pull.push_back(CardID);
+	SavePull();
+}
+
+void PullController::PullAddRandom()
+{
+	Pull.push_back(cardID->RandomCardID());
+	SavePull();
+}
+
+void PullController::PullAddCardAt0(int CardID)
+{
+	Pull.insert(Pull.begin(), CardID);
+	SavePull();
+}
+
+void PullController::PullPushCardTo(int CardID, int index)
+{
+	if(index < 0 || index > static_cast<int>(Pull.size()))
+		throw platform::GameError("PullPushCardTo: position " + std::to_string(index) + " is outside the pool of "
+			+ std::to_string(Pull.size()) + " cards");
+	Pull.insert(Pull.begin() + index, CardID);
+	SavePull();
+}
+
+void PullController::PullAddWithStep(int CardID, int step)
+{
+	if(step <= 0)
+	{
+		PullAddCardAt0(CardID);
+		return;
+	}
+	while(static_cast<int>(Pull.size()) < step)
+		PullAddRandom();
+	Pull.insert(Pull.begin() + step, CardID);
+}
+
+int PullController::RandomNewPerosnDialog()
+{
+	return platform::Random::Range(1, 5);
+}
+
+void PullController::AddCardToPull(int id)
+{
+	const int n = Prefs::GetInt("PullCardsToAdd") + 1;
+	Prefs::SetInt("PullCardsToAdd", n);
+	Prefs::SetInt("AddCardID" + std::to_string(n), id);
+}

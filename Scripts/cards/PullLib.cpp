@@ -1,0 +1,131 @@
+#include "cards/PullLib.h"
+
+#include "cards/CardContent.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+
+using platform::Prefs;
+
+std::vector<int> PullLib::status;
+std::map<std::pair<std::string, int>, int> PullLib::CharactersCardsID;
+std::map<std::string, int> PullLib::CharacterLength;
+std::map<std::pair<std::string, std::string>, std::string> PullLib::CharacterNameTranslated;
+bool PullLib::_tablesBuilt = false;
+
+namespace {
+std::string Key(const char* prefix, int id)
+{
+	return prefix + std::to_string(id);
+}
+}  // namespace
+
+void PullLib::SetUpContent(const CardContent& content)
+{
+	CardsDefault = content.CardsDefault;
+	DeathDefault = content.DeathDefault;
+	ChainsToReset = content.ChainsToReset;
+	ForcedCardsID = content.ForcedCardsID;
+	charsName = content.charsName;
+	DeathTranslaitedText = content.DeathTranslaitedText;
+	if(!_tablesBuilt)
+		BuildTables(content);
+}
+
+void PullLib::BuildTables(const CardContent& content)
+{
+	CharactersCardsID = content.CharactersCardsID;
+	CharacterLength = content.CharacterLength;
+	CharacterNameTranslated = content.CharacterNameTranslated;
+	_tablesBuilt = true;
+}
+
+void PullLib::Start()
+{
+	// The current language is chosen by the localization subsystem from the preference "Language".
+	for(const auto& card : CardsDefault)
+	{
+		const int id = card.CardThis.CardID;
+		if(IsCardIndex(id))
+			CardsDefault[id].characterName = GetNameBySprite(card.CardThis.CardSprite);
+	}
+}
+
+std::string PullLib::GetNameBySprite(const std::string& sprite) const
+{
+	for(const auto& entry : charsName.charNames)
+		if(entry.sprite == sprite)
+			return entry.characterName;
+	return {};
+}
+
+void PullLib::RememberCard(int cardID)
+{
+	if(!IsCardIndex(cardID))
+	{
+		platform::Log::Line("RememberCard: card " + std::to_string(cardID) + " is not in the card library");
+		return;
+	}
+	const Card& card = CardsDefault[cardID];
+	if(card.UniqForGame)
+		Prefs::SetInt(Key("UQForGame", cardID), 1);
+	if(card.UniqForPerson)
+		Prefs::SetInt(Key("UQForPerson", cardID), 1);
+	// A card that is once per game and once per director at the same time keeps status 0.
+	if(!(card.UniqForGame && card.UniqForPerson) && Prefs::GetInt(Key("CardStatus", cardID)) <= 0)
+		Prefs::SetInt(Key("CardStatus", cardID), 1);
+}
+
+void PullLib::ChangeUniqStatus(int cardID, int uniqID)
+{
+	Prefs::SetInt(Key("CardStatus", cardID), uniqID);
+}
+
+void PullLib::ResetUniqChains()
+{
+	for(const auto& card : CardsDefault)
+		if(card.UniqForPerson)
+			Prefs::SetInt(Key("UQForPerson", card.CardThis.CardID), 0);
+	for(const auto& chain : ChainsToReset)
+		if(chain.resetAfterDeath)
+			chain.SetUp();
+}
+
+void PullLib::IsUniq(int cardID)
+{
+	if(!IsCardIndex(cardID))
+		return;
+	Prefs::SetInt(Key("CardStatus", cardID), CardsDefault[cardID].UniqForGame ? 2 : 1);
+}
+
+bool PullLib::IsCardHasItem(int id) const
+{
+	if(!IsCardIndex(id))
+		return false;
+	const auto& info = CardsDefault[id].CardThis;
+	for(const auto* side : {&info.CardResultLeft, &info.CardResultRight})
+		for(const auto& result : *side)
+			if(result.itemToAdd == 1)
+				return true;
+	return false;
+}
+
+const std::string* PullLib::TranslatedName(const std::string& character, const std::string& language)
+{
+	const auto found = CharacterNameTranslated.find({character, language});
+	return found == CharacterNameTranslated.end() ? nullptr : &found->second;
+}
+
+const std::string* PullLib::DeathText(int deathID, const std::string& part, const std::string& language) const
+{
+	const auto found = DeathTranslaitedText.find({deathID, part, language});
+	return found == DeathTranslaitedText.end() ? nullptr : &found->second;
+}
+
+void PullLib::ResetForTests()
+{
+	status.clear();
+	CharactersCardsID.clear();
+	CharacterLength.clear();
+	CharacterNameTranslated.clear();
+	_tablesBuilt = false;
+}

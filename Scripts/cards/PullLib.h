@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "cards/PullController.h"
+
+struct CardContent;
+
+// One row of the picture -> character table.
+struct CharacterNameBySprite
+{
+	std::string characterName;
+	std::string sprite;
+};
+
+// The table from card pictures to the names of the characters who present them.
+struct CharacterBySprite
+{
+	std::vector<CharacterNameBySprite> charNames;
+};
+
+// The card library of the card scene: every card, death, chain reset and forced card, the character
+// tables and the per-card bookkeeping of answered and once-only cards.
+class PullLib
+{
+public:
+	using Card = PullController::Card;
+	using Death = PullController::Death;
+	using ChainResetInfo = PullController::ChainResetInfo;
+
+	// --- Content (scene data, copied from the loaded content by SetUpContent) ---
+	// The index is the card id.
+	std::vector<Card> CardsDefault;
+	// The index is the death id.
+	std::vector<Death> DeathDefault;
+	// The index is the argument of the command "ResetChain".
+	std::vector<ChainResetInfo> ChainsToReset;
+	// Story cards inserted once each as soon as they become eligible.
+	std::vector<int> ForcedCardsID;
+	CharacterBySprite charsName;
+	// (death id, "Question" / "Left" / "Right", language name) -> text.
+	std::map<std::tuple<int, std::string, std::string>, std::string> DeathTranslaitedText;
+
+	// Carried; never filled or read.
+	static std::vector<int> status;
+
+	// --- Process-wide character tables, built once from the content ---
+	// (character name, n from 1) -> card id.
+	static std::map<std::pair<std::string, int>, int> CharactersCardsID;
+	// character name -> number of its cards; 0 = never drawn from.
+	static std::map<std::string, int> CharacterLength;
+	// (character name, language name) -> display name.
+	static std::map<std::pair<std::string, std::string>, std::string> CharacterNameTranslated;
+
+	// Copy the content into this library and build the static tables the first time.
+	void SetUpContent(const CardContent& content);
+	// Build the static tables from this content (again), e.g. for a test or a tool.
+	static void BuildTables(const CardContent& content);
+
+	// Scene start: the current language, then each card's characterName from its picture.
+	void Start();
+
+	// The character of the first sprite-table row showing this picture, or "".
+	std::string GetNameBySprite(const std::string& sprite) const;
+
+	// A card was answered: once-only flags, and status 1 the first time.
+	void RememberCard(int cardID);
+	// "CardStatus" + cardID = uniqID.
+	void ChangeUniqStatus(int cardID, int uniqID);
+	// At a director's death: clear the once-per-director flags and run the death chains.
+	void ResetUniqChains();
+	// Status 2 for a once-per-game card, else 1.
+	void IsUniq(int cardID);
+	// Any result of the card (left side first) gives item 1.
+	bool IsCardHasItem(int id) const;
+
+	// Helpers of our own.
+	// The display name of a character in a language, or nullptr when the table has none.
+	static const std::string* TranslatedName(const std::string& character, const std::string& language);
+	// The death text, or nullptr when the table has none.
+	const std::string* DeathText(int deathID, const std::string& part, const std::string& language) const;
+	bool IsCardIndex(int id) const { return id >= 0 && id < static_cast<int>(CardsDefault.size()); }
+
+	static void ResetForTests();
+
+private:
+	static bool _tablesBuilt;
+};

@@ -1,0 +1,89 @@
+#include "content/Content.h"
+
+#include "platform/localization/Localization.h"
+
+GameContent Content::_content;
+bool Content::_loaded = false;
+
+namespace {
+void LoadSettings(const std::filesystem::path& root, GameContent& content, platform::ContentReport& report)
+{
+	auto settings = platform::ReadJsonFile(root, "settings.json", report);
+	if(!settings)
+		return;
+	if(!settings->is_object())
+	{
+		report.Fault("settings.json", "", "", "must be an object of settings");
+		return;
+	}
+	content.settings = std::move(*settings);
+}
+}  // namespace
+
+bool Content::Load(const std::filesystem::path& root, platform::ContentReport& report)
+{
+	GameContent content;
+	content.root = root;
+	if(!std::filesystem::is_directory(root))
+	{
+		report.Fault(root.string(), "", "", "the content folder does not exist");
+		return false;
+	}
+	LoadSettings(root, content, report);
+	platform::Localization::ValidateTables(root / "strings", report);
+	// Each subsystem's records are read here, in the order of their dependencies.
+
+	if(!report.Ok())
+		return false;
+	_content = std::move(content);
+	_loaded = true;
+	return true;
+}
+
+const GameContent& Content::Get()
+{
+	return _content;
+}
+
+void Content::Install(GameContent content)
+{
+	_content = std::move(content);
+	_loaded = true;
+}
+
+bool Content::IsLoaded()
+{
+	return _loaded;
+}
+
+namespace {
+const nlohmann::json* Setting(const nlohmann::json& settings, const std::string& path)
+{
+	const nlohmann::json* node = &settings;
+	std::size_t start = 0;
+	while(start <= path.size())
+	{
+		const auto slash = path.find('/', start);
+		const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+		if(!node->is_object() || !node->contains(part))
+			return nullptr;
+		node = &node->at(part);
+		if(slash == std::string::npos)
+			break;
+		start = slash + 1;
+	}
+	return node;
+}
+}  // namespace
+
+std::string Content::SettingString(const std::string& path, const std::string& defaultValue)
+{
+	const auto* node = Setting(_content.settings, path);
+	return node && node->is_string() ? node->get<std::string>() : defaultValue;
+}
+
+double Content::SettingNumber(const std::string& path, double defaultValue)
+{
+	const auto* node = Setting(_content.settings, path);
+	return node && node->is_number() ? node->get<double>() : defaultValue;
+}

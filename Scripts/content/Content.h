@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentReport.h"
+
+// All content of the game, read once per process from the content folder and checked as it loads.
+// Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one
+// loader reads everything and `director-tools validate` reports every fault at once.
+struct GameContent {
+	std::filesystem::path root;
+	// content/settings.json: endpoints, ad unit identifiers, scene tunables.
+	nlohmann::json settings = nlohmann::json::object();
+};
+
+class Content {
+public:
+	// Read and check everything under root. Faults go to the report; on any fault the content is not
+	// installed and the previous one (if any) stays.
+	static bool Load(const std::filesystem::path& root, platform::ContentReport& report);
+	// The content loaded last. Empty content before any Load.
+	static const GameContent& Get();
+	// Replace the installed content (tests build small fixtures in code).
+	static void Install(GameContent content);
+	static bool IsLoaded();
+	// A setting from settings.json by a "/"-separated path, or the default.
+	static std::string SettingString(const std::string& path, const std::string& defaultValue = "");
+	static double SettingNumber(const std::string& path, double defaultValue = 0.0);
+
+private:
+	static GameContent _content;
+	static bool _loaded;
+};

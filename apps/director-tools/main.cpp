@@ -1,0 +1,85 @@
+// The developer command line: content check, save inspection, and (as they land) the balance
+// simulator, pool queries and the card generator.
+#include <cstdio>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "content/Content.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+
+namespace {
+
+int Validate(const std::string& contentDir)
+{
+	platform::ContentReport report;
+	Content::Load(contentDir, report);
+	if(report.Ok())
+	{
+		std::cout << "Content in " << contentDir << " is valid." << std::endl;
+		return 0;
+	}
+	std::cout << report.Text();
+	std::cout << report.Faults().size() << (report.Faults().size() == 1 ? " fault" : " faults")
+		<< " in " << contentDir << "." << std::endl;
+	return 1;
+}
+
+int DumpSave(const std::string& key)
+{
+	const auto file = platform::Device::DataDir() / "save.db";
+	if(!std::filesystem::exists(file))
+	{
+		std::cerr << "No save file at " << file.string() << std::endl;
+		return 1;
+	}
+	const auto opened = platform::Prefs::Open(file);
+	if(!opened.message.empty())
+		std::cerr << opened.message << std::endl;
+	if(!opened.ok)
+		return 1;
+	for(const auto& [name, value] : platform::Prefs::Dump())
+		if(key.empty() || name.rfind(key, 0) == 0)
+			std::cout << name << " = " << value << '\n';
+	platform::Prefs::Close();
+	return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+	CLI::App app{"Developer tools of the director game"};
+	app.require_subcommand(1);
+	std::string contentDir = DIRECTOR_CONTENT_DIR;
+	std::string dataDir;
+	std::uint64_t seed = 0;
+	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
+	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
+	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
+
+	auto* validate = app.add_subcommand("validate", "Check all content and list every fault");
+	std::string validateDir;
+	validate->add_option("--content", validateDir, "Content folder")->check(CLI::ExistingDirectory);
+
+	auto* save = app.add_subcommand("save", "Show the keys of the save file");
+	std::string prefix;
+	save->add_option("prefix", prefix, "Show only keys that start with this");
+
+	CLI11_PARSE(app, argc, argv);
+
+	if(!dataDir.empty())
+		platform::Device::SetDataDir(dataDir);
+	if(*seedOption)
+		platform::Random::Seed(seed);
+	platform::Log::SetEcho(false);
+
+	if(*validate)
+		return Validate(validateDir.empty() ? contentDir : validateDir);
+	if(*save)
+		return DumpSave(prefix);
+	return 0;
+}

@@ -1,0 +1,190 @@
+#include "platform/content/ContentReport.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+void ContentReport::Fault(std::string file, std::string record, std::string field, std::string reason)
+{
+	_faults.push_back({std::move(file), std::move(record), std::move(field), std::move(reason)});
+}
+
+std::string ContentReport::Text() const
+{
+	std::ostringstream out;
+	for(const auto& fault : _faults)
+	{
+		out << fault.file;
+		if(!fault.record.empty())
+			out << ": " << fault.record;
+		if(!fault.field.empty())
+			out << ": " << fault.field;
+		out << ": " << fault.reason << '\n';
+	}
+	return out.str();
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
+	ContentReport& report)
+{
+	const auto path = root / relative;
+	std::ifstream in(path, std::ios::binary);
+	if(!in)
+	{
+		report.Fault(relative, "", "", "file is missing or cannot be read");
+		return std::nullopt;
+	}
+	std::stringstream buffer;
+	buffer << in.rdbuf();
+	const std::string text = buffer.str();
+	try
+	{
+		return nlohmann::json::parse(text);
+	}
+	catch(const nlohmann::json::parse_error& error)
+	{
+		// Turn the byte offset into a line and column the author can jump to.
+		std::size_t line = 1, column = 1;
+		for(std::size_t i = 0; i < error.byte && i < text.size(); ++i)
+		{
+			if(text[i] == '\n')
+			{
+				++line;
+				column = 1;
+			}
+			else
+				++column;
+		}
+		report.Fault(relative, "", "", "not valid JSON at line " + std::to_string(line) + ", column "
+			+ std::to_string(column));
+		return std::nullopt;
+	}
+}
+
+namespace {
+const nlohmann::json nullJson;
+
+const char* KindName(const nlohmann::json& value)
+{
+	return value.type_name();
+}
+}  // namespace
+
+RecordReader::RecordReader(const nlohmann::json& record, std::string file, std::string recordName,
+	ContentReport& report)
+	: _record(record), _file(std::move(file)), _name(std::move(recordName)), _report(report)
+{
+	if(!_record.is_object())
+		_report.Fault(_file, _name, "", std::string("a record must be an object, not ") + KindName(_record));
+}
+
+bool RecordReader::Has(const std::string& field) const
+{
+	return _record.is_object() && _record.contains(field) && !_record.at(field).is_null();
+}
+
+void RecordReader::Fault(const std::string& field, const std::string& reason) const
+{
+	_report.Fault(_file, _name, field, reason);
+}
+
+int RecordReader::Int(const std::string& field, int defaultValue) const
+{
+	if(!Has(field))
+		return defaultValue;
+	const auto& value = _record.at(field);
+	if(value.is_number_integer())
+		return value.get<int>();
+	if(value.is_boolean())
+		return value.get<bool>() ? 1 : 0;
+	Fault(field, std::string("must be an integer, not ") + KindName(value));
+	return defaultValue;
+}
+
+float RecordReader::Float(const std::string& field, float defaultValue) const
+{
+	if(!Has(field))
+		return defaultValue;
+	const auto& value = _record.at(field);
+	if(value.is_number())
+		return value.get<float>();
+	Fault(field, std::string("must be a number, not ") + KindName(value));
+	return defaultValue;
+}
+
+bool RecordReader::Bool(const std::string& field, bool defaultValue) const
+{
+	if(!Has(field))
+		return defaultValue;
+	const auto& value = _record.at(field);
+	if(value.is_boolean())
+		return value.get<bool>();
+	if(value.is_number_integer())
+		return value.get<int>() != 0;
+	Fault(field, std::string("must be true or false, not ") + KindName(value));
+	return defaultValue;
+}
+
+std::string RecordReader::String(const std::string& field, const std::string& defaultValue) const
+{
+	if(!Has(field))
+		return defaultValue;
+	const auto& value = _record.at(field);
+	if(value.is_string())
+		return value.get<std::string>();
+	Fault(field, std::string("must be a string, not ") + KindName(value));
+	return defaultValue;
+}
+
+std::vector<int> RecordReader::IntList(const std::string& field) const
+{
+	std::vector<int> list;
+	const auto& array = Array(field);
+	for(std::size_t i = 0; i < array.size(); ++i)
+	{
+		if(array[i].is_number_integer())
+			list.push_back(array[i].get<int>());
+		else
+			Fault(field + "[" + std::to_string(i) + "]", "must be an integer");
+	}
+	return list;
+}
+
+std::vector<std::string> RecordReader::StringList(const std::string& field) const
+{
+	std::vector<std::string> list;
+	const auto& array = Array(field);
+	for(std::size_t i = 0; i < array.size(); ++i)
+	{
+		if(array[i].is_string())
+			list.push_back(array[i].get<std::string>());
+		else
+			Fault(field + "[" + std::to_string(i) + "]", "must be a string");
+	}
+	return list;
+}
+
+const nlohmann::json& RecordReader::Object(const std::string& field) const
+{
+	if(!Has(field))
+		return nullJson;
+	const auto& value = _record.at(field);
+	if(value.is_object())
+		return value;
+	Fault(field, std::string("must be an object, not ") + KindName(value));
+	return nullJson;
+}
+
+const nlohmann::json& RecordReader::Array(const std::string& field) const
+{
+	if(!Has(field))
+		return nullJson;
+	const auto& value = _record.at(field);
+	if(value.is_array())
+		return value;
+	Fault(field, std::string("must be a list, not ") + KindName(value));
+	return nullJson;
+}
+
+}  // namespace platform

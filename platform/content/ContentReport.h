@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// One fault found in the content: which file, which record, which field, and why.
+struct ContentFault {
+	std::string file;
+	std::string record;
+	std::string field;
+	std::string reason;
+};
+
+// Collects every fault found while content loads, so the author sees all of them at once.
+class ContentReport {
+public:
+	void Fault(std::string file, std::string record, std::string field, std::string reason);
+	bool Ok() const { return _faults.empty(); }
+	const std::vector<ContentFault>& Faults() const { return _faults; }
+	// One line per fault: "file: record: field: reason".
+	std::string Text() const;
+
+private:
+	std::vector<ContentFault> _faults;
+};
+
+// Reads and parses content/<relative> as JSON. A missing or malformed file is reported (with the
+// parser's line and column) and gives nullopt.
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
+	ContentReport& report);
+
+// Typed field reads for records: a missing field gives the default; a field of the wrong type is
+// reported and gives the default, so one bad field never hides the others.
+class RecordReader {
+public:
+	RecordReader(const nlohmann::json& record, std::string file, std::string recordName, ContentReport& report);
+
+	int Int(const std::string& field, int defaultValue = 0) const;
+	float Float(const std::string& field, float defaultValue = 0.f) const;
+	bool Bool(const std::string& field, bool defaultValue = false) const;
+	std::string String(const std::string& field, const std::string& defaultValue = "") const;
+	std::vector<int> IntList(const std::string& field) const;
+	std::vector<std::string> StringList(const std::string& field) const;
+	// The sub-object or array at field, or null when absent (reported when of the wrong kind).
+	const nlohmann::json& Object(const std::string& field) const;
+	const nlohmann::json& Array(const std::string& field) const;
+	bool Has(const std::string& field) const;
+
+	void Fault(const std::string& field, const std::string& reason) const;
+	const std::string& File() const { return _file; }
+	const std::string& Name() const { return _name; }
+	const nlohmann::json& Json() const { return _record; }
+
+private:
+	const nlohmann::json& _record;
+	std::string _file;
+	std::string _name;
+	ContentReport& _report;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/device/Device.h"
+
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "platform/log/Log.h"
+
+extern char** environ;
+
+namespace platform {
+
+std::filesystem::path Device::_dataDir;
+int Device::_width = 720;
+int Device::_height = 1280;
+int Device::_quality = 2;
+
+std::string Device::SystemLanguageCode()
+{
+	for(const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+	{
+		const char* value = std::getenv(name);
+		if(!value || !*value)
+			continue;
+		std::string text = value;
+		// LANGUAGE is a priority list "pt_BR:pt:en"; the first entry is the user's choice.
+		text = text.substr(0, text.find(':'));
+		if(text.empty() || text == "C" || text == "POSIX" || text.rfind("C.", 0) == 0)
+			continue;
+		std::string code;
+		for(char c : text)
+		{
+			if(c == '_' || c == '.' || c == '@' || c == '-')
+				break;
+			code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+		}
+		if(!code.empty())
+			return code;
+	}
+	return "en";
+}
+
+std::filesystem::path Device::DataDir()
+{
+	if(_dataDir.empty())
+	{
+		const char* xdg = std::getenv("XDG_DATA_HOME");
+		const char* home = std::getenv("HOME");
+		if(xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+			_dataDir = std::filesystem::path(xdg) / "director";
+		else if(home && *home)
+			_dataDir = std::filesystem::path(home) / ".local" / "share" / "director";
+		else
+			_dataDir = std::filesystem::current_path() / "director-data";
+	}
+	std::error_code error;
+	if(!std::filesystem::exists(_dataDir, error))
+	{
+		std::filesystem::create_directories(_dataDir, error);
+		if(!error)
+			::chmod(_dataDir.c_str(), 0700);
+	}
+	return _dataDir;
+}
+
+void Device::SetDataDir(const std::filesystem::path& dir)
+{
+	_dataDir = dir;
+}
+
+int Device::ScreenWidth()
+{
+	return _width;
+}
+
+int Device::ScreenHeight()
+{
+	return _height;
+}
+
+void Device::SetScreenSize(int width, int height)
+{
+	_width = width;
+	_height = height;
+}
+
+int Device::QualityLevel()
+{
+	return _quality;
+}
+
+void Device::SetQualityLevel(int level)
+{
+	if(level < 0)
+		level = 0;
+	if(level >= QualityLevelCount())
+		level = QualityLevelCount() - 1;
+	_quality = level;
+}
+
+bool Device::OpenUrl(const std::string& url)
+{
+	if(url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
+	{
+		Log::Line("Refused to open a non-web address: " + url);
+		return false;
+	}
+	// posix_spawnp passes the address as one argument: nothing in it is read by a shell.
+	const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+	pid_t pid = 0;
+	if(posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+	{
+		Log::Line("Could not start the browser for " + url);
+		return false;
+	}
+	// The opener returns at once; reap it so it leaves no zombie.
+	int status = 0;
+	waitpid(pid, &status, 0);
+	return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// What the game asks of the device: its language, its data folder, its screen, its quality levels,
+// and the system browser.
+class Device {
+public:
+	// The two-letter code of the system language, from LANGUAGE, LC_ALL, LC_MESSAGES, then LANG
+	// (the first one set and not "C"/"POSIX"); "en" when none is set.
+	static std::string SystemLanguageCode();
+
+	// The folder for the save file and the log: --data-dir, else $XDG_DATA_HOME/director, else
+	// ~/.local/share/director. Created (mode 0700) on first use.
+	static std::filesystem::path DataDir();
+	static void SetDataDir(const std::filesystem::path& dir);
+
+	// Screen size in pixels (the window's, later); 720x1280 until a window says otherwise.
+	static int ScreenWidth();
+	static int ScreenHeight();
+	static void SetScreenSize(int width, int height);
+
+	// Graphics quality levels 0 to 4; the renderer reads the selected one.
+	static int QualityLevelCount() { return 5; }
+	static int QualityLevel();
+	static void SetQualityLevel(int level);
+
+	// Open an http(s) address in the system browser, without a shell. False for any other scheme.
+	static bool OpenUrl(const std::string& url);
+
+private:
+	static std::filesystem::path _dataDir;
+	static int _width;
+	static int _height;
+	static int _quality;
+};
+
+}  // namespace platform

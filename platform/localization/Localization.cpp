@@ -1,0 +1,187 @@
+#include "platform/localization/Localization.h"
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+std::map<std::string, std::map<std::string, Localization::Table>> Localization::_tables;
+std::shared_future<void> Localization::_pending;
+int Localization::_selected = 0;
+bool Localization::_initialized = false;
+
+const std::vector<std::string>& Localization::AvailableLocales()
+{
+	static const std::vector<std::string> locales = {"en", "id", "pt", "ru", "es"};
+	return locales;
+}
+
+const std::vector<std::string>& Localization::TableNames()
+{
+	static const std::vector<std::string> names = {"Langs", "Card", "Obj", "Docs"};
+	return names;
+}
+
+void Localization::LoadAll(const std::filesystem::path& stringsDir)
+{
+	std::map<std::string, std::map<std::string, Table>> tables;
+	ContentReport report;
+	for(const auto& locale : AvailableLocales())
+		for(const auto& name : TableNames())
+		{
+			const std::string relative = locale + "/" + name + ".json";
+			if(!std::filesystem::exists(stringsDir / relative))
+				continue;
+			auto json = ReadJsonFile(stringsDir, relative, report);
+			if(!json || !json->is_object())
+				continue;
+			auto& table = tables[locale][name];
+			for(const auto& [key, value] : json->items())
+				if(value.is_string())
+					table.emplace(key, value.get<std::string>());
+		}
+	for(const auto& fault : report.Faults())
+		Log::Line("Strings: " + fault.file + ": " + fault.reason);
+	_tables = std::move(tables);
+}
+
+void Localization::InitAsync(const std::filesystem::path& stringsDir)
+{
+	_initialized = false;
+	_pending = std::async(std::launch::async, [stringsDir] { LoadAll(stringsDir); }).share();
+}
+
+void Localization::Init(const std::filesystem::path& stringsDir)
+{
+	InitAsync(stringsDir);
+	Wait();
+}
+
+void Localization::Wait()
+{
+	if(_pending.valid())
+	{
+		_pending.wait();
+		_pending = {};
+	}
+	_initialized = true;
+}
+
+bool Localization::IsInitialized()
+{
+	return _initialized;
+}
+
+void Localization::SetEntry(const std::string& locale, const std::string& table, const std::string& key,
+	const std::string& text)
+{
+	_tables[locale][table][key] = text;
+	_initialized = true;
+}
+
+void Localization::Reset()
+{
+	if(_pending.valid())
+		_pending.wait();
+	_pending = {};
+	_tables.clear();
+	_selected = 0;
+	_initialized = false;
+}
+
+void Localization::SelectLocale(int position)
+{
+	if(position < 0 || position >= static_cast<int>(AvailableLocales().size()))
+	{
+		Log::Line("No locale at position " + std::to_string(position));
+		return;
+	}
+	_selected = position;
+}
+
+void Localization::SelectLocale(const std::string& code)
+{
+	const auto& locales = AvailableLocales();
+	for(std::size_t i = 0; i < locales.size(); ++i)
+		if(locales[i] == code)
+		{
+			_selected = static_cast<int>(i);
+			return;
+		}
+	Log::Line("No locale " + code);
+}
+
+int Localization::SelectedLocalePosition()
+{
+	return _selected;
+}
+
+const std::string& Localization::SelectedLocale()
+{
+	return AvailableLocales()[_selected];
+}
+
+std::string Localization::GetExact(const std::string& locale, const std::string& table, const std::string& key)
+{
+	const auto localeIt = _tables.find(locale);
+	if(localeIt == _tables.end())
+		return {};
+	const auto tableIt = localeIt->second.find(table);
+	if(tableIt == localeIt->second.end())
+		return {};
+	const auto entry = tableIt->second.find(key);
+	return entry == tableIt->second.end() ? std::string() : entry->second;
+}
+
+bool Localization::Has(const std::string& locale, const std::string& table, const std::string& key)
+{
+	const auto localeIt = _tables.find(locale);
+	if(localeIt == _tables.end())
+		return false;
+	const auto tableIt = localeIt->second.find(table);
+	return tableIt != localeIt->second.end() && tableIt->second.count(key) > 0;
+}
+
+std::string Localization::Get(const std::string& table, const std::string& key)
+{
+	// An empty text counts as missing: a blank card is worse than an English one.
+	std::string text = GetExact(SelectedLocale(), table, key);
+	if(text.empty())
+		text = GetExact("en", table, key);
+	return text.empty() ? key : text;
+}
+
+std::vector<std::string> Localization::Keys(const std::string& locale, const std::string& table)
+{
+	std::vector<std::string> keys;
+	const auto localeIt = _tables.find(locale);
+	if(localeIt == _tables.end())
+		return keys;
+	const auto tableIt = localeIt->second.find(table);
+	if(tableIt == localeIt->second.end())
+		return keys;
+	for(const auto& [key, text] : tableIt->second)
+		keys.push_back(key);
+	return keys;
+}
+
+void Localization::ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report)
+{
+	for(const auto& locale : AvailableLocales())
+		for(const auto& name : TableNames())
+		{
+			const std::string relative = "strings/" + locale + "/" + name + ".json";
+			auto json = ReadJsonFile(stringsDir.parent_path(), relative, report);
+			if(!json)
+				continue;
+			if(!json->is_object())
+			{
+				report.Fault(relative, "", "", "a string table must be an object of key -> text");
+				continue;
+			}
+			for(const auto& [key, value] : json->items())
+				if(!value.is_string())
+					report.Fault(relative, key, "", "the text must be a string");
+		}
+}
+
+}  // namespace platform

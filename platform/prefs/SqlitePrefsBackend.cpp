@@ -1,0 +1,546 @@
+#include "platform/prefs/SqlitePrefsBackend.h"
+
+#include "platform/log/Log.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+const char* const kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+const int kBusyTimeoutMs = 500;
+
+// close_v2: a connection closed while a query still lives is freed once the query is.
+struct DbCloser {
+	void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StatementFinalizer {
+	void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Query = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+using Rows = std::vector<std::pair<std::string, PrefsValue>>;
+
+// How one attempt to open the file ended: usable, damaged (its content is bad, so it goes aside),
+// or failed for a reason outside the file (permissions, locks, a full disk), so it stays put.
+enum class Outcome { Ready, Damaged, Failed };
+
+bool IsEnvironmentError(int code)
+{
+	switch(code & 0xff)
+	{
+		case SQLITE_CANTOPEN:
+		case SQLITE_IOERR:
+		case SQLITE_BUSY:
+		case SQLITE_LOCKED:
+		case SQLITE_NOMEM:
+		case SQLITE_FULL:
+		case SQLITE_READONLY:
+		case SQLITE_PERM:
+		case SQLITE_AUTH:
+		case SQLITE_NOLFS:
+		case SQLITE_INTERRUPT:
+		case SQLITE_PROTOCOL:
+		case SQLITE_MISUSE:
+			return true;
+		default:
+			return false;
+	}
+}
+
+Outcome SqliteFailure(sqlite3* db, int code, const char* step, std::string& reason)
+{
+	reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+	return IsEnvironmentError(code) ? Outcome::Failed : Outcome::Damaged;
+}
+
+Query PrepareQuery(sqlite3* db, const char* sql, int& code)
+{
+	sqlite3_stmt* raw = nullptr;
+	code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+	return Query(raw);
+}
+
+// Run a fixed statement to its end.
+int Exec(sqlite3* db, const char* sql)
+{
+	int code = SQLITE_OK;
+	Query query = PrepareQuery(db, sql, code);
+	if(code != SQLITE_OK)
+		return code;
+	while((code = sqlite3_step(query.get())) == SQLITE_ROW)
+		continue;
+	return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string ColumnText(sqlite3_stmt* query, int column)
+{
+	const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, column));
+	const int bytes = sqlite3_column_bytes(query, column);
+	return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix)
+{
+	std::filesystem::path result = file;
+	result += suffix;
+	return result;
+}
+
+// Create the file owner-only before SQLite sees it; SQLite gives its -wal and -shm files the mode
+// of the database file. Older side files are tightened too.
+bool CreateFile(const std::filesystem::path& file, std::string& reason)
+{
+	const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+	if(fd < 0)
+	{
+		reason = "cannot create " + file.string() + ": " + std::strerror(errno);
+		return false;
+	}
+	struct stat info {};
+	const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+	if(regular && (info.st_mode & 0777) != 0600)
+		::fchmod(fd, 0600);
+	::close(fd);
+	if(!regular)
+	{
+		reason = file.string() + " is not a regular file";
+		return false;
+	}
+	for(const char* suffix : {"-wal", "-shm"})
+		::chmod(WithSuffix(file, suffix).c_str(), 0600);
+	return true;
+}
+
+// One row as this store writes it; false for any other shape.
+bool ReadRow(sqlite3_stmt* query, std::string& key, PrefsValue& value)
+{
+	if(sqlite3_column_type(query, 0) != SQLITE_TEXT || sqlite3_column_type(query, 1) != SQLITE_INTEGER)
+		return false;
+	key = ColumnText(query, 0);
+	const sqlite3_int64 type = sqlite3_column_int64(query, 1);
+	const int storage = sqlite3_column_type(query, 2);
+	if(type == static_cast<int>(Prefs::Type::Int))
+	{
+		if(storage != SQLITE_INTEGER)
+			return false;
+		const sqlite3_int64 number = sqlite3_column_int64(query, 2);
+		if(number < INT_MIN || number > INT_MAX)
+			return false;
+		value = static_cast<int>(number);
+		return true;
+	}
+	if(type == static_cast<int>(Prefs::Type::Float))
+	{
+		// SQLite keeps a NaN as NULL.
+		if(storage == SQLITE_NULL)
+		{
+			value = std::numeric_limits<float>::quiet_NaN();
+			return true;
+		}
+		if(storage != SQLITE_FLOAT)
+			return false;
+		const double number = sqlite3_column_double(query, 2);
+		if(std::isfinite(number) && std::fabs(number) > FLT_MAX)
+			return false;
+		value = static_cast<float>(number);
+		return true;
+	}
+	if(type == static_cast<int>(Prefs::Type::String))
+	{
+		if(storage != SQLITE_TEXT)
+			return false;
+		value = ColumnText(query, 2);
+		return true;
+	}
+	return false;
+}
+
+// The schema must be exactly the one table this store creates; returns false (with the reason) for
+// anything else. `fresh` is set for a database with no schema at all.
+Outcome CheckSchema(sqlite3* db, bool& fresh, std::string& reason)
+{
+	int code = SQLITE_OK;
+	Query objects = PrepareQuery(db, "SELECT type, name FROM sqlite_master", code);
+	if(code != SQLITE_OK)
+		return SqliteFailure(db, code, "reading the schema", reason);
+	bool hasTable = false;
+	int count = 0;
+	while((code = sqlite3_step(objects.get())) == SQLITE_ROW)
+	{
+		++count;
+		const std::string type = ColumnText(objects.get(), 0);
+		const std::string name = ColumnText(objects.get(), 1);
+		if(type == "table" && name == "prefs")
+			hasTable = true;
+		else if(!(type == "index" && name == "sqlite_autoindex_prefs_1"))
+		{
+			reason = "it holds an unknown " + type + " \"" + name + "\"";
+			return Outcome::Damaged;
+		}
+	}
+	if(code != SQLITE_DONE)
+		return SqliteFailure(db, code, "reading the schema", reason);
+	fresh = count == 0;
+	if(fresh)
+		return Outcome::Ready;
+	if(!hasTable)
+	{
+		reason = "it has no prefs table";
+		return Outcome::Damaged;
+	}
+
+	Query columns = PrepareQuery(db, "PRAGMA table_info(prefs)", code);
+	if(code != SQLITE_OK)
+		return SqliteFailure(db, code, "reading the table", reason);
+	const char* const expected[] = {"key", "type", "value"};
+	int column = 0;
+	bool shaped = true;
+	while((code = sqlite3_step(columns.get())) == SQLITE_ROW)
+	{
+		const bool primary = sqlite3_column_int(columns.get(), 5) != 0;
+		if(column >= 3 || ColumnText(columns.get(), 1) != expected[column] || primary != (column == 0))
+			shaped = false;
+		++column;
+	}
+	if(code != SQLITE_DONE)
+		return SqliteFailure(db, code, "reading the table", reason);
+	if(!shaped || column != 3)
+	{
+		reason = "its prefs table has the wrong shape";
+		return Outcome::Damaged;
+	}
+	return Outcome::Ready;
+}
+
+Outcome LoadRows(sqlite3* db, Rows& rows, std::string& reason)
+{
+	int code = SQLITE_OK;
+	Query query = PrepareQuery(db, "SELECT key, type, value FROM prefs", code);
+	if(code != SQLITE_OK)
+		return SqliteFailure(db, code, "reading the values", reason);
+	while((code = sqlite3_step(query.get())) == SQLITE_ROW)
+	{
+		std::string key;
+		PrefsValue value;
+		if(!ReadRow(query.get(), key, value))
+		{
+			reason = "a row has a bad type or value";
+			return Outcome::Damaged;
+		}
+		rows.emplace_back(std::move(key), std::move(value));
+	}
+	if(code != SQLITE_DONE)
+		return SqliteFailure(db, code, "reading the values", reason);
+	return Outcome::Ready;
+}
+
+// Open the file, check it and read its rows. Anything but Ready leaves db closed.
+Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::string& reason)
+{
+	db.reset();
+	rows.clear();
+	if(!CreateFile(file, reason))
+		return Outcome::Failed;
+
+	sqlite3* raw = nullptr;
+	int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+	db.reset(raw);
+	if(code != SQLITE_OK)
+	{
+		Outcome outcome = SqliteFailure(db.get(), code, "opening", reason);
+		db.reset();
+		return outcome;
+	}
+	sqlite3_extended_result_codes(db.get(), 1);
+	sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+	// The file comes from outside: nothing in its schema may run functions or write the schema.
+	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+	auto stop = [&](Outcome outcome)
+	{
+		db.reset();
+		rows.clear();
+		return outcome;
+	};
+
+	// The checks only read, so a damaged file is set aside exactly as it was found.
+	Query check = PrepareQuery(db.get(), "PRAGMA integrity_check", code);
+	if(code != SQLITE_OK)
+		return stop(SqliteFailure(db.get(), code, "checking", reason));
+	code = sqlite3_step(check.get());
+	if(code != SQLITE_ROW)
+		return stop(SqliteFailure(db.get(), code, "checking", reason));
+	const std::string verdict = ColumnText(check.get(), 0);
+	if(verdict != "ok")
+	{
+		reason = "integrity check: " + verdict;
+		return stop(Outcome::Damaged);
+	}
+	check.reset();
+
+	bool fresh = false;
+	Outcome outcome = CheckSchema(db.get(), fresh, reason);
+	if(outcome == Outcome::Ready && !fresh)
+		outcome = LoadRows(db.get(), rows, reason);
+	if(outcome != Outcome::Ready)
+		return stop(outcome);
+
+	Query mode = PrepareQuery(db.get(), "PRAGMA journal_mode=WAL", code);
+	if(code == SQLITE_OK)
+		code = sqlite3_step(mode.get());
+	if(code != SQLITE_ROW)
+		return stop(SqliteFailure(db.get(), code, "setting the journal", reason));
+	const std::string journal = ColumnText(mode.get(), 0);
+	mode.reset();
+	// Without WAL (a file system with no shared memory) a commit is still one atomic transaction.
+	if(journal != "wal")
+		Log::Line("Prefs: " + file.string() + " cannot use WAL, keeping journal mode " + journal);
+	if((code = Exec(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK)
+		return stop(SqliteFailure(db.get(), code, "setting synchronous", reason));
+	if(fresh && (code = Exec(db.get(), kCreateTable)) != SQLITE_OK)
+		return stop(SqliteFailure(db.get(), code, "creating the table", reason));
+	return Outcome::Ready;
+}
+
+// Rename the file (and its -wal and -shm) to <name>.damaged-<YYYYmmdd-HHMMSS>, never over an
+// existing file. Empty on failure, with the reason.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& reason)
+{
+	char stamp[32] = {};
+	const std::time_t now = std::time(nullptr);
+	std::tm local {};
+	localtime_r(&now, &local);
+	std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+
+	auto taken = [](const std::filesystem::path& path)
+	{
+		std::error_code error;
+		return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+	};
+	std::filesystem::path target;
+	for(int attempt = 1; ; ++attempt)
+	{
+		if(attempt > 100)
+		{
+			reason = "no free name beside it";
+			return std::nullopt;
+		}
+		target = WithSuffix(file, ".damaged-");
+		target += stamp;
+		if(attempt > 1)
+			target += "-" + std::to_string(attempt);
+		if(!taken(target) && !taken(WithSuffix(target, "-wal")) && !taken(WithSuffix(target, "-shm")))
+			break;
+	}
+
+	// The -wal goes first: left behind, it would be replayed into the fresh file.
+	std::error_code error;
+	for(const char* suffix : {"-wal", "-shm"})
+	{
+		const std::filesystem::path side = WithSuffix(file, suffix);
+		if(!taken(side))
+			continue;
+		std::filesystem::rename(side, WithSuffix(target, suffix), error);
+		if(error)
+		{
+			reason = "cannot rename " + side.string() + ": " + error.message();
+			return std::nullopt;
+		}
+	}
+	std::filesystem::rename(file, target, error);
+	if(error)
+	{
+		reason = "cannot rename " + file.string() + ": " + error.message();
+		return std::nullopt;
+	}
+	return target;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file,
+	Prefs::OpenResult& result)
+{
+	result = {};
+	auto failed = [&](const std::string& reason)
+	{
+		result.ok = false;
+		result.message = "The save file could not be opened (" + reason + "); progress will not be saved.";
+		Log::Line("Prefs: cannot use the save file " + file.string() + ": " + reason);
+		return nullptr;
+	};
+
+	if(file.has_parent_path())
+	{
+		std::error_code error;
+		std::filesystem::create_directories(file.parent_path(), error);
+		if(error)
+			return failed("cannot create the folder " + file.parent_path().string() + ": " + error.message());
+	}
+
+	Db db;
+	Rows rows;
+	std::string reason;
+	Outcome outcome = TryOpen(file, db, rows, reason);
+	if(outcome == Outcome::Damaged)
+	{
+		std::string moveError;
+		const std::optional<std::filesystem::path> target = MoveAside(file, moveError);
+		if(!target)
+			return failed("it is damaged (" + reason + ") and could not be set aside: " + moveError);
+		Log::Line("Prefs: the save file " + file.string() + " was damaged (" + reason + ") and was moved to "
+			+ target->string());
+		result.movedAside = *target;
+		result.message = "The save file was damaged and has been set aside as " + target->filename().string()
+			+ "; a new game starts.";
+		outcome = TryOpen(file, db, rows, reason);
+	}
+	if(outcome != Outcome::Ready)
+		return failed(reason);
+
+	std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(file, db.release()));
+	if(!backend->Prepare())
+		return failed(std::string("preparing: ") + sqlite3_errmsg(backend->_db));
+	for(auto& [key, value] : rows)
+		backend->Load(std::move(key), std::move(value));
+	return backend;
+}
+
+SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
+	: _file(std::move(file)), _db(db)
+{
+}
+
+SqlitePrefsBackend::~SqlitePrefsBackend()
+{
+	// Statements first: SQLite will not close a connection that still has them.
+	_begin.reset();
+	_commit.reset();
+	_rollback.reset();
+	_upsert.reset();
+	_delete.reset();
+	_deleteAll.reset();
+	sqlite3_close(_db);
+}
+
+void SqlitePrefsBackend::StatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+	sqlite3_finalize(statement);
+}
+
+bool SqlitePrefsBackend::Prepare()
+{
+	auto prepare = [this](Statement& statement, const char* sql)
+	{
+		sqlite3_stmt* raw = nullptr;
+		const int code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+		statement.reset(raw);
+		return code == SQLITE_OK;
+	};
+	return prepare(_begin, "BEGIN IMMEDIATE")
+		&& prepare(_commit, "COMMIT")
+		&& prepare(_rollback, "ROLLBACK")
+		&& prepare(_upsert, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+			"ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")
+		&& prepare(_delete, "DELETE FROM prefs WHERE key = ?1")
+		&& prepare(_deleteAll, "DELETE FROM prefs");
+}
+
+bool SqlitePrefsBackend::Write(const Frame& frame)
+{
+	std::string error;
+	// Step one statement to its end; false (with the error kept) when it fails.
+	auto run = [&](sqlite3_stmt* statement)
+	{
+		const int code = sqlite3_step(statement);
+		const bool done = code == SQLITE_DONE || code == SQLITE_ROW;
+		if(!done)
+			error = sqlite3_errmsg(_db);
+		sqlite3_reset(statement);
+		return done;
+	};
+	auto bound = [&](int code)
+	{
+		if(code != SQLITE_OK)
+			error = sqlite3_errstr(code);
+		return code == SQLITE_OK;
+	};
+	auto bindKey = [&](sqlite3_stmt* statement, const std::string& key)
+	{
+		return bound(sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8));
+	};
+	auto bindValue = [&](const PrefsValue& value)
+	{
+		sqlite3_stmt* statement = _upsert.get();
+		if(!bound(sqlite3_bind_int(statement, 2, static_cast<int>(value.index()))))
+			return false;
+		if(const int* number = std::get_if<int>(&value))
+			return bound(sqlite3_bind_int(statement, 3, *number));
+		if(const float* number = std::get_if<float>(&value))
+			return bound(sqlite3_bind_double(statement, 3, static_cast<double>(*number)));
+		const std::string& text = std::get<std::string>(value);
+		return bound(sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+	};
+
+	bool ok = run(_begin.get());
+	if(ok && frame.cleared)
+		ok = run(_deleteAll.get());
+	for(const Change& change : frame.changes)
+	{
+		if(!ok)
+			break;
+		if(change.value)
+			ok = bindKey(_upsert.get(), *change.key) && bindValue(*change.value) && run(_upsert.get());
+		else
+			ok = bindKey(_delete.get(), *change.key) && run(_delete.get());
+	}
+	if(ok)
+		ok = run(_commit.get());
+	// The bound texts belong to the table, which changes after this call.
+	sqlite3_clear_bindings(_upsert.get());
+	sqlite3_clear_bindings(_delete.get());
+
+	if(!ok)
+	{
+		if(!sqlite3_get_autocommit(_db))
+			run(_rollback.get());
+		Fail(error.c_str());
+		return false;
+	}
+	if(_failing)
+		Log::Line("Prefs: saving to " + _file.string() + " works again");
+	_failing = false;
+	return true;
+}
+
+void SqlitePrefsBackend::Fail(const char* what)
+{
+	if(!_failing)
+		Log::Line("Prefs: could not save the frame to " + _file.string() + " (" + what
+			+ "); the changes stay pending and are retried next frame");
+	_failing = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/prefs/PrefsBackend.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The store kept in a SQLite file (WAL, synchronous=FULL): each commit is one transaction, so a
+// crash or power loss leaves the last whole frame on disk.
+class SqlitePrefsBackend : public PrefsBackend {
+public:
+	// Open or create the save file and load it. A damaged file is moved aside (result.movedAside and
+	// result.message say where) and a fresh one is started. Null when no file can be used, with
+	// result.ok false and the reason in result.message.
+	static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, Prefs::OpenResult& result);
+	~SqlitePrefsBackend() override;
+
+	std::filesystem::path FilePath() const override { return _file; }
+
+protected:
+	bool Write(const Frame& frame) override;
+
+private:
+	struct StatementDeleter {
+		void operator()(sqlite3_stmt* statement) const;
+	};
+	using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+	SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
+	bool Prepare();
+	void Fail(const char* what);
+
+private:
+	std::filesystem::path _file;
+	sqlite3* _db = nullptr;
+	Statement _begin;
+	Statement _commit;
+	Statement _rollback;
+	Statement _upsert;
+	Statement _delete;
+	Statement _deleteAll;
+	// A failing disk would fail every frame; it is logged once until a commit succeeds again.
+	bool _failing = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/random/Random.h"
+
+#include <chrono>
+#include <random>
+
+namespace platform {
+
+std::uint64_t Random::_state[4] = {};
+std::uint64_t Random::_seed = 0;
+bool Random::_seeded = false;
+
+namespace {
+std::uint64_t SplitMix(std::uint64_t& x)
+{
+	std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+	z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+	z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+	return z ^ (z >> 31);
+}
+
+std::uint64_t Rotl(std::uint64_t x, int k)
+{
+	return (x << k) | (x >> (64 - k));
+}
+}  // namespace
+
+void Random::Seed(std::uint64_t seed)
+{
+	_seed = seed;
+	std::uint64_t x = seed;
+	for(auto& word : _state)
+		word = SplitMix(x);
+	_seeded = true;
+}
+
+std::uint64_t Random::CurrentSeed()
+{
+	EnsureSeeded();
+	return _seed;
+}
+
+void Random::EnsureSeeded()
+{
+	if(_seeded)
+		return;
+	std::random_device device;
+	std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device()
+		^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+	Seed(seed);
+}
+
+// xoshiro256**: fast, and the same sequence on every platform for the same seed.
+std::uint64_t Random::Next()
+{
+	EnsureSeeded();
+	const std::uint64_t result = Rotl(_state[1] * 5, 7) * 9;
+	const std::uint64_t t = _state[1] << 17;
+	_state[2] ^= _state[0];
+	_state[3] ^= _state[1];
+	_state[1] ^= _state[2];
+	_state[0] ^= _state[3];
+	_state[2] ^= t;
+	_state[3] = Rotl(_state[3], 45);
+	return result;
+}
+
+int Random::Range(int min, int max)
+{
+	if(max <= min)
+		return min;
+	const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+	// Rejection keeps the draw exactly uniform.
+	const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+	std::uint64_t value;
+	do
+		value = Next();
+	while(value >= limit);
+	return static_cast<int>(min + static_cast<std::int64_t>(value % span));
+}
+
+float Random::Range(float min, float max)
+{
+	if(max <= min)
+		return min;
+	// 24 random bits over [0, 2^24] inclusive so that both ends can come out.
+	const std::uint64_t steps = 1ull << 24;
+	const std::uint64_t value = Next() % (steps + 1);
+	return min + (max - min) * (static_cast<float>(value) / static_cast<float>(steps));
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/time/Scheduler.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One loaded scene: its objects (a forest of trees), the components on them, and its scheduler.
+// Destroying the scene clears the scheduler first, then destroys every object.
+class Scene {
+public:
+	explicit Scene(std::string name, int buildIndex = -1);
+	~Scene();
+	Scene(const Scene&) = delete;
+	Scene& operator=(const Scene&) = delete;
+
+	const std::string& Name() const { return _name; }
+	int BuildIndex() const { return _buildIndex; }
+	Scheduler& GetScheduler() { return _scheduler; }
+
+	// Make objects. A template's components wake when the template returns.
+	GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+	GameObject* Instantiate(const ObjectTemplate& build, GameObject* parent = nullptr);
+	// A registered template by name; nullptr (and a log line) when there is none.
+	GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+	// Destroy an object with all its children, or one component, at the end of the frame. From the call
+	// on it is no longer found or updated.
+	void Destroy(GameObject* object);
+	void Destroy(Component* component);
+
+	// Find objects, hidden ones included, skipping those being destroyed; first made first.
+	GameObject* Find(std::string_view name) const;
+	GameObject* FindWithTag(std::string_view tag) const;
+	std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+	template <class T>
+	T* FindComponent() const;
+	template <class T>
+	std::vector<T*> FindComponents() const;
+	std::vector<GameObject*> RootObjects() const;
+	int ObjectCount() const { return static_cast<int>(_objects.size()); }
+
+	// Building: components added between BeginBuild and EndBuild wake together at EndBuild (nested
+	// calls allowed). The scene manager wraps a scene builder in it, Instantiate wraps a template.
+	void BeginBuild() { ++_buildDepth; }
+	void EndBuild();
+
+	// The frame's steps, called by the frame loop in this order.
+	void RunUpdates();
+	void RunFixedUpdate();
+	void RunAnimators(float deltaTime);
+	// Free what was destroyed during the frame.
+	void FlushDestroyed();
+
+private:
+	friend class GameObject;
+	friend class Component;
+
+	void Register(Component* component);
+	void Wake(Component* component);
+	void OnActivationChanged(GameObject& root);
+	void MarkDestroyed(GameObject& object);
+	void DestroyNow(Component* component);
+	bool IsLive(const Component* component) const;
+
+	std::string _name;
+	int _buildIndex;
+	Scheduler _scheduler;
+	std::vector<std::unique_ptr<GameObject>> _objects;
+	// Every component in the order added: the update order.
+	std::vector<Component*> _components;
+	std::vector<Component*> _toWake;
+	int _buildDepth = 0;
+	bool _destroyQueued = false;
+	bool _tearingDown = false;
+};
+
+template <class T>
+T* Scene::FindComponent() const
+{
+	for (Component* component : _components)
+		if (!component->_destroyPending)
+			if (auto* typed = dynamic_cast<T*>(component))
+				return typed;
+	return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindComponents() const
+{
+	std::vector<T*> found;
+	for (Component* component : _components)
+		if (!component->_destroyPending)
+			if (auto* typed = dynamic_cast<T*>(component))
+				found.push_back(typed);
+	return found;
+}
+
+}  // namespace platform

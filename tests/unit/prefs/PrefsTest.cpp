@@ -1,0 +1,525 @@
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::LogCapture;
+using platform::Prefs;
+
+namespace {
+
+using Dump = std::vector<std::pair<std::string, std::string>>;
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+	std::ifstream in(file, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+	std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Run SQL on a file with a connection of the test's own (to build odd save files, or to hold a lock).
+class RawDb {
+public:
+	explicit RawDb(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
+	~RawDb() { sqlite3_close(_db); }
+	void Exec(const char* sql)
+	{
+		char* error = nullptr;
+		ASSERT_EQ(sqlite3_exec(_db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+	}
+	std::string Text(const char* sql)
+	{
+		sqlite3_stmt* query = nullptr;
+		std::string text;
+		if(sqlite3_prepare_v2(_db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+			text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+		sqlite3_finalize(query);
+		return text;
+	}
+
+private:
+	sqlite3* _db = nullptr;
+};
+
+// Every test starts from an empty memory store and gets a temp folder of its own.
+class PrefsTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		Prefs::UseMemory();
+		std::string pattern = (std::filesystem::temp_directory_path() / "prefs-test-XXXXXX").string();
+		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+		_dir = pattern;
+		_file = _dir / "prefs.db";
+	}
+	void TearDown() override
+	{
+		Prefs::UseMemory();
+		std::filesystem::remove_all(_dir);
+	}
+
+	void Reopen()
+	{
+		Prefs::Close();
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		ASSERT_FALSE(result.movedAside);
+	}
+
+	std::filesystem::path _dir;
+	std::filesystem::path _file;
+};
+
+TEST_F(PrefsTest, TypedKeysReadBackAndAbsentKeysGiveTheDefault)
+{
+	Prefs::SetInt("coins", 5);
+	Prefs::SetFloat("p1", 0.25f);
+	Prefs::SetString("lang", "Russian");
+
+	EXPECT_EQ(Prefs::GetInt("coins"), 5);
+	EXPECT_EQ(Prefs::GetFloat("p1"), 0.25f);
+	EXPECT_EQ(Prefs::GetString("lang"), "Russian");
+	EXPECT_EQ(Prefs::KeyType("coins"), Prefs::Type::Int);
+	EXPECT_EQ(Prefs::KeyType("p1"), Prefs::Type::Float);
+	EXPECT_EQ(Prefs::KeyType("lang"), Prefs::Type::String);
+
+	LogCapture log;
+	EXPECT_EQ(Prefs::GetInt("absent"), 0);
+	EXPECT_EQ(Prefs::GetFloat("absent"), 0.f);
+	EXPECT_EQ(Prefs::GetString("absent"), "");
+	EXPECT_EQ(Prefs::GetInt("absent", 7), 7);
+	EXPECT_EQ(Prefs::GetFloat("absent", 0.5f), 0.5f);
+	EXPECT_EQ(Prefs::GetString("absent", "x"), "x");
+	EXPECT_FALSE(Prefs::HasKey("absent"));
+	EXPECT_FALSE(Prefs::KeyType("absent"));
+	EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PrefsTest, ReadOfTheWrongTypeGivesTheDefaultAndLogsOneLine)
+{
+	Prefs::SetInt("i", 3);
+	Prefs::SetFloat("f", 1.5f);
+	Prefs::SetString("s", "text");
+	const std::vector<std::pair<std::string, std::function<bool()>>> cases = {
+		{"i as float", [] { return Prefs::GetFloat("i", 9.f) == 9.f; }},
+		{"i as string", [] { return Prefs::GetString("i", "d") == "d"; }},
+		{"f as int", [] { return Prefs::GetInt("f", 9) == 9; }},
+		{"f as string", [] { return Prefs::GetString("f", "d") == "d"; }},
+		{"s as int", [] { return Prefs::GetInt("s", 9) == 9; }},
+		{"s as float", [] { return Prefs::GetFloat("s", 9.f) == 9.f; }},
+	};
+	for(const auto& [name, read] : cases)
+	{
+		LogCapture log;
+		EXPECT_TRUE(read()) << name;
+		ASSERT_EQ(log.Lines().size(), 1u) << name;
+		EXPECT_NE(log.Lines()[0].find('"' + name.substr(0, 1) + '"'), std::string::npos) << log.Lines()[0];
+	}
+	// The key itself is untouched.
+	EXPECT_EQ(Prefs::GetInt("i"), 3);
+	EXPECT_EQ(Prefs::GetString("s"), "text");
+}
+
+TEST_F(PrefsTest, WriteOfAnotherTypeReplacesTheKeyAndLogsOneLine)
+{
+	Prefs::SetInt("k", 1);
+	LogCapture log;
+	Prefs::SetInt("k", 2);
+	EXPECT_TRUE(log.Lines().empty());
+
+	Prefs::SetString("k", "now text");
+	ASSERT_EQ(log.Lines().size(), 1u);
+	EXPECT_TRUE(log.Contains("\"k\""));
+	EXPECT_EQ(Prefs::KeyType("k"), Prefs::Type::String);
+	EXPECT_EQ(Prefs::GetString("k"), "now text");
+
+	Prefs::SetFloat("k", 0.5f);
+	EXPECT_EQ(log.Lines().size(), 2u);
+	EXPECT_EQ(Prefs::KeyType("k"), Prefs::Type::Float);
+}
+
+TEST_F(PrefsTest, RollbackRestoresTheLastCommittedTable)
+{
+	Prefs::SetInt("a", 1);
+	Prefs::SetString("b", "two");
+	Prefs::SetFloat("c", 3.f);
+	EXPECT_TRUE(Prefs::HasPending());
+	Prefs::Commit();
+	EXPECT_FALSE(Prefs::HasPending());
+	const Dump committed = Prefs::Dump();
+
+	// Each frame below is undone as a whole, whatever order its changes came in.
+	const std::vector<std::pair<const char*, std::function<void()>>> frames = {
+		{"changes and new keys", [] { Prefs::SetInt("a", 10); Prefs::SetInt("a", 11); Prefs::SetInt("new", 1); }},
+		{"type change", [] { Prefs::SetInt("b", 2); }},
+		{"delete", [] { Prefs::DeleteKey("b"); Prefs::DeleteKey("absent"); }},
+		{"set then delete", [] { Prefs::SetInt("c", 4); Prefs::DeleteKey("c"); }},
+		{"delete all", [] { Prefs::DeleteAll(); }},
+		{"set, delete all, set", [] { Prefs::SetInt("a", 5); Prefs::DeleteAll(); Prefs::SetInt("a", 6); Prefs::SetInt("z", 1); }},
+	};
+	for(const auto& [name, frame] : frames)
+	{
+		frame();
+		EXPECT_TRUE(Prefs::HasPending()) << name;
+		EXPECT_NE(Prefs::Dump(), committed) << name;
+		Prefs::Rollback();
+		EXPECT_FALSE(Prefs::HasPending()) << name;
+		EXPECT_EQ(Prefs::Dump(), committed) << name;
+	}
+}
+
+TEST_F(PrefsTest, ReopeningShowsExactlyTheCommittedState)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	EXPECT_EQ(Prefs::FilePath(), _file);
+	Prefs::SetInt("a", 1);
+	Prefs::SetInt("b", 2);
+	Prefs::SetString("c", "three");
+	Prefs::Commit();
+	Prefs::SetInt("a", 10);
+	Prefs::DeleteKey("b");
+	Prefs::SetFloat("c", 3.5f);
+	Prefs::Commit();
+	Prefs::SetInt("lost", 1);
+	Prefs::DeleteKey("a");
+	Prefs::Rollback();
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"a", "10"}, {"c", "3.5"}}));
+	EXPECT_EQ(Prefs::KeyType("c"), Prefs::Type::Float);
+
+	// A cleared table stays cleared, apart from what the same frame wrote after the clear.
+	Prefs::DeleteAll();
+	Prefs::SetInt("z", 26);
+	Prefs::Commit();
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"z", "26"}}));
+
+	// Close commits what is pending.
+	Prefs::SetString("y", "kept");
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"y", "kept"}, {"z", "26"}}));
+}
+
+TEST_F(PrefsTest, ValuesSurviveTheFileExactly)
+{
+	const std::vector<float> floats = {0.1f, 1.f / 3.f, -0.f, FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX,
+		std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 16777217.f, 0.99f};
+	const std::vector<int> ints = {0, -1, INT_MIN, INT_MAX};
+	const std::vector<std::string> strings = {"", "Директор", std::string("nul\0inside", 10), "'; DROP TABLE prefs; --"};
+
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	for(std::size_t i = 0; i < floats.size(); ++i)
+		Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+	for(std::size_t i = 0; i < ints.size(); ++i)
+		Prefs::SetInt("i" + std::to_string(i), ints[i]);
+	for(std::size_t i = 0; i < strings.size(); ++i)
+		Prefs::SetString("s" + std::to_string(i), strings[i]);
+	Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+	Prefs::SetInt(std::string("odd\0key", 7), 1);
+	Reopen();
+
+	for(std::size_t i = 0; i < floats.size(); ++i)
+	{
+		const float read = Prefs::GetFloat("f" + std::to_string(i), 42.f);
+		EXPECT_EQ(std::memcmp(&read, &floats[i], sizeof(float)), 0) << floats[i] << " read back as " << read;
+	}
+	for(std::size_t i = 0; i < ints.size(); ++i)
+		EXPECT_EQ(Prefs::GetInt("i" + std::to_string(i), 42), ints[i]);
+	for(std::size_t i = 0; i < strings.size(); ++i)
+		EXPECT_EQ(Prefs::GetString("s" + std::to_string(i), "?"), strings[i]);
+	EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+	EXPECT_EQ(Prefs::GetInt(std::string("odd\0key", 7)), 1);
+
+	// The file stores each type in its own SQL type, so other tools read it naturally.
+	Prefs::Close();
+	RawDb raw(_file);
+	EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs WHERE key = 'i1'"), "integer");
+	EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs WHERE key = 'f0'"), "real");
+	EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs WHERE key = 's1'"), "text");
+}
+
+TEST_F(PrefsTest, DumpListsEveryKeySortedAsText)
+{
+	Prefs::SetString("b", "x y");
+	Prefs::SetFloat("a", 0.1f);
+	Prefs::SetInt("C", -4);
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"C", "-4"}, {"a", "0.1"}, {"b", "x y"}}));
+}
+
+TEST_F(PrefsTest, StoreWorksBeforeAnyOpen)
+{
+	Prefs::Close();
+	Prefs::SetInt("a", 1);
+	EXPECT_EQ(Prefs::GetInt("a"), 1);
+	Prefs::Commit();
+	EXPECT_FALSE(Prefs::HasPending());
+	EXPECT_TRUE(Prefs::FilePath().empty());
+}
+
+TEST_F(PrefsTest, CreatedFilesAreOwnerOnly)
+{
+	const mode_t old = umask(022);
+	const Prefs::OpenResult result = Prefs::Open(_file);
+	umask(old);
+	ASSERT_TRUE(result.ok) << result.message;
+	Prefs::SetInt("a", 1);
+	Prefs::Commit();
+	for(const char* suffix : {"", "-wal", "-shm"})
+	{
+		std::filesystem::path path = _file;
+		path += suffix;
+		struct stat info {};
+		ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
+		EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+	}
+}
+
+// Save files that are not ours to read: each goes aside with its bytes intact, and a new game starts.
+TEST_F(PrefsTest, DamagedSaveFileIsSetAsideAndAFreshStoreStarts)
+{
+	struct Case {
+		const char* name;
+		std::function<void(const std::filesystem::path&)> make;
+		bool withWal = false;
+	};
+	auto sql = [](const char* statements)
+	{
+		return [statements](const std::filesystem::path& file) { RawDb(file).Exec(statements); };
+	};
+	const char* table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);";
+	const std::vector<Case> cases = {
+		{"random bytes", [](const std::filesystem::path& file)
+			{
+				std::mt19937 random(7);
+				std::string bytes(4096, '\0');
+				for(char& byte : bytes)
+					byte = static_cast<char>(random());
+				WriteBytes(file, bytes);
+			}, true},
+		{"short text", [](const std::filesystem::path& file) { WriteBytes(file, "not a database\n"); }},
+		{"torn header", [&](const std::filesystem::path& file)
+			{
+				sql(table)(file);
+				std::string bytes = ReadBytes(file);
+				bytes.resize(bytes.size() / 2 + 7);
+				WriteBytes(file, bytes);
+			}},
+		{"wrong table", sql("CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);")},
+		{"another program's table", sql("CREATE TABLE scores(name TEXT, points INTEGER);")},
+		{"bad type number", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES('k', 7, 1);")},
+		{"text in an int", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES('k', 0, 'one');")},
+		{"int beyond int", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES('k', 0, 5000000000);")},
+		{"double beyond float", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES('k', 1, 1e300);")},
+		{"null key", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES(NULL, 0, 1);")},
+	};
+	const std::regex movedName(R"(prefs\.db\.damaged-\d{8}-\d{6})");
+	for(const Case& damaged : cases)
+	{
+		SCOPED_TRACE(damaged.name);
+		Prefs::UseMemory();
+		for(const auto& entry : std::filesystem::directory_iterator(_dir))
+			std::filesystem::remove(entry.path());
+		damaged.make(_file);
+		const std::string original = ReadBytes(_file);
+		std::filesystem::path wal = _file;
+		wal += "-wal";
+		if(damaged.withWal)
+			WriteBytes(wal, "stale wal");
+
+		LogCapture log;
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		ASSERT_TRUE(result.movedAside);
+		EXPECT_TRUE(std::regex_match(result.movedAside->filename().string(), movedName)) << *result.movedAside;
+		EXPECT_EQ(ReadBytes(*result.movedAside), original);
+		EXPECT_EQ(result.message, "The save file was damaged and has been set aside as "
+			+ result.movedAside->filename().string() + "; a new game starts.");
+		EXPECT_EQ(log.Count("damaged"), 1);
+		if(damaged.withWal)
+		{
+			std::filesystem::path movedWal = *result.movedAside;
+			movedWal += "-wal";
+			EXPECT_EQ(ReadBytes(movedWal), "stale wal");
+		}
+
+		EXPECT_TRUE(Prefs::Dump().empty());
+		Prefs::SetInt("fresh", 1);
+		Reopen();
+		EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+	}
+}
+
+TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst)
+{
+	std::vector<std::filesystem::path> moved;
+	for(const char* bytes : {"first bad file", "second bad file"})
+	{
+		Prefs::UseMemory();
+		WriteBytes(_file, bytes);
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.movedAside);
+		EXPECT_EQ(ReadBytes(*result.movedAside), bytes);
+		moved.push_back(*result.movedAside);
+	}
+	EXPECT_NE(moved[0], moved[1]);
+	EXPECT_EQ(ReadBytes(moved[0]), "first bad file");
+}
+
+// Where no file can be used the game still runs on a memory store, and says so; nothing is moved.
+TEST_F(PrefsTest, UnusableSavePathFailsClearlyAndLeavesItAlone)
+{
+	WriteBytes(_dir / "plain", "a file");
+	std::filesystem::create_directory(_dir / "folder");
+	const std::vector<std::filesystem::path> paths = {_dir / "plain" / "prefs.db", _dir / "folder"};
+	for(const auto& path : paths)
+	{
+		SCOPED_TRACE(path.string());
+		const Prefs::OpenResult result = Prefs::Open(path);
+		EXPECT_FALSE(result.ok);
+		EXPECT_FALSE(result.movedAside);
+		EXPECT_NE(result.message.find("could not be opened"), std::string::npos) << result.message;
+		EXPECT_TRUE(Prefs::FilePath().empty());
+		Prefs::SetInt("a", 1);
+		Prefs::Commit();
+		EXPECT_EQ(Prefs::GetInt("a"), 1);
+	}
+	EXPECT_EQ(ReadBytes(_dir / "plain"), "a file");
+	EXPECT_TRUE(std::filesystem::is_directory(_dir / "folder"));
+}
+
+// Another program holding the save locked is no damage: the file stays where it is.
+TEST_F(PrefsTest, LockedSaveFileIsNotTakenForDamaged)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	Prefs::SetInt("kept", 1);
+	Prefs::Close();
+
+	RawDb other(_file);
+	other.Exec("BEGIN EXCLUSIVE; DELETE FROM prefs;");
+	const Prefs::OpenResult result = Prefs::Open(_file);
+	EXPECT_FALSE(result.ok);
+	EXPECT_FALSE(result.movedAside);
+	other.Exec("ROLLBACK");
+	Reopen();
+	EXPECT_EQ(Prefs::GetInt("kept"), 1);
+}
+
+// A frame that cannot be written stays pending and goes out with the next commit that can.
+TEST_F(PrefsTest, FailedCommitKeepsTheFramePending)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	RawDb other(_file);
+	other.Exec("BEGIN IMMEDIATE");
+	Prefs::SetInt("a", 1);
+	LogCapture log;
+	Prefs::Commit();
+	EXPECT_TRUE(Prefs::HasPending());
+	Prefs::Commit();
+	EXPECT_EQ(log.Lines().size(), 1u);
+	other.Exec("ROLLBACK");
+
+	Prefs::SetInt("b", 2);
+	Prefs::Commit();
+	EXPECT_FALSE(Prefs::HasPending());
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"a", "1"}, {"b", "2"}}));
+}
+
+// The child commits numbered frames forever and reports each one down the pipe once Commit returns.
+[[noreturn]] void CommitFramesUntilKilled(const std::filesystem::path& file, int report)
+{
+	alarm(20);
+	if(!Prefs::Open(file).ok)
+		_exit(2);
+	int frame = Prefs::GetInt("frame");
+	for(;;)
+	{
+		++frame;
+		for(int k = 0; k < 60; ++k)
+			Prefs::SetInt("k" + std::to_string(k), frame);
+		Prefs::SetInt("frame", frame);
+		Prefs::Commit();
+		if(Prefs::HasPending() || write(report, &frame, sizeof(frame)) != sizeof(frame))
+			_exit(3);
+	}
+}
+
+TEST_F(PrefsTest, KilledMidCommitAlwaysLeavesAWholeFrame)
+{
+	std::mt19937 random(20240611);
+	int lastSeen = 0;
+	for(int round = 0; round < 30; ++round)
+	{
+		SCOPED_TRACE("round " + std::to_string(round));
+		Prefs::UseMemory();
+		int pipeFds[2];
+		ASSERT_EQ(pipe(pipeFds), 0);
+		const pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if(child == 0)
+		{
+			close(pipeFds[0]);
+			CommitFramesUntilKilled(_file, pipeFds[1]);
+		}
+		close(pipeFds[1]);
+
+		// Odd rounds kill at any moment (also while opening); even ones after the first commit.
+		int reported = lastSeen;
+		int frame = 0;
+		if(round % 2 == 0 && read(pipeFds[0], &frame, sizeof(frame)) == sizeof(frame))
+			reported = frame;
+		usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+		kill(child, SIGKILL);
+		int status = 0;
+		waitpid(child, &status, 0);
+		while(read(pipeFds[0], &frame, sizeof(frame)) == sizeof(frame))
+			reported = frame;
+		close(pipeFds[0]);
+		ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped by itself: " << status;
+
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		ASSERT_FALSE(result.movedAside) << result.message;
+		const int stored = Prefs::GetInt("frame");
+		// Every frame that Commit returned for is there; at most the one in flight is more.
+		EXPECT_GE(stored, reported);
+		EXPECT_LE(stored, reported + 1);
+		EXPECT_GE(stored, lastSeen);
+		for(int k = 0; k < 60; ++k)
+			ASSERT_EQ(Prefs::GetInt("k" + std::to_string(k), stored == 0 ? 0 : -1), stored) << "key k" << k;
+		lastSeen = std::max(lastSeen, stored);
+	}
+	EXPECT_GT(lastSeen, 0);
+}
+
+}  // namespace
