@@ -1,8 +1,60 @@
+// The card content and the JSON it is read from (paths under content/). A record's id is its
+// position; every field may be left out and then takes its default (0, false, "", []), and a field the
+// reader does not know is a fault, so a misspelt name never passes silently.
+//
+// data/cards/<Character>.json - the cards, one file per presenting character ("Assistant.json"),
+// the new-director dialogs and other story cards in files of their own:
+//   {"cards": [{
+//     "CardThis": {"CardID": 24, "CardSprite": "portraits/Assistant", "notPushCards": false,
+//                  "CardResultLeft": [Result, ...], "CardResultRight": [Result, ...]},
+//     "status": 0, "chance": 100, "UniqForGame": false, "UniqForPerson": false, "addPlayedTime": 0,
+//     "progressScale": 0, "playerLifeScale": 0, "complexLifeScale": 0, "StartCardSound": "",
+//     "characters": ["Architect"], "charactersShouldNotBe": ["GOC"],
+//     "requiredCardID": [{"cardID": 14, "cardStatus": -1}],
+//     "requiredItemsId": [3], "requiredInStorageId": [5]}]}
+//   CardThis.CardID is the card's index in the library: each id is defined once over all the files,
+//   and the ids nobody defines are filled with inert cards (status 2, never drawn). Each side needs
+//   at least one result. The presenting character comes from the picture (character_sprites.json),
+//   so "characterName" is best left out.
+// Result:
+//   {"priority": 0, "chance": 100,
+//    "requirements": {"progress": 0, "requiredItems": [7], "requiredStatuses": [{"cardId": 12,
+//                     "requiredStatusId": 3}], "requiredCharacters": [4], "requiredRoomItems": [],
+//                     "requiredRelations": [{"character": "Architect", "moreThen": 0.5}]},
+//    "Security": 0.1, "Infuence": -0.05, "Money": 0, "Secrecy": 0,
+//    "SecurMid": false, "InfucMid": false, "MoneyMid": false, "SecrecyMid": false,
+//    "changeUniqStatus": false, "setUniqForGame": 0, "progress": 0, "daysSpend": 0,
+//    "cID": 0, "cStep": 0, "CharacterToAdd": "", "CharacterToDetele": "",
+//    "itemToAdd": 0, "itemToDetele": 0, "eventToAdd": 0, "eventToDetele": 0,
+//    "miniGameToStart": 0, "deathID": 0,
+//    "charactersRelation": [{"character": "Architect", "value": 0.1}],
+//    "resultEvents": [{"action": "AddCoins", "actionArgument": 5}]}
+//   cID (0 = none) must be a defined card, deathID (0 = none) a record of deaths.json.
+// data/deaths.json: {"deaths": [{"DeathID": 0, "CardSprite": "deaths/None", "StartCardSound": "",
+//   "setStatus": 0}, ...]} - DeathID equals the position; record 0 stands for "no death".
+// data/chains.json: {"chains": [{"resetAfterDeath": true, "cardID": 14, "conditionStatus": ">=",
+//   "statusValue": 2, "cardsToSetUp": [{"cardID": 14, "setValue": 0}]}]} - the position is the
+//   argument of "ResetChain"; conditionStatus is one of "=", ">", "<", ">=", "<=".
+// data/forced_cards.json: {"ForcedCardsID": [1084, ...]}
+// data/character_sprites.json: {"charNames": [{"characterName": "Assistant",
+//   "sprite": "portraits/Assistant"}, ...]}
+// data/characters_cards.json: {"CharactersCardsID": {"Assistant": [24, 31, ...]},
+//   "CharacterLength": {"Assistant": 43, "Orvan_076": 0, ...}} - the list gives n = 1, 2, ... in
+//   order (an id listed twice weighs double); CharacterLength is how many of them the draw uses.
+// i18n/character_names.json: {"English": {"Assistant": "Assistant", "": ""}, "Russian": {...}, ...}
+//   keyed by the five language names.
+// i18n/death_texts.json: {"English": {"1": {"Question": "...", "Left": "...", "Right": "..."}}, ...}
+//   every death from 1 up needs the three parts in each language.
+//
+// Without a data/cards folder the game has no card content yet: the library is empty and the other
+// files are read only where present.
+
 #include "cards/CardContent.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <span>
 
 #include "cards/TurnCardIds.h"
 #include "characters/CharacterUnlock.h"
@@ -16,6 +68,8 @@ namespace {
 const std::vector<std::string> Languages = {"Russian", "English", "Spanish", "Portuguese", "Indonesian"};
 const std::vector<std::string> DeathParts = {"Question", "Left", "Right"};
 const std::vector<std::string> Operators = {"=", ">", "<", ">=", "<="};
+// The library is an array as long as the highest id; a stray huge id must not make it enormous.
+constexpr int MaxCardId = 9999;
 
 bool IsOneOf(const std::vector<std::string>& list, const std::string& value)
 {
@@ -224,18 +278,24 @@ int ReadCard(const nlohmann::json& json, const std::string& file, std::size_t po
 	card.CardThis.CardResultRight = ReadSide(infoRead, "CardResultRight");
 	if(!infoRead->Has("CardID"))
 		infoRead.Fault("CardID", "is required");
-	else if(id < 0)
-		infoRead.Fault("CardID", "must be 0 or more");
+	else if(id < 0 || id > MaxCardId)
+	{
+		infoRead.Fault("CardID", "must be from 0 to " + std::to_string(MaxCardId));
+		return -1;
+	}
 	return id;
 }
 
-void ReadCardFiles(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+// Reads data/cards/*.json in name order; false when there is no card folder at all.
+bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, ContentReport& report)
 {
 	const auto folder = root / "data" / "cards";
+	if(!std::filesystem::exists(folder))
+		return false;
 	if(!std::filesystem::is_directory(folder))
 	{
-		report.Fault("data/cards", "", "", "the card folder is missing");
-		return;
+		report.Fault("data/cards", "", "", "must be a folder of card files");
+		return true;
 	}
 	std::vector<std::string> files;
 	for(const auto& entry : std::filesystem::directory_iterator(folder))
@@ -266,7 +326,7 @@ void ReadCardFiles(const std::filesystem::path& root, CardContent& content, Cont
 	if(cards.empty())
 	{
 		report.Fault("data/cards", "", "", "no cards are defined");
-		return;
+		return true;
 	}
 
 	int highest = 0;
@@ -290,14 +350,18 @@ void ReadCardFiles(const std::filesystem::path& root, CardContent& content, Cont
 		content.authored[id] = true;
 		content.cardFile[id] = fileOf[i];
 	}
+	return true;
 }
 }  // namespace
 
 namespace {
-// Opens a content file whose top level is an object; nullopt when missing or malformed (reported).
+// Opens a content file whose top level is an object; nullopt when missing or malformed (reported,
+// except a missing file that is optional).
 std::optional<nlohmann::json> ReadObjectFile(const std::filesystem::path& root, const std::string& file,
-	ContentReport& report)
+	bool optional, ContentReport& report)
 {
+	if(optional && !std::filesystem::exists(root / file))
+		return std::nullopt;
 	auto json = platform::ReadJsonFile(root, file, report);
 	if(json && !json->is_object())
 	{
@@ -307,10 +371,10 @@ std::optional<nlohmann::json> ReadObjectFile(const std::filesystem::path& root, 
 	return json;
 }
 
-void ReadDeaths(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadDeaths(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "data/deaths.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	Reader top(*json, file, "", "", report);
@@ -328,10 +392,10 @@ void ReadDeaths(const std::filesystem::path& root, CardContent& content, Content
 	}
 }
 
-void ReadChains(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadChains(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "data/chains.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	Reader top(*json, file, "", "", report);
@@ -356,10 +420,10 @@ void ReadChains(const std::filesystem::path& root, CardContent& content, Content
 	}
 }
 
-void ReadForcedCards(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadForcedCards(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "data/forced_cards.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	Reader top(*json, file, "", "", report);
@@ -367,10 +431,10 @@ void ReadForcedCards(const std::filesystem::path& root, CardContent& content, Co
 	content.ForcedCardsID = top->IntList("ForcedCardsID");
 }
 
-void ReadSprites(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadSprites(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "data/character_sprites.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	Reader top(*json, file, "", "", report);
@@ -383,10 +447,10 @@ void ReadSprites(const std::filesystem::path& root, CardContent& content, Conten
 		});
 }
 
-void ReadCharacterCards(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadCharacterCards(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "data/characters_cards.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	Reader top(*json, file, "", "", report);
@@ -420,10 +484,10 @@ bool IsLanguage(const std::string& name)
 	return IsOneOf(Languages, name);
 }
 
-void ReadCharacterNames(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadCharacterNames(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "i18n/character_names.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	for(const auto& [language, names] : json->items())
@@ -448,10 +512,10 @@ void ReadCharacterNames(const std::filesystem::path& root, CardContent& content,
 	}
 }
 
-void ReadDeathTexts(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+void ReadDeathTexts(const std::filesystem::path& root, bool optional, CardContent& content, ContentReport& report)
 {
 	const std::string file = "i18n/death_texts.json";
-	const auto json = ReadObjectFile(root, file, report);
+	const auto json = ReadObjectFile(root, file, optional, report);
 	if(!json)
 		return;
 	for(const auto& [language, deaths] : json->items())
@@ -516,15 +580,199 @@ PullController::Card InertCard(int id)
 }
 
 void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster, CardContent& content,
+	ContentReport& report, std::span<const int> namedIds)
+{
+	content.present = ReadCardFiles(root, content, report);
+	const bool optional = !content.present;
+	ReadDeaths(root, optional, content, report);
+	ReadChains(root, optional, content, report);
+	ReadForcedCards(root, optional, content, report);
+	ReadSprites(root, optional, content, report);
+	ReadCharacterCards(root, optional, content, report);
+	ReadCharacterNames(root, optional, content, report);
+	ReadDeathTexts(root, optional, content, report);
+	ValidateCardContent(content, roster, report);
+	if(content.present)
+		CheckNamedCardIds(content, namedIds, "the turn", report);
+}
+
+// --- Checking the whole ---
+
+namespace {
+const char* const CharactersCardsFile = "data/characters_cards.json";
+
+class Checker
+{
+public:
+	Checker(const CardContent& content, const CharacterTable& roster, ContentReport& report)
+		: _content(content), _roster(roster), _report(report)
+	{
+	}
+
+	void Card(int index)
+	{
+		const PullController::Card& card = _content.CardsDefault[index];
+		const std::string file = FileOf(index);
+		const std::string name = CardName(index);
+		auto fault = [&](const std::string& field, const std::string& reason) { _report.Fault(file, name, field, reason); };
+
+		if(card.CardThis.CardID != index)
+			fault("CardThis.CardID", "is " + std::to_string(card.CardThis.CardID) + " but the card stands at index "
+				+ std::to_string(index) + "; the id must be the index");
+		if(card.CardThis.CardResultLeft.empty())
+			fault("CardThis.CardResultLeft", "a side needs at least one result");
+		if(card.CardThis.CardResultRight.empty())
+			fault("CardThis.CardResultRight", "a side needs at least one result");
+		if(!_content.charsName.charNames.empty() && !HasSprite(card.CardThis.CardSprite))
+			fault("CardThis.CardSprite", "\"" + card.CardThis.CardSprite
+				+ "\" is in no row of data/character_sprites.json, so the card has no character");
+		for(std::size_t i = 0; i < card.requiredCardID.size(); ++i)
+			if(!_content.IsAuthoredCard(card.requiredCardID[i].cardID))
+				fault(Index("requiredCardID", i) + ".cardID", NotACard(card.requiredCardID[i].cardID));
+		CharacterNames(card.characters, "characters", fault);
+		CharacterNames(card.charactersShouldNotBe, "charactersShouldNotBe", fault);
+		Side(card.CardThis.CardResultLeft, "CardThis.CardResultLeft", fault);
+		Side(card.CardThis.CardResultRight, "CardThis.CardResultRight", fault);
+	}
+
+	void Chains()
+	{
+		for(std::size_t i = 0; i < _content.ChainsToReset.size(); ++i)
+		{
+			const auto& chain = _content.ChainsToReset[i];
+			const std::string name = "chain " + std::to_string(i);
+			if(!IsOneOf(Operators, chain.conditionStatus))
+				_report.Fault("data/chains.json", name, "conditionStatus",
+					"\"" + chain.conditionStatus + "\" is not one of =, >, <, >=, <=");
+			if(!_content.IsAuthoredCard(chain.cardID))
+				_report.Fault("data/chains.json", name, "cardID", NotACard(chain.cardID));
+		}
+	}
+
+	void ForcedCards()
+	{
+		for(std::size_t i = 0; i < _content.ForcedCardsID.size(); ++i)
+			if(!_content.IsAuthoredCard(_content.ForcedCardsID[i]))
+				_report.Fault("data/forced_cards.json", "", Index("ForcedCardsID", i), NotACard(_content.ForcedCardsID[i]));
+	}
+
+	void CharacterCards()
+	{
+		std::map<std::string, int> entries;
+		for(const auto& [key, id] : _content.CharactersCardsID)
+		{
+			++entries[key.first];
+			if(!_content.IsAuthoredCard(id))
+				_report.Fault(CharactersCardsFile, key.first, Index("CharactersCardsID", key.second - 1), NotACard(id));
+		}
+		for(const auto& [name, count] : entries)
+			if(!_content.CharacterLength.contains(name))
+				_report.Fault(CharactersCardsFile, name, "CharacterLength",
+					"the character has cards but no length, so none of them is ever drawn");
+		for(const auto& [name, length] : _content.CharacterLength)
+		{
+			const auto listed = entries.find(name);
+			const int count = listed == entries.end() ? 0 : listed->second;
+			if(length < 0 || length > count)
+				_report.Fault(CharactersCardsFile, name, "CharacterLength", "is " + std::to_string(length)
+					+ " but the character lists " + std::to_string(count) + " cards");
+			if(length > 0 && !_roster.characters.empty() && !_roster.HasName(name))
+				_report.Fault(CharactersCardsFile, name, "", "no character of data/characters.json has this name");
+		}
+	}
+
+	void DeathTexts()
+	{
+		for(std::size_t id = 1; id < _content.DeathDefault.size(); ++id)
+			for(const auto& language : Languages)
+				for(const auto& part : DeathParts)
+					if(!_content.DeathTranslaitedText.contains({static_cast<int>(id), part, language}))
+						_report.Fault("i18n/death_texts.json", language + " death " + std::to_string(id), part,
+							"is missing");
+	}
+
+private:
+	std::string FileOf(int index) const
+	{
+		if(index < static_cast<int>(_content.cardFile.size()) && !_content.cardFile[index].empty())
+			return _content.cardFile[index];
+		return "data/cards";
+	}
+
+	std::string NotACard(int id) const
+	{
+		return "card " + std::to_string(id) + " is not in the card library";
+	}
+
+	bool HasSprite(const std::string& sprite) const
+	{
+		return std::any_of(_content.charsName.charNames.begin(), _content.charsName.charNames.end(),
+			[&](const CharacterNameBySprite& row) { return row.sprite == sprite; });
+	}
+
+	template<class Fault>
+	void CharacterNames(const std::vector<std::string>& names, const char* field, const Fault& fault) const
+	{
+		if(_roster.characters.empty())
+			return;
+		for(std::size_t i = 0; i < names.size(); ++i)
+			if(!_roster.HasName(names[i]))
+				fault(Index(field, i), "\"" + names[i] + "\" is no character of data/characters.json");
+	}
+
+	template<class Fault>
+	void Side(const std::vector<Result>& side, const std::string& field, const Fault& fault) const
+	{
+		const int deaths = static_cast<int>(_content.DeathDefault.size());
+		for(std::size_t i = 0; i < side.size(); ++i)
+		{
+			const Result& result = side[i];
+			const std::string at = field + "[" + std::to_string(i) + "].";
+			if(result.cID != 0 && !_content.IsAuthoredCard(result.cID))
+				fault(at + "cID", NotACard(result.cID));
+			if(result.deathID != 0 && (result.deathID < 0 || result.deathID >= deaths))
+				fault(at + "deathID", "death " + std::to_string(result.deathID) + " is not in data/deaths.json");
+			if(_roster.characters.empty())
+				continue;
+			for(const auto* name : {&result.CharacterToAdd, &result.CharacterToDetele})
+				if(!name->empty() && !_roster.HasName(*name))
+					fault(at + (name == &result.CharacterToAdd ? "CharacterToAdd" : "CharacterToDetele"),
+						"\"" + *name + "\" is no character of data/characters.json");
+			const auto& required = result.requirements.requiredCharacters;
+			for(std::size_t k = 0; k < required.size(); ++k)
+				if(required[k] < 1 || required[k] > static_cast<int>(_roster.characters.size()))
+					fault(at + Index("requirements.requiredCharacters", k),
+						"character " + std::to_string(required[k]) + " is not in data/characters.json");
+		}
+	}
+
+	const CardContent& _content;
+	const CharacterTable& _roster;
+	ContentReport& _report;
+};
+}  // namespace
+
+void ValidateCardContent(const CardContent& content, const CharacterTable& roster, ContentReport& report)
+{
+	Checker check(content, roster, report);
+	for(int id = 0; id < static_cast<int>(content.CardsDefault.size()); ++id)
+		if(content.IsAuthoredCard(id))
+			check.Card(id);
+	check.Chains();
+	check.ForcedCards();
+	check.CharacterCards();
+	check.DeathTexts();
+}
+
+void CheckNamedCardIds(const CardContent& content, std::span<const int> ids, const std::string& who,
 	ContentReport& report)
 {
-	ReadCardFiles(root, content, report);
-	ReadDeaths(root, content, report);
-	ReadChains(root, content, report);
-	ReadForcedCards(root, content, report);
-	ReadSprites(root, content, report);
-	ReadCharacterCards(root, content, report);
-	ReadCharacterNames(root, content, report);
-	ReadDeathTexts(root, content, report);
-	ValidateCardContent(content, roster, report);
+	for(const int id : ids)
+		if(!content.IsAuthoredCard(id))
+			report.Fault("data/cards", CardName(id), "", who + " names this card but no card file defines it");
+}
+
+void CheckTurnCardIds(const CardContent& content, ContentReport& report)
+{
+	CheckNamedCardIds(content, TurnCardIds, "the turn", report);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "cards/PullController.h"
 #include "cards/PullLib.h"
+#include "cards/TurnCardIds.h"
 #include "platform/content/ContentReport.h"
 
 struct CharacterTable;
@@ -26,20 +28,28 @@ struct CardContent
 	std::map<std::pair<std::string, std::string>, std::string> CharacterNameTranslated;
 	std::map<std::tuple<int, std::string, std::string>, std::string> DeathTranslaitedText;
 
-	// Per card id: true when a card file defines it, false for the inert filler.
+	// A data/cards folder exists. Without one there is no card content yet and nothing is required.
+	bool present = false;
+	// Per card id: true when a card file defines it, false for the inert filler. Left empty by
+	// content built in code, where every card counts as defined.
 	std::vector<bool> authored;
 	// Which file each card came from ("" for the filler), for the faults found later.
 	std::vector<std::string> cardFile;
 
 	bool IsCard(int id) const { return id >= 0 && id < static_cast<int>(CardsDefault.size()); }
-	bool IsAuthoredCard(int id) const { return IsCard(id) && authored[id]; }
+	bool IsAuthoredCard(int id) const
+	{
+		return IsCard(id) && (authored.empty() || authored[id]);
+	}
 };
 
 // Read every card file of data/cards/ and the other card tables under root, fill the gaps in the
-// card ids with inert cards, and check the whole. The character table (when empty, names are not
-// checked) gives the character names that cards may require.
+// card ids with inert cards, and check the whole; every id of namedIds (the cards the code names)
+// must be defined. Without a data/cards folder the library is empty, the other files are read where
+// present and namedIds is not checked. The character table (when empty, names are not checked) gives
+// the character names that cards may name.
 void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster,
-	CardContent& content, platform::ContentReport& report);
+	CardContent& content, platform::ContentReport& report, std::span<const int> namedIds = TurnCardIds);
 
 // Check records built in code the same way (tests, tools).
 void ValidateCardContent(const CardContent& content, const CharacterTable& roster,
@@ -48,7 +58,7 @@ void ValidateCardContent(const CardContent& content, const CharacterTable& roste
 // Every id of TurnCardIds must be a card that a card file defines.
 void CheckTurnCardIds(const CardContent& content, platform::ContentReport& report);
 // The same for any list of ids that some code names; `who` names the asker in the fault.
-void CheckNamedCardIds(const CardContent& content, const int* ids, std::size_t count, const std::string& who,
+void CheckNamedCardIds(const CardContent& content, std::span<const int> ids, const std::string& who,
 	platform::ContentReport& report);
 
 // An inert card: status 2 (never eligible), one empty result on each side.

@@ -8,6 +8,7 @@
 #include "platform/log/GameError.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/Storage.h"
@@ -50,7 +51,10 @@ bool PoolAllows(const std::vector<int>& pool, int rnd)
 
 void CardID::Start()
 {
-	// TODO(scene): find "PullLib" by object name when pullLib is not wired.
+	if(pullLib)
+		return;
+	if(auto* object = GetScene().Find("PullLib"))
+		pullLib = object->GetComponent<PullLib>();
 }
 
 int CardID::RandomCardID()

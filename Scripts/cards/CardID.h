@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/scene/Component.h"
+
 class CharacterUnlock;
 class EventsManager;
 class GameManager;
@@ -11,7 +13,7 @@ class PullLib;
 
 // The random draw of a card and the eligibility test that decides whether a card may be put in
 // front of the player now.
-class CardID
+class CardID : public platform::Component
 {
 public:
 	// The character roster; set by the pool at scene start or found on first use.
@@ -22,14 +24,15 @@ public:
 	// --- Scene references (set by the scene builder) ---
 	PullLib* pullLib = nullptr;
 	GameManager* manager = nullptr;
-	// The manager's own collaborators, wired here too so the test reads them without going
-	// through the turn controller.
+	// The turn controller's collaborators that the test reads (the pool, the inventory, the events),
+	// wired here by the scene builder. Without an inventory the persisted slots are read; without an
+	// events component no event is in force.
 	PullController* pull = nullptr;
 	InventoryController* inventory = nullptr;
 	EventsManager* events = nullptr;
 
 	// Scene start: find the library by the object name "PullLib" when it is not wired.
-	void Start();
+	void Start() override;
 
 	// A drawn, eligible card id ("BC5" when no character with cards is drawn in 1,000 picks).
 	int RandomCardID();

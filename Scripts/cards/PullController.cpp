@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
@@ -119,13 +120,13 @@ void PullController::Start()
 	Prefs::SetInt("CardsAmount", lib ? static_cast<int>(lib->CardsDefault.size()) : 0);
 	if(!CardID::CharacterUnlock)
 		CardID::CharacterUnlock = CharacterUnlock::characterUnlock;
-	// TODO(scene): schedule LoadPull one second later on the scene scheduler.
+	Invoke(1.f, [this] { LoadPull(); });
 }
 
 void PullController::LoadPull()
 {
-	// A saved id the library does not hold (content shrank since the save) would index past the
-	// library later; it is dropped here, once, with a line in the log.
+	// A saved id the library does not hold (the content shrank since the save, or the store was
+	// damaged) would index past the library later; it is dropped here, once, with a line in the log.
 	auto take = [this](int id, const char* where)
 	{
 		if(lib && !lib->IsCardIndex(id))
@@ -137,12 +138,13 @@ void PullController::LoadPull()
 		Pull.push_back(id);
 	};
 
-	const int amount = Prefs::GetInt("PullCardsAmount");
+	// A negative count can only come from a damaged store; it is no saved pool.
+	const int amount = std::max(0, Prefs::GetInt("PullCardsAmount"));
 	if(amount != 0)
 	{
 		if(Prefs::GetInt("Dialog") == 1)
 		{
-			Pull.push_back(RandomNewPerosnDialog());
+			take(RandomNewPerosnDialog(), "new-director dialog");
 			Prefs::SetInt("Dialog", 0);
 		}
 		for(int b = 0; b < amount; ++b)
@@ -157,7 +159,9 @@ void PullController::LoadPull()
 			take(Prefs::GetInt("PullCard" + std::to_string(b)), "pool");
 		}
 	}
-	else
+	// A fresh game, or a saved pool none of whose cards the library holds: the turn needs a card on
+	// the table, so the pool starts anew.
+	if(Pull.empty())
 	{
 		PullAddCard(259);
 		PullAddRandom();
@@ -181,6 +185,8 @@ void PullController::PullAddCard(int CardID)
 
 void PullController::PullAddRandom()
 {
+	if(!cardID)
+		throw platform::GameError("PullAddRandom: the pool has no card draw");
 	Pull.push_back(cardID->RandomCardID());
 	SavePull();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Component.h"
+
 class CardID;
 class GameManager;
 class PullLib;
@@ -11,7 +13,7 @@ class PullLib;
 // The pool of upcoming cards (index 0 is the card on the table) and, declared inside it, the value
 // records the whole card game speaks in. Pictures and sounds are art/audio paths without extension
 // ("portraits/Assistant").
-class PullController
+class PullController : public platform::Component
 {
 public:
 	// --- Card records (content; copied by value, never created at run time) ---
@@ -194,14 +196,15 @@ public:
 
 	// The pool; duplicates are allowed.
 	std::vector<int> Pull;
-	// Run when LoadPull has restored the pool, in place of the turn controller's GetCardStart
-	// (tests and tools that run the pool without a turn controller).
+	// The turn controller's GetCardStart, run when LoadPull has restored the pool. The scene builder
+	// wires it; tests and tools that run the pool without a turn controller set their own or none.
 	std::function<void()> onLoaded;
 
 	// Scene start: "CardsAmount", the roster for the draw, LoadPull one second later.
-	void Start();
+	void Start() override;
 
-	// Restore the pool from the store, take in the pending cards, then ask for the first card.
+	// Load or save the pool. LoadPull takes in the pending cards and the new-director dialog, drops
+	// saved ids the library does not hold (logged), then asks for the first card.
 	void LoadPull();
 	void SavePull();
 
@@ -220,6 +223,4 @@ public:
 
 	static void StartName() {}
 	void GetCardInformation(int) {}
-
-	static void ResetForTests() {}
 };

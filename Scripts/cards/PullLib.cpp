@@ -1,6 +1,7 @@
 #include "cards/PullLib.h"
 
 #include "cards/CardContent.h"
+#include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 
@@ -41,7 +42,12 @@ void PullLib::BuildTables(const CardContent& content)
 
 void PullLib::Start()
 {
-	// The current language is chosen by the localization subsystem from the preference "Language".
+	Languages::GetLanguage();
+	SetCharacterNames();
+}
+
+void PullLib::SetCharacterNames()
+{
 	for(const auto& card : CardsDefault)
 	{
 		const int id = card.CardThis.CardID;

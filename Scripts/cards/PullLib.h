@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/PullController.h"
+#include "platform/scene/Component.h"
 
 struct CardContent;
 
@@ -25,7 +26,7 @@ struct CharacterBySprite
 
 // The card library of the card scene: every card, death, chain reset and forced card, the character
 // tables and the per-card bookkeeping of answered and once-only cards.
-class PullLib
+class PullLib : public platform::Component
 {
 public:
 	using Card = PullController::Card;
@@ -62,7 +63,9 @@ public:
 	static void BuildTables(const CardContent& content);
 
 	// Scene start: the current language, then each card's characterName from its picture.
-	void Start();
+	void Start() override;
+	// Each card's characterName from its picture (the second half of Start).
+	void SetCharacterNames();
 
 	// The character of the first sprite-table row showing this picture, or "".
 	std::string GetNameBySprite(const std::string& sprite) const;

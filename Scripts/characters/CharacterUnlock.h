@@ -1,66 +1,104 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/content/ContentReport.h"
+#include "characters/CharacterContent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
 
-// One row of the character table (content/data/characters.json).
-struct CharacterRecord
-{
-	int id = 0;
-	std::string name;
-	// The key of CharacterID when it differs from name (id 49 is keyed "Orvan_204-M").
-	std::string idName;
-	float weight = 0.f;
-};
+class GameManager;
+class PullLib;
 
-// content/data/characters.json: the characters, ids 1..n in order, and the roster of a fresh save.
-struct CharacterTable
-{
-	std::vector<CharacterRecord> characters;
-	std::vector<int> defaultRoster;
-
-	// The CharacterID key of a record.
-	static const std::string& IdName(const CharacterRecord& record)
-	{
-		return record.idName.empty() ? record.name : record.idName;
-	}
-	bool HasName(const std::string& name) const;
-};
-
-void LoadCharacterTable(const std::filesystem::path& root, CharacterTable& table, platform::ContentReport& report);
-
-// The roster of characters who bring random cards, and the character tables.
-class CharacterUnlock
+// The roster of characters who bring random cards, the character tables and the relations.
+class CharacterUnlock : public platform::Component
 {
 public:
 	// --- Process-wide tables, built from the content on first use ---
 	static std::map<int, std::string> CharacterName;
+	// The inverse of CharacterName, except that id 49 is keyed "Orvan_204-M".
 	static std::map<std::string, int> CharacterID;
+	// Weight of each character in the random pick.
 	static std::map<int, float> CharacterChance;
 	// The roster: ids in the order they joined; duplicates are possible.
 	static std::vector<int> CharactersList;
+	// Relation value per id (index = id, so one more entry than there are characters).
+	static std::vector<float> CharactersRelation;
 	// The live component, set when its scene starts.
 	static CharacterUnlock* characterUnlock;
 
+	// --- Scene references ---
+	// The ids the random commands may add or remove (from the content when the scene leaves it empty).
+	std::vector<int> OrvanCanBeAdded;
+	// Template of the new-cards animation and where it appears.
+	std::string addCardAnim;
+	platform::GameObject* spawnObject = nullptr;
+	PullLib* lib = nullptr;
+	// Notifications and the drawable-card test.
+	GameManager* manager = nullptr;
+	platform::Sprite characterAddSprite;
+	// Shown when a card result adds a character.
+	platform::GameObject* addCardsObject = nullptr;
+	// The gallery's OpenCharacter(name) and the research screen's UpdateResearchSystem(), bound by
+	// the scene builder to the components of those screens.
+	std::function<void(const std::string&)> openCharacter;
+	std::function<void()> updateResearchSystem;
+
 	// Scene start: register, then load the roster (the default roster on a fresh save).
-	void Start();
+	void Start() override;
 
-	// The character to bring the next random card. For now a uniform pick over the roster.
+	// The character to bring the next random card.
 	std::string GetCharacter();
+	// The highest weight on the roster divided by 1.1, and the lowest weight on the roster.
+	float MaxChance() const;
+	float MinChance() const;
+	// Whether a candidate of weight curCharChance beats the threshold CharChance and has a card that
+	// may be drawn now.
+	bool IsCharacterPass(float curCharChance, float CharChance, int character) const;
+	// Whether one of the character's cards meets the card requirements right now.
+	bool IsCharacterHasRandomCards(int id) const;
 
-	// Whether the roster holds id.
+	// Add or remove characters. A name or id outside the character table changes nothing and logs
+	// one line.
+	// Card result: with notification, the indicator, gallery, save and research update.
+	void AddCharacter(const std::string& Character);
+	// Result command: with notification, the animation, gallery, save and research update.
+	void AddCharacter(int id);
+	// As AddCharacter(int) without the research update.
+	void AddCharacterByID(int Character);
+	// Silently: gallery, save and research update (card packs).
+	void AddCharacterByIDNoMassage(int Character);
+	// Every occurrence leaves the roster.
+	static void DeleteCharacter(const std::string& character);
+	// Add an anomaly that is not on the roster / remove one that is; give up after 1,001 draws.
+	void AddRandomOrvan();
+	void RemoveRandomOrvan();
+
+	// Whether the roster holds id (logs the answer).
+	static bool IsCharacter(int id);
+	// Quiet checks for the card requirements: an unknown name is not in play.
 	static bool IsInPlay(int id);
-	// Whether the character of that name is in play; an unknown name is not.
 	static bool IsInPlay(const std::string& name);
 
+	// Relations: change (and save all), save, load, and the decay after a death.
+	static void ChangeRelations(const std::string& characterName, float value);
+	static void SaveRelations();
+	static void LoadRelations();
+	static void RelationsAfterDeath();
+
+	// Load or save the roster.
 	void SaveCharacters();
 	static void SaveCharactersStatic();
 	void LoadCharacters();
+	// Replace the roster by the default one.
 	void LoadDefaultCharacters();
+	void PrintCharacters() const;
+
+	// The display name of a character in the current language, or the name itself when the
+	// translated names have none.
+	static std::string DisplayName(const std::string& name);
 
 	// Fill the tables from a character table (done from the loaded content on first use).
 	static void BuildTables(const CharacterTable& table);
@@ -68,6 +106,16 @@ public:
 
 private:
 	static void EnsureTables();
+	static bool KnownId(int id);
+	static std::string NameOf(int id);
+	void Massage(const std::string& text1, const std::string& text2) const;
+	void OpenInGallery(const std::string& name) const;
+	void UpdateResearch() const;
+	void SpawnAddCardAnimation() const;
+	// A uniform draw from OrvanCanBeAdded until wanted(id) holds; 0 after 1,001 draws without.
+	int DrawOrvan(bool onRoster) const;
+
 	static bool _tablesBuilt;
 	static std::vector<int> _defaultRoster;
+	static std::vector<int> _contentOrvans;
 };

@@ -32,6 +32,8 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	LoadSettings(root, content, report);
 	platform::Localization::ValidateTables(root / "strings", report);
 	// Each subsystem's records are read here, in the order of their dependencies.
+	LoadCharacterTable(root, content.characters, report);
+	LoadPersonNames(root, content.persons, report);
 
 	if(!report.Ok())
 		return false;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/CharacterContent.h"
 #include "platform/content/ContentReport.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
@@ -14,6 +15,10 @@ struct GameContent {
 	std::filesystem::path root;
 	// content/settings.json: endpoints, ad unit identifiers, scene tunables.
 	nlohmann::json settings = nlohmann::json::object();
+	// data/characters.json: the character table, the default roster, the random anomalies.
+	CharacterTable characters;
+	// data/persons.json: avatars and name tables of new directors.
+	PersonNames persons;
 };
 
 class Content {

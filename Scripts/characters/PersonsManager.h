@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "characters/CharacterContent.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+class Image;
+class Slider;
+}  // namespace platform
+
+// The directors the player has had: creating one, their per-director keys, the tilt of their photo
+// in the book and the graph of their tech points.
+class PersonsManager : public platform::Component
+{
+public:
+	// --- Process-wide tables ---
+	// Index -> name, filled from the content on first use.
+	static std::map<int, std::string> FirstNames;
+	static std::map<int, std::string> LastNames;
+	// One photo tilt in degrees per director, in [-7, 7]; appended to, never emptied within a run.
+	static std::vector<float> Rotations;
+	// Set when the component starts.
+	static platform::Color redColor;
+	static platform::Color whiteColor;
+	// The menu guide system's check of a guide by position; bound by the scene that holds the object
+	// tagged "Guide" (nothing is checked while unbound).
+	static std::function<void(int)> checkGuide;
+
+	// --- Scene references ---
+	std::vector<platform::Sprite> personAvatar;
+	std::vector<platform::Sprite> personAvatarPhoto;
+	// Avatar index -> picture for the O5 portrait.
+	std::vector<platform::Sprite> personO5Sprite;
+	platform::Image* O5Sprite = nullptr;
+	// Hidden while the portrait shows a director.
+	platform::GameObject* deamonObject = nullptr;
+	int personsAmount = 0;
+
+	// Create the next director and make it the current one.
+	static void createPerson();
+	// Fill a dossier page's graph for director characterID: the bars and the two markers.
+	static void SetGraphValues(int characterID, const std::vector<platform::Slider*>& sliders,
+		platform::Slider* startSlider, platform::Slider* currentSlider);
+	// The tilt of a director's photo, 0 when there is none; GetRotation2 counts from the last one.
+	static float GetRotation(int index);
+	static float GetRotation2(int index);
+
+	// The O5 portrait from the director stored under "O5".
+	void O5Start();
+	// Menu scene start: the colours, the portrait, the director count and one tilt per director.
+	void Start() override;
+
+	// Fill the name tables (done from the loaded content on first use).
+	static void BuildTables(const PersonNames& names);
+	static void ResetForTests();
+
+private:
+	static void EnsureTables();
+	static bool _tablesBuilt;
+	static int _avatarCount;
+};

@@ -1,0 +1,17 @@
+#include "world/BlockEffectItem.h"
+
+BlockEffectItem BlockEffectItem::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
+	platform::ContentReport& report)
+{
+	const platform::RecordReader reader(record, file, name, report);
+	BlockEffectItem effect;
+	effect.timeForAction = reader.Float("timeForAction");
+	effect.blockSafety = reader.Bool("blockSafety");
+	effect.blockInfluence = reader.Bool("blockInfluence");
+	effect.blockMoney = reader.Bool("blockMoney");
+	effect.blockSecrecy = reader.Bool("blockSecrecy");
+	effect.inventory = reader.Int("inventory", -1);
+	effect.itemId = reader.Int("itemId", -1);
+	effect.eventId = reader.Int("eventId", -1);
+	return effect;
+}
