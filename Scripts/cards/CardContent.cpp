@@ -57,7 +57,7 @@
 #include <span>
 
 #include "cards/TurnCardIds.h"
-#include "characters/CharacterUnlock.h"
+#include "characters/CharacterContent.h"
 
 using platform::ContentReport;
 using platform::RecordReader;
@@ -310,6 +310,11 @@ bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, Cont
 		const auto json = platform::ReadJsonFile(root, file, report);
 		if(!json)
 			continue;
+		if(!json->is_object())
+		{
+			report.Fault(file, "", "", "must be an object with a \"cards\" list");
+			continue;
+		}
 		Reader top(*json, file, "", "", report);
 		top.Check({"cards"});
 		const auto& list = top->Array("cards");

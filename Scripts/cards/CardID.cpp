@@ -9,6 +9,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/Storage.h"
@@ -69,10 +70,18 @@ int CardID::RandomCardID()
 	throw platform::GameError("BC5: Net podhodiashego personaga!!");
 }
 
+::CharacterUnlock* CardID::FindRoster(const platform::Scene& scene)
+{
+	if(auto* object = scene.Find("CharacterUnlock"))
+		if(auto* roster = object->GetComponent<::CharacterUnlock>())
+			return roster;
+	return ::CharacterUnlock::characterUnlock;
+}
+
 std::string CardID::RandomCharacter()
 {
 	if(!CharacterUnlock)
-		CharacterUnlock = ::CharacterUnlock::characterUnlock;
+		CharacterUnlock = FindRoster(platform::SceneManager::ActiveScene());
 	if(!CharacterUnlock)
 		return {};
 	return CharacterUnlock->GetCharacter();

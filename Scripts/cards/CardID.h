@@ -5,6 +5,9 @@
 #include "platform/scene/Component.h"
 
 class CharacterUnlock;
+namespace platform {
+class Scene;
+}
 class EventsManager;
 class GameManager;
 class InventoryController;
@@ -43,6 +46,9 @@ public:
 	int RandomCharacterCard(const std::string& character);
 	// The eligibility test; no side effects. An id outside the library is never eligible.
 	bool IsCardRequirements(int rnd) const;
+
+	// The roster component of the object named "CharacterUnlock", else the live roster.
+	static ::CharacterUnlock* FindRoster(const platform::Scene& scene);
 
 	static void ResetForTests();
 };

@@ -118,8 +118,7 @@ void PullController::ChainResetInfo::SetUp() const
 void PullController::Start()
 {
 	Prefs::SetInt("CardsAmount", lib ? static_cast<int>(lib->CardsDefault.size()) : 0);
-	if(!CardID::CharacterUnlock)
-		CardID::CharacterUnlock = CharacterUnlock::characterUnlock;
+	CardID::CharacterUnlock = CardID::FindRoster(GetScene());
 	Invoke(1.f, [this] { LoadPull(); });
 }
 

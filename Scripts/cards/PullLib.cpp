@@ -1,6 +1,7 @@
 #include "cards/PullLib.h"
 
 #include "cards/CardContent.h"
+#include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -38,6 +39,12 @@ void PullLib::BuildTables(const CardContent& content)
 	CharacterLength = content.CharacterLength;
 	CharacterNameTranslated = content.CharacterNameTranslated;
 	_tablesBuilt = true;
+}
+
+void PullLib::Awake()
+{
+	if(CardsDefault.empty() && Content::IsLoaded())
+		SetUpContent(Content::Get().cards);
 }
 
 void PullLib::Start()

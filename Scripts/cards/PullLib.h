@@ -62,6 +62,8 @@ public:
 	// Build the static tables from this content (again), e.g. for a test or a tool.
 	static void BuildTables(const CardContent& content);
 
+	// Scene wake: take the installed content when the scene builder gave none.
+	void Awake() override;
 	// Scene start: the current language, then each card's characterName from its picture.
 	void Start() override;
 	// Each card's characterName from its picture (the second half of Start).

@@ -45,6 +45,10 @@ public:
 	// the scene builder to the components of those screens.
 	std::function<void(const std::string&)> openCharacter;
 	std::function<void()> updateResearchSystem;
+	// The card requirements used by the drawable-card test; the turn controller's
+	// IsCardRequirements(rnd) when unbound. Without either (tools, the draw alone) every card counts
+	// as drawable, so only weights and card counts decide.
+	std::function<bool(int)> cardRequirements;
 
 	// Scene start: register, then load the roster (the default roster on a fresh save).
 	void Start() override;
@@ -109,6 +113,8 @@ private:
 	static bool KnownId(int id);
 	static std::string NameOf(int id);
 	void Massage(const std::string& text1, const std::string& text2) const;
+	// The turn controller's card requirements; true without a turn controller.
+	bool ManagerAllows(int card) const;
 	void OpenInGallery(const std::string& name) const;
 	void UpdateResearch() const;
 	void SpawnAddCardAnimation() const;

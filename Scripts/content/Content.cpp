@@ -34,6 +34,10 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	// Each subsystem's records are read here, in the order of their dependencies.
 	LoadCharacterTable(root, content.characters, report);
 	LoadPersonNames(root, content.persons, report);
+	LoadCardContent(root, content.characters, content.cards, report);
+	content.events = EventsContent::Load(root, report);
+	content.items = ItemsContent::Load(root, report);
+	content.guides = GuidesContent::Load(root, report);
 
 	if(!report.Ok())
 		return false;

@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cards/CardContent.h"
 #include "characters/CharacterContent.h"
 #include "platform/content/ContentReport.h"
+#include "world/EventsContent.h"
+#include "world/ItemsContent.h"
+#include "progression/GuidesContent.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one
@@ -19,6 +23,16 @@ struct GameContent {
 	CharacterTable characters;
 	// data/persons.json: avatars and name tables of new directors.
 	PersonNames persons;
+	// data/cards/, the deaths, chains, forced cards and character tables of the card library, and
+	// their texts in i18n/ (the formats are described in Scripts/cards/CardContent.cpp).
+	CardContent cards;
+	// data/events.json: the background events and their effects; their texts in i18n/event_texts.json.
+	EventsContent events;
+	// data/items.json and data/storage_blocks.json: the item table, the random gift and loss lists and
+	// the slot blocks; the item texts in i18n/item_texts.json.
+	ItemsContent items;
+	// data/guides.json: the guide ids of each scene's guide array.
+	GuidesContent guides;
 };
 
 class Content {

@@ -1,14 +1,567 @@
 #include "world/EventsManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "cards/PullController.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Text.h"
+#include "platform/time/Time.h"
+#include "turn/Card_Answer.h"
+#if __has_include("turn/GameManager.h")
+#include "turn/GameManager.h"
+#define EVENTS_HAVE_GAME_MANAGER 1
+#endif
+#include "turn/Parametrs.h"
+#include "world/Extentions.h"
+#include "world/InventoryController.h"
+
+using platform::Prefs;
 
 float EventsManager::ProgressScale = 0.f;
 int EventsManager::PlayerLifeScale = 0;
 float EventsManager::ComplexLifeScale = 0.f;
 
-bool EventsManager::IsEventInForce(int id) const
+namespace {
+const std::string CoinsKey = "coins";
+
+std::string PlayedTimeKey()
+{
+	return "PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId());
+}
+
+// Grows a counter list so that every effect position has a counter; new positions start at 0.
+template<class Counter>
+void CoverPositions(std::vector<Counter>& counters, std::size_t positions)
+{
+	if(counters.size() < positions)
+		counters.resize(positions, Counter{});
+}
+}  // namespace
+
+const EventsContent::TextTable& EventsManager::TranslaitedText()
+{
+	return Content::Get().events.texts;
+}
+
+// --- Lifecycle ---
+
+void EventsManager::Awake()
+{
+	if(backgroundEvents.empty())
+		backgroundEvents = Content::Get().events.backgroundEvents;
+}
+
+void EventsManager::Start()
+{
+	LoadEvents();
+	LoadProgress();
+}
+
+void EventsManager::FixedUpdate()
+{
+	if(_isDisabled)
+		return;
+	const bool paused = Prefs::GetInt("isDead") == 1 || (achievementUI && achievementUI->ActiveInHierarchy());
+	if(!timeEffects.empty() && !paused)
+	{
+		CoverPositions(timers, timeEffects.size());
+		// Index loop: a firing effect may change the inventory and so the registry.
+		for(std::size_t i = 0; i < timeEffects.size(); ++i)
+		{
+			CoverPositions(timers, timeEffects.size());
+			if(timers[i] > timeEffects[i].timeForAction)
+			{
+				const TimeEffectItem effect = timeEffects[i];
+				timers[i] = 0.f;
+				Fire(effect, false);
+			}
+			else
+				timers[i] += platform::Time::FixedDeltaTime();
+		}
+	}
+	HoldBlocks();
+}
+
+// --- Switch events on and off ---
+
+bool EventsManager::IsKnownEvent(int id) const
+{
+	return id >= 0 && id < static_cast<int>(backgroundEvents.size());
+}
+
+std::string EventsManager::EventName(int id)
+{
+	const auto& texts = TranslaitedText();
+	const auto found = texts.find({id, "Name", Languages::CurrentLanguage});
+	return found == texts.end() ? std::string() : found->second;
+}
+
+void EventsManager::AddEvent(int id)
+{
+	if(!IsKnownEvent(id))
+	{
+		platform::Log::Line("AddEvent: no event with id " + std::to_string(id));
+		return;
+	}
+	const std::string name = EventName(id);
+	if(!name.empty())
+		Notify(name, platform::Localization::Get("Langs", "StartEvent"), backgroundEvents[id].sprite);
+	currentEvents.push_back(id);
+	SaveBgEvents();
+	CheckEvents();
+	UpdateIcons();
+}
+
+void EventsManager::RemoveEvent(int id)
+{
+	const auto position = std::find(currentEvents.begin(), currentEvents.end(), id);
+	if(position == currentEvents.end())
+		return;
+	auto carriedBy = [id](const auto& effect) { return effect.eventId == id; };
+	std::erase_if(timeEffects, carriedBy);
+	std::erase_if(stepEffects, carriedBy);
+	std::erase_if(blockEffects, carriedBy);
+	const std::string name = EventName(id);
+	if(!name.empty())
+		Notify(name, platform::Localization::Get("Langs", "EndEvent"), IsKnownEvent(id) ? backgroundEvents[id].sprite : "");
+	currentEvents.erase(position);
+	Prefs::SetInt(BackgroundEvent::CounterKey(id), 0);
+	SaveBgEvents();
+	CheckEvents();
+	UpdateIcons();
+}
+
+bool EventsManager::CheckEvent(int id) const
 {
 	return std::find(currentEvents.begin(), currentEvents.end(), id) != currentEvents.end();
+}
+
+void EventsManager::RemoveAfterDeath()
+{
+	// A removal shifts the next event down into the same position, so that position is looked at again.
+	std::size_t i = 0;
+	while(i < currentEvents.size())
+	{
+		const int id = currentEvents[i];
+		if(IsKnownEvent(id) && backgroundEvents[id].deleteOnDeath)
+			RemoveEvent(id);
+		else
+			++i;
+	}
+}
+
+// --- The registry ---
+
+template<class Effect>
+void EventsManager::AppendEffects(const std::vector<Effect>& from, std::vector<Effect>& to, int slot, int itemId,
+	int eventId, bool keepEventId)
+{
+	for(Effect effect : from)
+	{
+		effect.inventory = slot;
+		effect.itemId = itemId;
+		if(!keepEventId)
+			effect.eventId = eventId;
+		to.push_back(effect);
+	}
+}
+
+void EventsManager::AppendItemEffects()
+{
+	if(!inventory)
+		return;
+	const int slots = std::min<int>(InventoryController::SlotCount, static_cast<int>(inventory->InventoryItem.size()));
+	for(int slot = 0; slot < slots; ++slot)
+	{
+		const int itemId = inventory->InventoryItem[slot];
+		// An empty slot holds id 0, whose record carries no effects (or an empty table holds none).
+		if(itemId == 0 && inventory->ItemLib.empty())
+			continue;
+		if(itemId < 0 || itemId >= static_cast<int>(inventory->ItemLib.size()))
+		{
+			platform::Log::Line("CheckEvents: slot " + std::to_string(slot) + " holds unknown item " + std::to_string(itemId));
+			continue;
+		}
+		const Item& item = inventory->ItemLib[itemId];
+		AppendEffects(item.timeEffects, timeEffects, slot, itemId, -1, true);
+		AppendEffects(item.stepEffects, stepEffects, slot, itemId, -1, true);
+		AppendEffects(item.blockEffects, blockEffects, slot, itemId, -1, true);
+	}
+}
+
+void EventsManager::CheckEvents()
+{
+	timeEffects.clear();
+	stepEffects.clear();
+	blockEffects.clear();
+	for(int id : currentEvents)
+	{
+		if(!IsKnownEvent(id))
+			continue;
+		const BackgroundEvent& event = backgroundEvents[id];
+		AppendEffects(event.timeEffects, timeEffects, -1, -1, id, false);
+		AppendEffects(event.stepEffects, stepEffects, -1, -1, id, false);
+		AppendEffects(event.blockEffects, blockEffects, -1, -1, id, false);
+	}
+	AppendItemEffects();
+	CoverPositions(timers, timeEffects.size());
+	CoverPositions(steps, stepEffects.size());
+}
+
+void EventsManager::RemoveByItemId(int id)
+{
+	auto carriedBy = [id](const auto& effect) { return effect.itemId == id; };
+	std::erase_if(timeEffects, carriedBy);
+	std::erase_if(stepEffects, carriedBy);
+	std::erase_if(blockEffects, carriedBy);
+}
+
+// --- Effects on the parameters ---
+
+template<class Effect>
+void EventsManager::Fire(const Effect& effect, bool sounds)
+{
+	if(effect.randomParametr != 0.f)
+		AddRandomParametr(effect.randomParametr);
+	if(parametrs)
+	{
+		AnimationEffects(effect.p1MidValue, effect.p2MidValue, effect.p3MidValue, effect.p4MidValue);
+		parametrs->Param_Mid(effect.p1MidValue, effect.p2MidValue, effect.p3MidValue, effect.p4MidValue);
+		AnimationEffects(effect.p1Value, effect.p2Value, effect.p3Value, effect.p4Value);
+		parametrs->Param_Add(effect.p1Value, effect.p2Value, effect.p3Value, effect.p4Value, sounds);
+	}
+	if(effect.inventory >= 0)
+		ShowSlotIndicator(effect.inventory);
+}
+
+void EventsManager::ShowSlotIndicator(int slot)
+{
+	if(slot < static_cast<int>(activeObj.size()) && activeObj[slot])
+		activeObj[slot]->SetActive(true);
+}
+
+void EventsManager::AnimationEffects(float p1, float p2, float p3, float p4)
+{
+	if(!answer)
+		return;
+	const bool locked[4] = {parametrs && parametrs->b1, parametrs && parametrs->b2, parametrs && parametrs->b3,
+		parametrs && parametrs->b4};
+	platform::Animator* icons[4] = {answer->Safety_Anim, answer->Influence_Anim, answer->Money_Anim, answer->Secrecy_Anim};
+	const float values[4] = {p1, p2, p3, p4};
+	for(int i = 0; i < 4; ++i)
+		if(values[i] != 0.f && !locked[i] && icons[i])
+			icons[i]->SetTrigger("Change");
+}
+
+void EventsManager::AddRandomParametr(float randomParametr)
+{
+	float change[4] = {0.f, 0.f, 0.f, 0.f};
+	change[platform::Random::Range(0, 4)] = randomParametr;
+	AnimationEffects(change[0], change[1], change[2], change[3]);
+	if(parametrs)
+		parametrs->Param_Add(change[0], change[1], change[2], change[3], false);
+}
+
+void EventsManager::HoldBlocks()
+{
+	if(!parametrs)
+		return;
+	if(blockEffects.empty())
+	{
+		parametrs->b1 = parametrs->b2 = parametrs->b3 = parametrs->b4 = false;
+		return;
+	}
+	bool held[4] = {false, false, false, false};
+	for(const BlockEffectItem& block : blockEffects)
+	{
+		held[0] = held[0] || block.blockSafety;
+		held[1] = held[1] || block.blockInfluence;
+		held[2] = held[2] || block.blockMoney;
+		held[3] = held[3] || block.blockSecrecy;
+	}
+	struct Held
+	{
+		float* value;
+		float* shown;
+		platform::Image* bar;
+	};
+	const Held parameters[4] = {
+		{&parametrs->Safety_Param_New, &parametrs->Safety_Param, parametrs->Safety_Image},
+		{&parametrs->Influence_Param_New, &parametrs->Influence_Param, parametrs->Influence_Image},
+		{&parametrs->Money_Param_New, &parametrs->Money_Param, parametrs->Money_Image},
+		{&parametrs->Secrecy_Param_New, &parametrs->Secrecy_Param, parametrs->Secrecy_Image},
+	};
+	bool any = false;
+	for(int i = 0; i < 4; ++i)
+	{
+		if(!held[i])
+			continue;
+		any = true;
+		*parameters[i].value = Parametrs::StartValue;
+		*parameters[i].shown = Parametrs::StartValue;
+		if(parameters[i].bar)
+			parameters[i].bar->fillAmount = Parametrs::StartValue;
+	}
+	if(any)
+		parametrs->SaveParametrs();
+	parametrs->b1 = held[0];
+	parametrs->b2 = held[1];
+	parametrs->b3 = held[2];
+	parametrs->b4 = held[3];
+}
+
+// --- One answer ---
+
+void EventsManager::StepEvent()
+{
+	AddCoinsCheck();
+	// Copy: a countdown card does not change the list, but a pool listener might.
+	const std::vector<int> inForce = currentEvents;
+	for(int id : inForce)
+		if(IsKnownEvent(id))
+			backgroundEvents[id].CheckCount(pull);
+	CoverPositions(steps, stepEffects.size());
+	for(std::size_t i = 0; i < stepEffects.size(); ++i)
+	{
+		CoverPositions(steps, stepEffects.size());
+		if(steps[i] < stepEffects[i].stepForAction)
+		{
+			++steps[i];
+			continue;
+		}
+		const StepEffectItem effect = stepEffects[i];
+		steps[i] = 0;
+		Fire(effect, true);
+		if(effect.cardToAdd != 0)
+			AddCardToPull(effect.cardToAdd);
+	}
+}
+
+void EventsManager::AddCoinsCheck()
+{
+	const int toMoney = Prefs::GetInt("ToMoney") + 1;
+	Prefs::SetInt("ToMoney", toMoney);
+	const int draw = platform::Random::Range(daysToMoney - 5, daysToMoney + 5);
+	if(toMoney >= draw)
+	{
+		Prefs::SetInt("ToMoney", 0);
+		AddCardToPull(moneyAddCardId);
+	}
+}
+
+void EventsManager::AddProgress()
+{
+	Extentions::AddValueToPlayerPref("shopDay");
+	ComplexLifeScale += 1.f;
+	SaveEvents();
+}
+
+void EventsManager::AddTime(int time)
+{
+	PlayerLifeScale += time;
+	SaveEvents();
+}
+
+bool EventsManager::ApplyProgressRules(int progress)
+{
+	ApplyResultProgress(progress);
+	return ApplyDrift(platform::Random::Range(-1.f, 0.2f) + platform::Random::Range(0.2f, 1.f));
+}
+
+void EventsManager::ApplyResultProgress(int progress)
+{
+	if(progress < 0 && ProgressScale + static_cast<float>(progress) <= 0.f)
+		ProgressScale = 0.f;
+}
+
+bool EventsManager::ApplyDrift(float drift)
+{
+	if(drift < 0.f)
+	{
+		if(ProgressScale + drift > 0.f)
+			ProgressScale += drift;
+		return false;
+	}
+	const int before = TechLevel(ProgressScale);
+	ProgressScale += drift;
+	if(TechLevel(ProgressScale) <= before)
+		return false;
+	Notify(platform::Localization::Get("Langs", "NewLevel"), platform::Localization::Get("Langs", "NewTechLevel"),
+		levelSprite);
+	return true;
+}
+
+// --- Progress values ---
+
+void EventsManager::ProgressPlus(float value)
+{
+	ProgressScale += value;
+}
+
+void EventsManager::ProgressMinus(float value)
+{
+	ProgressScale = std::max(0.f, ProgressScale - value);
+}
+
+void EventsManager::ComplexLifePlus(float value)
+{
+	ComplexLifeScale += value;
+}
+
+void EventsManager::ComplexLifeMinus(float value)
+{
+	ComplexLifeScale -= value;
+}
+
+int EventsManager::TechLevel(float progressScale)
+{
+	return static_cast<int>(std::ceil(progressScale / PointsPerTechLevel));
+}
+
+// --- Coins ---
+
+void EventsManager::PlayCoinSound()
+{
+	if(source)
+		source->PlayOneShot(buySound);
+}
+
+void EventsManager::ShowCoins(const std::string& amount)
+{
+	if(addMoneyObj)
+		addMoneyObj->SetActive(true);
+	if(moneyAmountText)
+		moneyAmountText->text = "+" + amount;
+}
+
+int EventsManager::GetMoneyAmount(int playedTime) const
+{
+	return baseMoneyAmount + playedTime / 2;
+}
+
+void EventsManager::AddCoinsBase(int playedTime)
+{
+	PlayCoinSound();
+	const int amount = GetMoneyAmount(playedTime);
+	AddCoinsStatic(amount);
+	ShowCoins(std::to_string(amount));
+}
+
+void EventsManager::AddCoins(int coinsAmount)
+{
+	PlayCoinSound();
+	AddCoinsStatic(coinsAmount);
+	ShowCoins(std::to_string(coinsAmount));
+}
+
+void EventsManager::AddCoins(float coinsAmount)
+{
+	PlayCoinSound();
+	AddCoinsStatic(coinsAmount);
+	// One decimal, halves rounded away from zero.
+	char text[32];
+	std::snprintf(text, sizeof text, "%.1f", std::round(static_cast<double>(coinsAmount) * 10.0) / 10.0);
+	ShowCoins(text);
+}
+
+void EventsManager::AddCoinsStatic(int coinsAmount)
+{
+	Extentions::AddValueToPlayerPrefFloat(CoinsKey, coinsAmount);
+}
+
+void EventsManager::AddCoinsStatic(float coinsAmount)
+{
+	Extentions::AddValueToPlayerPrefFloat(CoinsKey, coinsAmount);
+}
+
+void EventsManager::AddCardToPull(int id)
+{
+	PullController::AddCardToPull(id);
+}
+
+// --- Event bar and persistence ---
+
+void EventsManager::UpdateIcons()
+{
+	const std::size_t slots = std::max(eventImages.size(), eventBacks.size());
+	for(std::size_t i = 0; i < slots; ++i)
+	{
+		platform::Image* image = i < eventImages.size() ? eventImages[i] : nullptr;
+		platform::GameObject* back = i < eventBacks.size() ? eventBacks[i] : nullptr;
+		if(i < currentEvents.size())
+		{
+			if(back)
+				back->SetActive(true);
+			if(image && IsKnownEvent(currentEvents[i]))
+				image->sprite = backgroundEvents[currentEvents[i]].sprite;
+		}
+		else if(i < static_cast<std::size_t>(ClearedIconSlots))
+		{
+			if(back)
+				back->SetActive(false);
+			if(image)
+				image->sprite = nothingSprite;
+		}
+	}
+}
+
+void EventsManager::SaveBgEvents()
+{
+	Prefs::SetInt("EventsAmount", static_cast<int>(currentEvents.size()));
+	for(std::size_t i = 0; i < currentEvents.size(); ++i)
+		Prefs::SetInt("Event" + std::to_string(i), currentEvents[i]);
+}
+
+void EventsManager::LoadEvents()
+{
+	const int amount = Prefs::GetInt("EventsAmount");
+	for(int i = 0; i < amount; ++i)
+	{
+		const int id = Prefs::GetInt("Event" + std::to_string(i));
+		// A saved id the table does not hold (older content, a damaged save) would index past it.
+		if(!IsKnownEvent(id))
+		{
+			platform::Log::Line("LoadEvents: dropped unknown event " + std::to_string(id));
+			continue;
+		}
+		currentEvents.push_back(id);
+	}
+	CheckEvents();
+	UpdateIcons();
+}
+
+void EventsManager::SaveEvents()
+{
+	Prefs::SetFloat("ComplexLife", ComplexLifeScale);
+	Prefs::SetFloat("ProgressScale", ProgressScale);
+	Prefs::SetInt(PlayedTimeKey(), PlayerLifeScale);
+}
+
+void EventsManager::LoadProgress()
+{
+	ComplexLifeScale = Prefs::GetFloat("ComplexLife");
+	ProgressScale = Prefs::GetFloat("ProgressScale");
+	PlayerLifeScale = Prefs::GetInt(PlayedTimeKey());
+}
+
+void EventsManager::Notify(const std::string& title, const std::string& text, const platform::Sprite& sprite)
+{
+#ifdef EVENTS_HAVE_GAME_MANAGER
+	if(manager)
+		manager->Massage(title, text, sprite);
+#else
+	platform::Log::Line("Notification: " + title + " / " + text + " / " + sprite);
+#endif
 }
 
 void EventsManager::ResetForTests()

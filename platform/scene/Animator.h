@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -176,6 +177,8 @@ private:
 	std::string _current;
 	float _time = 0.0f;
 	std::size_t _nextEvent = 0;
+	// Loops played through in the current state; events of a looping clip fire once per loop.
+	std::uint64_t _cycle = 0;
 	// Counts state entries, so an event that changes state stops the old state's remaining events.
 	std::uint64_t _entries = 0;
 	std::map<std::string, float, std::less<>> _values;

@@ -45,7 +45,9 @@ public:
 	bool Tap(GameObject& object);
 	bool Tap(const char* objectName);
 	// Drag a slider from its value to "to" over moveFrames frames, with its EventTrigger's down and up
-	// around it, as a finger on it would; the value changes notify as SetValue does.
+	// around it, as a finger on it would; the value changes notify as SetValue does. The pointer goes
+	// down, moves and lifts with it, across the screen's width as the value crosses the slider's range:
+	// moveFrames + 2 frames. Nothing happens for a slider that is hidden or not interactable.
 	void DragSlider(Slider& slider, float to, int moveFrames = 10);
 
 private:

@@ -45,6 +45,7 @@ public:
 	// Null makes it a root object. A parent that is the object itself or one of its children is refused.
 	bool SetParent(GameObject* parent, bool keepWorld = false);
 	GameObject* Parent() const { return _parent; }
+	// Children destroyed during this frame stay listed until the frame ends; IsDestroyed tells them.
 	const std::vector<GameObject*>& Children() const { return _children; }
 	int ChildCount() const { return static_cast<int>(_children.size()); }
 	GameObject* Child(int index) const;

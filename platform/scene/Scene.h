@@ -61,10 +61,15 @@ public:
 private:
 	friend class GameObject;
 	friend class Component;
+	friend class SceneManager;
 
 	void Register(Component* component);
 	void Wake(Component* component);
+	// Brings one component's OnEnable/OnDisable (and a late Awake) in line with its state.
+	void Refresh(Component& component);
 	void OnActivationChanged(GameObject& root);
+	// Clears the scheduler and says goodbye to every component; the destructor calls it too.
+	void Teardown();
 	void MarkDestroyed(GameObject& object);
 	void DestroyNow(Component* component);
 	bool IsLive(const Component* component) const;
@@ -73,6 +78,8 @@ private:
 	int _buildIndex;
 	Scheduler _scheduler;
 	std::vector<std::unique_ptr<GameObject>> _objects;
+	// Root objects in sibling order.
+	std::vector<GameObject*> _roots;
 	// Every component in the order added: the update order.
 	std::vector<Component*> _components;
 	std::vector<Component*> _toWake;

@@ -42,8 +42,9 @@ public:
 	static void Register(std::string name, int buildIndex, SceneBuilder builder);
 	static bool IsRegistered(std::string_view name);
 
-	// Ask for a load at the end of this frame; the last request of a frame wins. False (and a log line)
-	// for an unknown scene.
+	// Ask for a load at the end of this frame; the last request of a frame wins, also over an
+	// asynchronous load still under way (which then never completes). False (and a log line) for an
+	// unknown scene.
 	static bool LoadScene(std::string_view name);
 	static bool LoadScene(int buildIndex);
 	// Null for an unknown scene.
@@ -59,6 +60,10 @@ public:
 
 	// Destroy the active scene and forget all registrations.
 	static void Reset();
+
+private:
+	static void TearDown(Scene& scene) { scene.Teardown(); }
+	friend struct SceneManagerAccess;
 };
 
 }  // namespace platform

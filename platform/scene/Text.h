@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,6 +29,20 @@ public:
 	// The text without its tags, as a player reads it.
 	std::string PlainText() const { return StripTags(text); }
 	static std::string StripTags(std::string_view richText);
+
+	// One stretch of text in one style, in reading order: what the renderer draws. The tags known are
+	// <b>, <i>, <color=#rrggbb|#rrggbbaa|name> and <size=n>; anything else stays as text.
+	struct Run
+	{
+		std::string text;
+		bool bold = false;
+		bool italic = false;
+		Color color;
+		// 0 for the label's own size.
+		float size = 0.0f;
+	};
+	static std::vector<Run> Parse(std::string_view richText, Color baseColor);
+	std::vector<Run> Runs() const { return Parse(text, color); }
 };
 
 }  // namespace platform

@@ -357,7 +357,7 @@ TEST_F(ParamsTest, BarsFollowTheValuesOneStepPerFixedTick)
 	Parametrs& params = Make(5);
 	params.Money_Image = object->AddComponent<platform::Image>();
 	params.Param_Set(0.5f, 0.5f, 0.5f, 0.5f);
-	params.Param_Add(0.f, -0.05f, 0.1f, 0.f, false);
+	params.Param_Add(0.f, -0.05f, 0.11f, 0.f, false);
 
 	struct Tick {
 		int ticks;
@@ -366,13 +366,13 @@ TEST_F(ParamsTest, BarsFollowTheValuesOneStepPerFixedTick)
 		float influence;
 		int influenceDirection;
 	};
-	// 0.02 per tick: Money climbs to 0.6 in five ticks and stops on the sixth; Influence falls to
-	// 0.45 and may pass it by one step before it stops.
+	// 0.02 per tick: Money climbs past 0.61 in six ticks and stops on the seventh; Influence falls
+	// past 0.45 in three and stops on the fourth. A bar passes its value by up to one step.
 	const Tick ticks[] = {
 		{1, 0.52f, 1, 0.48f, -1},
 		{2, 0.56f, 1, 0.44f, -1},
-		{2, 0.6f, 1, 0.44f, 0},
-		{1, 0.6f, 0, 0.44f, 0},
+		{3, 0.62f, 1, 0.44f, 0},
+		{1, 0.62f, 0, 0.44f, 0},
 	};
 	for(const Tick& t : ticks)
 	{
@@ -384,7 +384,7 @@ TEST_F(ParamsTest, BarsFollowTheValuesOneStepPerFixedTick)
 		EXPECT_NEAR(params.Influence_Param, t.influence, 1e-4f);
 		EXPECT_EQ(params.c2, t.influenceDirection);
 	}
-	EXPECT_FLOAT_EQ(params.Money_Param_New, 0.6f) << "the bars never change the values";
+	EXPECT_FLOAT_EQ(params.Money_Param_New, 0.61f) << "the bars never change the values";
 }
 
 TEST_F(ParamsTest, BarsFreezeAfterADeathWhileValuesStillChange)

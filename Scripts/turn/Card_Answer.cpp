@@ -14,13 +14,67 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Slider.h"
 #include "platform/time/Time.h"
-#include "turn/GameManager.h"
 #include "turn/Parametrs.h"
+
+#if __has_include("turn/GameManager.h")
+#include "turn/GameManager.h"
+#define CARD_ANSWER_HAS_TURN 1
+#else
+#define CARD_ANSWER_HAS_TURN 0
+#endif
 
 using platform::Prefs;
 using platform::Vec3;
 
 namespace {
+// The turn controller's side of the answer. The panel also builds on its own (the tools and tests
+// that run it without a turn): then the card on the table is card 0 and no turn follows.
+int CurrentCardIdOf(const GameManager* manager)
+{
+#if CARD_ANSWER_HAS_TURN
+	return manager ? manager->CurrentCardID : 0;
+#else
+	(void)manager;
+	return 0;
+#endif
+}
+
+int CurrentDeathIdOf(const GameManager* manager)
+{
+#if CARD_ANSWER_HAS_TURN
+	return manager ? manager->CurrentDeathID : 0;
+#else
+	(void)manager;
+	return 0;
+#endif
+}
+
+void ShowSaverAdsOf(GameManager* manager)
+{
+#if CARD_ANSWER_HAS_TURN
+	if(manager)
+		manager->ShowSaverAds();
+#else
+	(void)manager;
+#endif
+}
+
+void SelectSideOf(GameManager* manager, const std::string& side, const PullController::Result& result,
+	int sideIndex, int step, int stepID)
+{
+#if CARD_ANSWER_HAS_TURN
+	if(manager)
+		manager->SelectSide(side, result, sideIndex, step, stepID);
+#else
+	(void)manager;
+	(void)side;
+	(void)result;
+	(void)sideIndex;
+	(void)step;
+	(void)stepID;
+#endif
+}
+
 void Show(platform::GameObject* object, bool shown)
 {
 	if(object)
@@ -203,14 +257,14 @@ void Card_Answer::AnimationIsEnded()
 	Prefs::SetInt(playedTime, Prefs::GetInt(playedTime) + card->addPlayedTime);
 	platform::Log::Line("Annimation End");
 	const Result reshaped = parametrs ? parametrs->FormatParametrs(result) : result;
-	GameManager->SelectSide(side, reshaped, sideIndex, step, stepID);
+	SelectSideOf(GameManager, side, reshaped, sideIndex, step, stepID);
 }
 
 // --- Result choice ---
 
 const PullController::Card* Card_Answer::CurrentCard() const
 {
-	const int id = GameManager->CurrentCardID;
+	const int id = CurrentCardIdOf(GameManager);
 	if(!lib || !lib->IsCardIndex(id))
 		throw platform::GameError("The card on the table (" + std::to_string(id) + ") is not in the library");
 	return &lib->CardsDefault[id];
@@ -273,7 +327,7 @@ Card_Answer::Result Card_Answer::GetResult(const std::string& resultSide)
 	if(!anyCanPass)
 	{
 		const std::vector<Result>* results = Side(resultSide);
-		const int cardId = GameManager->CurrentCardID;
+		const int cardId = CurrentCardIdOf(GameManager);
 		if(!results || results->empty())
 			throw platform::GameError("Card " + std::to_string(cardId) + " has no \"" + resultSide + "\" result");
 		platform::Log::Line("No result of side " + resultSide + " of card " + std::to_string(cardId)
@@ -303,7 +357,7 @@ void Card_Answer::Answer(const std::string& resultSide)
 	for(const PullController::ActionEvent& event : result.resultEvents)
 		if(event.action == "ShowToSave")
 		{
-			GameManager->ShowSaverAds();
+			ShowSaverAdsOf(GameManager);
 			SetBool(Select_Side_Animation, "Ads", true);
 		}
 	LightReset();
@@ -336,7 +390,7 @@ void Card_Answer::StartResultAnimation()
 
 void Card_Answer::SetLight(std::tuple<float, float, float, float> changes)
 {
-	if(GameManager && GameManager->CurrentDeathID != 0)
+	if(CurrentDeathIdOf(GameManager) != 0)
 		return;
 	const auto [safety, influence, money, secrecy] = changes;
 	const float values[4] = {safety, influence, money, secrecy};

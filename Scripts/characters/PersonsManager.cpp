@@ -128,6 +128,9 @@ void PersonsManager::SetGraphValues(int characterID, const std::vector<platform:
 		currentSlider->SetValue(((samples.empty() ? 0.f : samples.back()) - first) / range);
 
 	const int bars = static_cast<int>(sliders.size());
+	// A page without bars shows only the markers.
+	if(bars == 0)
+		return;
 	if(count <= 0)
 	{
 		for(auto* bar : sliders)

@@ -1,0 +1,452 @@
+#include "characters/CharacterUnlock.h"
+
+#include <algorithm>
+
+#include "cards/PullLib.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+// The turn controller comes with the turn scene; until its header is in the tree the roster posts no
+// notifications and treats every card as drawable.
+#if __has_include("turn/GameManager.h")
+#include "turn/GameManager.h"
+#define DIRECTOR_HAS_GAME_MANAGER 1
+#endif
+
+using platform::Log;
+using platform::Prefs;
+
+std::map<int, std::string> CharacterUnlock::CharacterName;
+std::map<std::string, int> CharacterUnlock::CharacterID;
+std::map<int, float> CharacterUnlock::CharacterChance;
+std::vector<int> CharacterUnlock::CharactersList;
+std::vector<float> CharacterUnlock::CharactersRelation;
+CharacterUnlock* CharacterUnlock::characterUnlock = nullptr;
+bool CharacterUnlock::_tablesBuilt = false;
+std::vector<int> CharacterUnlock::_defaultRoster;
+std::vector<int> CharacterUnlock::_contentOrvans;
+
+namespace {
+constexpr int PickAttempts = 1000;
+constexpr int OrvanDraws = 1001;
+constexpr float RelationDecay = 0.8f;
+// The size of the shipped table, for a roster loaded before any content.
+constexpr std::size_t TableSize = 62;
+
+void RemoveAll(std::vector<int>& list, int id)
+{
+	list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+}  // namespace
+
+// --- Tables ---
+
+void CharacterUnlock::BuildTables(const CharacterTable& table)
+{
+	CharacterName.clear();
+	CharacterID.clear();
+	CharacterChance.clear();
+	for(const auto& record : table.characters)
+	{
+		CharacterName[record.id] = record.name;
+		CharacterID[CharacterTable::IdName(record)] = record.id;
+		CharacterChance[record.id] = record.weight;
+	}
+	// Relations outlive a rebuild; the array only grows to cover every id.
+	if(CharactersRelation.size() < table.characters.size() + 1)
+		CharactersRelation.resize(table.characters.size() + 1, 0.f);
+	_defaultRoster = table.defaultRoster;
+	_contentOrvans = table.OrvanCanBeAdded;
+	_tablesBuilt = true;
+}
+
+void CharacterUnlock::EnsureTables()
+{
+	if(!_tablesBuilt && Content::IsLoaded())
+		BuildTables(Content::Get().characters);
+}
+
+bool CharacterUnlock::KnownId(int id)
+{
+	EnsureTables();
+	return CharacterChance.count(id) != 0;
+}
+
+std::string CharacterUnlock::NameOf(int id)
+{
+	const auto found = CharacterName.find(id);
+	return found == CharacterName.end() ? std::string() : found->second;
+}
+
+std::string CharacterUnlock::DisplayName(const std::string& name)
+{
+	const std::string* text = PullLib::TranslatedName(name, Languages::CurrentLanguage);
+	return text ? *text : name;
+}
+
+// --- Scene start and the roster's store ---
+
+void CharacterUnlock::Start()
+{
+	characterUnlock = this;
+	EnsureTables();
+	if(OrvanCanBeAdded.empty())
+		OrvanCanBeAdded = _contentOrvans;
+	if(Prefs::GetInt("CharactersAmount") <= 0)
+	{
+		LoadDefaultCharacters();
+		SaveCharacters();
+	}
+	else
+		LoadCharacters();
+}
+
+void CharacterUnlock::SaveCharacters()
+{
+	SaveCharactersStatic();
+}
+
+void CharacterUnlock::SaveCharactersStatic()
+{
+	Prefs::SetInt("CharactersAmount", static_cast<int>(CharactersList.size()));
+	for(std::size_t i = 0; i < CharactersList.size(); ++i)
+		Prefs::SetInt("Character" + std::to_string(i), CharactersList[i]);
+}
+
+void CharacterUnlock::LoadCharacters()
+{
+	EnsureTables();
+	CharactersList.clear();
+	const int amount = Prefs::GetInt("CharactersAmount");
+	for(int i = 0; i < amount; ++i)
+		CharactersList.push_back(Prefs::GetInt("Character" + std::to_string(i)));
+	// A roster longer than the table must hold duplicates: keep the first of each, in order.
+	const std::size_t characters = CharacterName.empty() ? TableSize : CharacterName.size();
+	if(CharactersList.size() > characters)
+	{
+		std::vector<int> distinct;
+		for(const int id : CharactersList)
+			if(std::find(distinct.begin(), distinct.end(), id) == distinct.end())
+				distinct.push_back(id);
+		CharactersList = std::move(distinct);
+		SaveCharacters();
+	}
+}
+
+void CharacterUnlock::LoadDefaultCharacters()
+{
+	EnsureTables();
+	// Replaced, not appended to: after a progress reset the list of the last game is still here.
+	CharactersList = _defaultRoster;
+}
+
+void CharacterUnlock::PrintCharacters() const
+{
+	for(const int id : CharactersList)
+		Log::Line("Charcater: " + NameOf(id));
+}
+
+// --- The pick of the character for a random card ---
+
+float CharacterUnlock::MaxChance() const
+{
+	float max = 0.f;
+	for(const int id : CharactersList)
+	{
+		const auto found = CharacterChance.find(id);
+		if(found != CharacterChance.end())
+			max = std::max(max, found->second);
+	}
+	return max / 1.1f;
+}
+
+float CharacterUnlock::MinChance() const
+{
+	bool any = false;
+	float min = 0.f;
+	for(const int id : CharactersList)
+	{
+		const auto found = CharacterChance.find(id);
+		if(found == CharacterChance.end())
+			continue;
+		min = any ? std::min(min, found->second) : found->second;
+		any = true;
+	}
+	return min;
+}
+
+bool CharacterUnlock::IsCharacterHasRandomCards(int id) const
+{
+	const std::string name = NameOf(id);
+	const auto length = PullLib::CharacterLength.find(name);
+	if(name.empty() || length == PullLib::CharacterLength.end() || length->second <= 0)
+		return false;
+	for(int n = 1; n <= length->second; ++n)
+	{
+		const auto card = PullLib::CharactersCardsID.find({name, n});
+		if(card == PullLib::CharactersCardsID.end())
+			continue;
+		const bool eligible = cardRequirements ? cardRequirements(card->second) : ManagerAllows(card->second);
+		if(eligible)
+			return true;
+	}
+	return false;
+}
+
+bool CharacterUnlock::IsCharacterPass(float curCharChance, float CharChance, int character) const
+{
+	return curCharChance > CharChance && IsCharacterHasRandomCards(character);
+}
+
+std::string CharacterUnlock::GetCharacter()
+{
+	EnsureTables();
+	const int size = static_cast<int>(CharactersList.size());
+	if(size > 0)
+	{
+		const float threshold = platform::Random::Range(0.f, MaxChance());
+		for(int attempt = 0; attempt < PickAttempts; ++attempt)
+		{
+			const int id = CharactersList[platform::Random::Range(0, size)];
+			const auto weight = CharacterChance.find(id);
+			if(weight != CharacterChance.end() && IsCharacterPass(weight->second, threshold, id))
+			{
+				const std::string name = NameOf(id);
+				Log::Line(name);
+				return name;
+			}
+		}
+	}
+	Log::Line("BC8: Net podhodiashego personaga!!");
+	// The fallback is the second character; a roster too short for it falls back to what it has.
+	if(size >= 2)
+		return NameOf(CharactersList[1]);
+	return size == 1 ? NameOf(CharactersList[0]) : std::string();
+}
+
+// --- Adding and removing ---
+
+void CharacterUnlock::Massage(const std::string& text1, const std::string& text2) const
+{
+#ifdef DIRECTOR_HAS_GAME_MANAGER
+	if(manager)
+		manager->Massage(text1, text2, characterAddSprite);
+#else
+	(void)text1;
+	(void)text2;
+#endif
+}
+
+bool CharacterUnlock::ManagerAllows(int card) const
+{
+#ifdef DIRECTOR_HAS_GAME_MANAGER
+	return !manager || manager->IsCardRequirements(card);
+#else
+	(void)card;
+	return true;
+#endif
+}
+
+void CharacterUnlock::OpenInGallery(const std::string& name) const
+{
+	if(openCharacter)
+		openCharacter(name);
+}
+
+void CharacterUnlock::UpdateResearch() const
+{
+	if(updateResearchSystem)
+		updateResearchSystem();
+}
+
+void CharacterUnlock::SpawnAddCardAnimation() const
+{
+	if(addCardAnim.empty())
+		return;
+	platform::Scene& scene = platform::SceneManager::ActiveScene();
+	platform::GameObject* copy = scene.Instantiate(addCardAnim, scene.Find("Card_Space"));
+	if(!copy)
+		return;
+	if(spawnObject)
+		copy->SetPosition(spawnObject->Position());
+	copy->SetLocalScale(platform::Vec3::One());
+}
+
+void CharacterUnlock::AddCharacter(const std::string& Character)
+{
+	EnsureTables();
+	const auto found = CharacterID.find(Character);
+	if(found == CharacterID.end())
+	{
+		Log::Line("AddCharacter: no character named \"" + Character + "\"");
+		return;
+	}
+	CharactersList.push_back(found->second);
+	Massage(DisplayName(Character), "Cards added");
+	if(addCardsObject)
+		addCardsObject->SetActive(true);
+	OpenInGallery(Character);
+	SaveCharacters();
+	UpdateResearch();
+}
+
+void CharacterUnlock::AddCharacter(int id)
+{
+	if(!KnownId(id))
+	{
+		Log::Line("AddCharacter: no character with id " + std::to_string(id));
+		return;
+	}
+	AddCharacterByID(id);
+	UpdateResearch();
+}
+
+void CharacterUnlock::AddCharacterByID(int Character)
+{
+	if(!KnownId(Character))
+	{
+		Log::Line("AddCharacterByID: no character with id " + std::to_string(Character));
+		return;
+	}
+	const std::string name = NameOf(Character);
+	CharactersList.push_back(Character);
+	Massage(DisplayName(name), "Cards added");
+	SpawnAddCardAnimation();
+	OpenInGallery(name);
+	SaveCharacters();
+}
+
+void CharacterUnlock::AddCharacterByIDNoMassage(int Character)
+{
+	if(!KnownId(Character))
+	{
+		Log::Line("AddCharacterByIDNoMassage: no character with id " + std::to_string(Character));
+		return;
+	}
+	CharactersList.push_back(Character);
+	OpenInGallery(NameOf(Character));
+	SaveCharacters();
+	UpdateResearch();
+}
+
+void CharacterUnlock::DeleteCharacter(const std::string& character)
+{
+	EnsureTables();
+	const auto found = CharacterID.find(character);
+	if(found == CharacterID.end())
+	{
+		Log::Line("DeleteCharacter: no character named \"" + character + "\"");
+		return;
+	}
+	RemoveAll(CharactersList, found->second);
+	SaveCharactersStatic();
+}
+
+int CharacterUnlock::DrawOrvan(bool onRoster) const
+{
+	if(OrvanCanBeAdded.empty())
+		return 0;
+	const int size = static_cast<int>(OrvanCanBeAdded.size());
+	for(int draw = 0; draw < OrvanDraws; ++draw)
+	{
+		const int id = OrvanCanBeAdded[platform::Random::Range(0, size)];
+		if(IsInPlay(id) == onRoster)
+			return id;
+	}
+	return 0;
+}
+
+void CharacterUnlock::AddRandomOrvan()
+{
+	EnsureTables();
+	const int id = DrawOrvan(false);
+	if(!KnownId(id))
+		return;
+	const std::string name = NameOf(id);
+	if(PullLib::TranslatedName(name, "Russian"))
+		Massage(DisplayName(name), "Cards added");
+	else
+		Massage(name, "Error");
+	AddCharacterByID(id);
+}
+
+void CharacterUnlock::RemoveRandomOrvan()
+{
+	EnsureTables();
+	const int id = DrawOrvan(true);
+	if(!KnownId(id))
+		return;
+	Massage(DisplayName(NameOf(id)), "Cards removed");
+	RemoveAll(CharactersList, id);
+	SaveCharacters();
+}
+
+bool CharacterUnlock::IsCharacter(int id)
+{
+	const bool has = IsInPlay(id);
+	Log::Line("Character: " + std::to_string(id) + " " + (has ? "True" : "False"));
+	return has;
+}
+
+bool CharacterUnlock::IsInPlay(int id)
+{
+	return std::find(CharactersList.begin(), CharactersList.end(), id) != CharactersList.end();
+}
+
+bool CharacterUnlock::IsInPlay(const std::string& name)
+{
+	EnsureTables();
+	const auto found = CharacterID.find(name);
+	return found != CharacterID.end() && IsInPlay(found->second);
+}
+
+// --- Relations ---
+
+void CharacterUnlock::ChangeRelations(const std::string& characterName, float value)
+{
+	EnsureTables();
+	const auto found = CharacterID.find(characterName);
+	if(found == CharacterID.end() || found->second >= static_cast<int>(CharactersRelation.size()))
+	{
+		Log::Line("ChangeRelations: no character named \"" + characterName + "\"");
+		return;
+	}
+	CharactersRelation[found->second] += value;
+	SaveRelations();
+}
+
+void CharacterUnlock::SaveRelations()
+{
+	for(std::size_t i = 0; i < CharactersRelation.size(); ++i)
+		Prefs::SetFloat("CharactersRelations" + std::to_string(i), CharactersRelation[i]);
+}
+
+void CharacterUnlock::LoadRelations()
+{
+	EnsureTables();
+	for(std::size_t i = 0; i < CharactersRelation.size(); ++i)
+		CharactersRelation[i] = Prefs::GetFloat("CharactersRelations" + std::to_string(i));
+}
+
+void CharacterUnlock::RelationsAfterDeath()
+{
+	for(float& relation : CharactersRelation)
+		relation *= RelationDecay;
+}
+
+void CharacterUnlock::ResetForTests()
+{
+	CharacterName.clear();
+	CharacterID.clear();
+	CharacterChance.clear();
+	CharactersList.clear();
+	CharactersRelation.clear();
+	characterUnlock = nullptr;
+	_tablesBuilt = false;
+	_defaultRoster.clear();
+	_contentOrvans.clear();
+}

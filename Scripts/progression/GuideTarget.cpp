@@ -1,0 +1,11 @@
+#include "progression/GuideTarget.h"
+
+void GuideTarget::Start()
+{
+	actionOnStart.Invoke();
+}
+
+void GuideTarget::Action()
+{
+	actionOnEnd.Invoke();
+}

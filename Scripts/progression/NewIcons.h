@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class GameObject;
+}
+
+// "New" badges on menu buttons, one per mark "Icon0" ... "Icon4": shown while the mark is raised.
+class NewIcons : public platform::Component
+{
+public:
+	struct IconItem
+	{
+		// The mark number.
+		int IconId = 0;
+		platform::GameObject* IconObj = nullptr;
+	};
+
+	std::vector<IconItem> IconItems;
+
+	void Start() override;
+	// Shows the badges of raised marks and hides the others, except that a furniture or card-back badge
+	// (marks 2 and 3) is left as it is while either of those two marks is raised.
+	void Initialize();
+
+	static std::string MarkKey(int iconId);
+};

@@ -1,0 +1,75 @@
+#include "world/BackgroundEvent.h"
+
+#include "cards/PullController.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+
+using platform::Prefs;
+
+std::string BackgroundEvent::CounterKey(int id)
+{
+	return "EventCounter" + std::to_string(id);
+}
+
+void BackgroundEvent::CheckCount(PullController* pull) const
+{
+	if(!removeAfterSteps)
+		return;
+	const std::string key = CounterKey(id);
+	const int counter = Prefs::GetInt(key);
+	if(counter < stepsToRemove)
+	{
+		Prefs::SetInt(key, counter + 1);
+		return;
+	}
+	if(pull)
+		pull->PullAddCardAt0(cardAfterRemove);
+	else
+		platform::Log::Line("Event " + std::to_string(id) + ": no pool to put card " + std::to_string(cardAfterRemove));
+	Prefs::SetInt(key, 0);
+}
+
+namespace {
+template<class Effect>
+std::vector<Effect> ReadEffects(const platform::RecordReader& reader, const std::string& field,
+	platform::ContentReport& report)
+{
+	std::vector<Effect> effects;
+	const nlohmann::json& list = reader.Array(field);
+	if(!list.is_array())
+		return effects;
+	for(std::size_t i = 0; i < list.size(); ++i)
+	{
+		const std::string name = reader.Name() + " " + field + "[" + std::to_string(i) + "]";
+		if(!list[i].is_object())
+		{
+			reader.Fault(field + "[" + std::to_string(i) + "]", "an effect must be an object");
+			continue;
+		}
+		effects.push_back(Effect::Read(list[i], reader.File(), name, report));
+	}
+	return effects;
+}
+}  // namespace
+
+BackgroundEvent BackgroundEvent::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
+	platform::ContentReport& report)
+{
+	const platform::RecordReader reader(record, file, name, report);
+	BackgroundEvent event;
+	event.deleteOnDeath = reader.Bool("deleteOnDeath");
+	event.id = reader.Int("id", -1);
+	event.sprite = reader.String("sprite");
+	event.timeEffects = ReadEffects<TimeEffectItem>(reader, "timeEffects", report);
+	event.stepEffects = ReadEffects<StepEffectItem>(reader, "stepEffects", report);
+	event.blockEffects = ReadEffects<BlockEffectItem>(reader, "blockEffects", report);
+	event.removeAfterSteps = reader.Bool("removeAfterSteps");
+	event.stepsToRemove = reader.Int("stepsToRemove");
+	event.cardAfterRemove = reader.Int("cardAfterRemove");
+	event.removeId = reader.Int("removeId");
+	if(event.removeAfterSteps && event.stepsToRemove < 0)
+		reader.Fault("stepsToRemove", "the countdown must not be negative");
+	if(event.removeAfterSteps && event.cardAfterRemove <= 0)
+		reader.Fault("cardAfterRemove", "an event with an ending countdown needs the card that ends it");
+	return event;
+}

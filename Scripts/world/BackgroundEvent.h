@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentReport.h"
+#include "platform/scene/Sprite.h"
+#include "world/BlockEffectItem.h"
+#include "world/StepEffectItem.h"
+#include "world/TimeEffectItem.h"
+
+class PullController;
+
+// One lasting condition of the site that a card's result switches on or off.
+struct BackgroundEvent
+{
+	// The event ends when the director dies.
+	bool deleteOnDeath = false;
+	// Equal to the record's position in the event table.
+	int id = 0;
+	// Icon of the event bar and of its notifications.
+	platform::Sprite sprite;
+	std::vector<TimeEffectItem> timeEffects;
+	std::vector<StepEffectItem> stepEffects;
+	std::vector<BlockEffectItem> blockEffects;
+	// The ending countdown: after stepsToRemove answers cardAfterRemove goes to the front of the pool.
+	bool removeAfterSteps = false;
+	int stepsToRemove = 0;
+	int cardAfterRemove = 0;
+	// Carried by the content; no rule reads it.
+	int removeId = 0;
+
+	// One answer of the ending countdown ("EventCounter" + id). The event stays in force: the card put
+	// in front is expected to end it, and if it does not, the countdown starts again.
+	void CheckCount(PullController* pull) const;
+
+	// The "EventCounter" key of an event.
+	static std::string CounterKey(int id);
+
+	static BackgroundEvent Read(const nlohmann::json& record, const std::string& file, const std::string& name,
+		platform::ContentReport& report);
+};

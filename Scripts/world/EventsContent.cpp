@@ -1,0 +1,130 @@
+#include "world/EventsContent.h"
+
+#include <algorithm>
+
+namespace {
+const char* const EventsFile = "data/events.json";
+const char* const TextsFile = "i18n/event_texts.json";
+const char* const LanguageNames[] = {"English", "Russian", "Spanish", "Portuguese", "Indonesian"};
+const char* const Fields[] = {"Name", "Description"};
+
+void ReadTable(const nlohmann::json& json, EventsContent& content, platform::ContentReport& report)
+{
+	if(!json.is_object() || !json.contains("events") || !json["events"].is_array())
+	{
+		report.Fault(EventsFile, "", "events", "must be an array of event records");
+		return;
+	}
+	const auto& events = json["events"];
+	for(std::size_t i = 0; i < events.size(); ++i)
+	{
+		const std::string name = "event " + std::to_string(i);
+		if(!events[i].is_object())
+		{
+			report.Fault(EventsFile, name, "", "an event must be an object");
+			content.backgroundEvents.emplace_back();
+			continue;
+		}
+		content.backgroundEvents.push_back(BackgroundEvent::Read(events[i], EventsFile, name, report));
+	}
+}
+
+void ReadTexts(const nlohmann::json& json, EventsContent& content, platform::ContentReport& report)
+{
+	if(!json.is_object())
+	{
+		report.Fault(TextsFile, "", "", "must be an object keyed by language name");
+		return;
+	}
+	for(const auto& [language, byId] : json.items())
+	{
+		if(std::find(std::begin(LanguageNames), std::end(LanguageNames), language) == std::end(LanguageNames))
+		{
+			report.Fault(TextsFile, language, "", "unknown language name");
+			continue;
+		}
+		if(!byId.is_object())
+		{
+			report.Fault(TextsFile, language, "", "must be an object keyed by event id");
+			continue;
+		}
+		for(const auto& [idText, fields] : byId.items())
+		{
+			const std::string record = language + " " + idText;
+			std::size_t used = 0;
+			int id = -1;
+			try
+			{
+				id = std::stoi(idText, &used);
+			}
+			catch(const std::exception&)
+			{
+				used = 0;
+			}
+			if(used != idText.size() || id < 0)
+			{
+				report.Fault(TextsFile, record, "", "the key must be an event id");
+				continue;
+			}
+			if(!fields.is_object())
+			{
+				report.Fault(TextsFile, record, "", "must be an object of \"Name\" and \"Description\"");
+				continue;
+			}
+			for(const auto& [field, text] : fields.items())
+			{
+				if(!text.is_string())
+					report.Fault(TextsFile, record, field, "the text must be a string");
+				else
+					content.texts[{id, field, language}] = text.get<std::string>();
+			}
+		}
+	}
+}
+}  // namespace
+
+EventsContent EventsContent::Read(const std::filesystem::path& root, platform::ContentReport& report)
+{
+	EventsContent content;
+	if(auto json = platform::ReadJsonFile(root, EventsFile, report))
+		ReadTable(*json, content, report);
+	if(auto json = platform::ReadJsonFile(root, TextsFile, report))
+		ReadTexts(*json, content, report);
+	return content;
+}
+
+EventsContent EventsContent::Load(const std::filesystem::path& root, platform::ContentReport& report)
+{
+	EventsContent content = Read(root, report);
+	Check(content, EventsFile, TextsFile, report);
+	return content;
+}
+
+void EventsContent::Check(const EventsContent& content, const std::string& file, const std::string& textFile,
+	platform::ContentReport& report)
+{
+	const int count = static_cast<int>(content.backgroundEvents.size());
+	for(int i = 0; i < count; ++i)
+		if(content.backgroundEvents[i].id != i)
+			report.Fault(file, "event " + std::to_string(i), "id", "the id must equal the record's position");
+	if(count < TextIdCount)
+		report.Fault(file, "", "events", "the table must hold the events 0 to " + std::to_string(TextIdCount - 1));
+	// Every event of the table, and at least the ids the game names, carries both texts in every language.
+	const int textIds = std::max(count, static_cast<int>(TextIdCount));
+	for(const char* language : LanguageNames)
+		for(int id = 0; id < textIds; ++id)
+			for(const char* field : Fields)
+				if(!content.texts.count({id, field, language}))
+					report.Fault(textFile, std::string(language) + " " + std::to_string(id), field, "the text is missing");
+	for(const auto& [key, text] : content.texts)
+	{
+		const int id = std::get<0>(key);
+		const std::string& field = std::get<1>(key);
+		const std::string& language = std::get<2>(key);
+		const std::string record = language + " " + std::to_string(id);
+		if(field != "Name" && field != "Description")
+			report.Fault(textFile, record, field, "only \"Name\" and \"Description\" are known");
+		if(id >= textIds)
+			report.Fault(textFile, record, field, "no event has this id");
+	}
+}

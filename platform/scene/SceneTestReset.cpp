@@ -1,0 +1,25 @@
+#include "platform/scene/SceneTestReset.h"
+
+#include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/time/CallGuard.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+void SceneTestReset()
+{
+	// The guard first: without a handler, a failing goodbye call of the old scene shows in the test.
+	CallGuard::SetHandler(nullptr);
+	SceneManager::Reset();
+	Templates::Reset();
+	Layers::Reset();
+	Input::Reset();
+	Time::Reset();
+	GameErrorGuard::Reset();
+}
+
+}  // namespace platform

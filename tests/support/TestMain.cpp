@@ -1,0 +1,8 @@
+// The entry point of the unit and scenario test binary.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+	::testing::InitGoogleTest(&argc, argv);
+	return RUN_ALL_TESTS();
+}
