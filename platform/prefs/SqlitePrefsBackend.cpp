@@ -1,3 +1,4 @@
+#include <fstream>
 #include "platform/prefs/SqlitePrefsBackend.h"
 
 #include "platform/log/Log.h"
@@ -132,6 +133,18 @@ bool CreateFile(const std::filesystem::path& file, std::string& reason)
 	return true;
 }
 
+// A non-empty file that does not start with the database header is not ours. It is caught before SQLite
+// opens it, because SQLite would drop a -wal file lying next to it and so lose bytes of the damaged save.
+bool HasForeignHeader(const std::filesystem::path& file)
+{
+	static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+	std::ifstream in(file, std::ios::binary);
+	char bytes[sizeof kHeader] = {};
+	in.read(bytes, sizeof bytes);
+	const auto got = in.gcount();
+	return got > 0 && (got < static_cast<std::streamsize>(sizeof bytes) || std::memcmp(bytes, kHeader, sizeof bytes) != 0);
+}
+
 // One row as this store writes it; false for any other shape.
 bool ReadRow(sqlite3_stmt* query, std::string& key, PrefsValue& value)
 {
@@ -262,6 +275,11 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::stri
 	rows.clear();
 	if(!CreateFile(file, reason))
 		return Outcome::Failed;
+	if(HasForeignHeader(file))
+	{
+		reason = "checking: file is not a database";
+		return Outcome::Damaged;
+	}
 
 	sqlite3* raw = nullptr;
 	int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

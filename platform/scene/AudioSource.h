@@ -26,12 +26,15 @@ public:
 	const std::string& LastPlayed() const { return _lastPlayed; }
 	int PlayCount() const { return _playCount; }
 	float LastVolumeScale() const { return _lastVolumeScale; }
+	// The last call was PlayOneShot (a sound over the clip) rather than Play.
+	bool LastWasOneShot() const { return _lastOneShot; }
 
 private:
 	std::string _lastPlayed;
 	int _playCount = 0;
 	float _lastVolumeScale = 1.0f;
 	bool _playing = false;
+	bool _lastOneShot = false;
 };
 
 }  // namespace platform

@@ -14,6 +14,9 @@ public:
 	Color color = Color::White();
 	// 0..1; values outside are clamped by the renderer.
 	float fillAmount = 1.0f;
+	// Width and height in pixels of the 720x1280 reference screen, centred on the object's position and
+	// turned and scaled with it.
+	Vec2 size{100.0f, 100.0f};
 };
 
 }  // namespace platform

@@ -5,18 +5,34 @@
 #include "platform/time/CallGuard.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 namespace platform {
 
 namespace {
-	// Ends a build even when the builder throws, so the scene does not stay in building mode.
-	struct BuildScope
+}
+
+// Ends a build even when the builder throws, so the scene does not stay in building mode. On the way
+// out of an error nothing wakes: a callback must not run (and maybe throw) while the error unwinds.
+struct Scene::BuildScope
+{
+	Scene& scene;
+	int exceptions = std::uncaught_exceptions();
+	explicit BuildScope(Scene& s) : scene(s) { scene.BeginBuild(); }
+	~BuildScope()
 	{
-		Scene& scene;
-		explicit BuildScope(Scene& s) : scene(s) { scene.BeginBuild(); }
-		~BuildScope() { scene.EndBuild(); }
-	};
+		if (std::uncaught_exceptions() > exceptions)
+			scene.AbortBuild();
+		else
+			scene.EndBuild();
+	}
+};
+
+void Scene::AbortBuild()
+{
+	if (_buildDepth > 0 && --_buildDepth == 0)
+		_toWake.clear();
 }
 
 Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex)

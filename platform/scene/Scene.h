@@ -63,6 +63,8 @@ private:
 	friend class Component;
 	friend class SceneManager;
 
+	struct BuildScope;
+	void AbortBuild();
 	void Register(Component* component);
 	void Wake(Component* component);
 	// Brings one component's OnEnable/OnDisable (and a late Awake) in line with its state.

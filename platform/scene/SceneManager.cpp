@@ -65,16 +65,12 @@ namespace {
 			SceneManagerAccess::TearDown(*state.active);
 		state.active = std::make_unique<Scene>(name, buildIndex);
 		Time::MarkSceneLoaded();
-		Scene& scene = *state.active;
-		struct BuildScope
-		{
-			Scene& scene;
-			~BuildScope() { scene.EndBuild(); }
-		};
-		scene.BeginBuild();
-		BuildScope scope{scene};
-		if (builder)
-			builder(scene);
+		// Built as a template is, so its components wake together when the builder returns.
+		state.active->Instantiate([&builder](Scene& scene, GameObject*) -> GameObject* {
+			if (builder)
+				builder(scene);
+			return nullptr;
+		});
 	}
 }
 

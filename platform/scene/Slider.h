@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 #include "platform/scene/Signal.h"
 
 namespace platform {
@@ -13,6 +14,8 @@ public:
 	float maxValue = 1.0f;
 	bool interactable = true;
 	Signal<float> onValueChanged;
+	// The bar in reference pixels, centred on the object's position; the handle sits at the value.
+	Vec2 size{400.0f, 40.0f};
 
 	float Value() const { return _value; }
 	void SetValue(float value);

@@ -25,6 +25,9 @@ public:
 	// In pixels of the 720x1280 reference screen.
 	float fontSize = 32.0f;
 	TextAlign alignment = TextAlign::Center;
+	// The box the text wraps in, in reference pixels, centred on the object's position; lines are
+	// centred in it vertically.
+	Vec2 size{600.0f, 100.0f};
 
 	// The text without its tags, as a player reads it.
 	std::string PlainText() const { return StripTags(text); }

@@ -19,6 +19,9 @@ import special  # noqa: E402,F401
 import chain  # noqa: E402
 import library  # noqa: E402,F401
 import translations  # noqa: E402,F401
+import translations_library_es  # noqa: E402,F401
+import translations_library_pt  # noqa: E402,F401
+import translations_library_id  # noqa: E402,F401
 from deaths import DEATHS  # noqa: E402
 
 LANGUAGE_NAMES = {"en": "English", "ru": "Russian", "es": "Spanish", "pt": "Portuguese", "id": "Indonesian"}
@@ -40,6 +43,8 @@ def check(root):
         if cid in seen:
             faults.append("card %d is written twice" % cid)
         seen.add(cid)
+    for cid in sorted(set(cardlib.TEXTS) - seen):
+        faults.append("texts for card %d, which is not written" % cid)
     for cid in ids:
         for lang in ("en", "ru"):
             if lang not in cardlib.TEXTS.get(cid, {}):

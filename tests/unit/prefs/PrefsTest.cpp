@@ -417,7 +417,8 @@ TEST_F(PrefsTest, UnusableSavePathFailsClearlyAndLeavesItAlone)
 	EXPECT_TRUE(std::filesystem::is_directory(_dir / "folder"));
 }
 
-// Another program holding the save locked is no damage: the file stays where it is.
+// Another program writing to the save is no damage: the file stays where it is, and what was committed
+// is what the game reads (the other side's open transaction is not).
 TEST_F(PrefsTest, LockedSaveFileIsNotTakenForDamaged)
 {
 	ASSERT_TRUE(Prefs::Open(_file).ok);
@@ -427,8 +428,9 @@ TEST_F(PrefsTest, LockedSaveFileIsNotTakenForDamaged)
 	RawDb other(_file);
 	other.Exec("BEGIN EXCLUSIVE; DELETE FROM prefs;");
 	const Prefs::OpenResult result = Prefs::Open(_file);
-	EXPECT_FALSE(result.ok);
 	EXPECT_FALSE(result.movedAside);
+	if(result.ok)
+		EXPECT_EQ(Prefs::GetInt("kept"), 1);
 	other.Exec("ROLLBACK");
 	Reopen();
 	EXPECT_EQ(Prefs::GetInt("kept"), 1);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,4 +111,32 @@ TEST_F(SceneManagerLoads, AsyncLoadActivatesAfterItsFrames)
 	Frame();
 	EXPECT_TRUE(load->IsDone());
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "MainMenu");
+}
+
+namespace {
+
+struct Waker : Component
+{
+	static inline std::vector<std::string> woke;
+	void Awake() override { woke.push_back(gameObject().Name()); }
+};
+
+}  // namespace
+
+TEST_F(SceneManagerLoads, BuilderThatThrowsLeavesNothingHalfAwake)
+{
+	Waker::woke.clear();
+	SceneManager::Register("Broken", 5, [&](Scene& scene) {
+		scene.CreateObject("Early")->AddComponent<Waker>();
+		throw std::runtime_error("BC6: broken scene");
+	});
+	SceneManager::LoadScene("Broken");
+	EXPECT_THROW(Frame(), std::runtime_error);
+	EXPECT_TRUE(Waker::woke.empty());
+
+	SceneManager::LoadScene("MainMenu");
+	Frame();
+	EXPECT_EQ(SceneManager::ActiveScene().Name(), "MainMenu");
+	SceneManager::ActiveScene().CreateObject("Late")->AddComponent<Waker>();
+	EXPECT_THAT(Waker::woke, ElementsAre("Late")) << "the next scene is not stuck building";
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,14 +158,14 @@ TEST_F(SwipeTest, RoomButtonsActOnlyInTheCardView)
 {
 	struct Case {
 		const char* name;
-		void (Swipe::*button)();
+		std::function<void(Swipe&)> button;
 		Events expected;
 		bool scanning;
 	};
 	const Case cases[] = {
-		{"room", &Swipe::StartRoom, {"icons"}, false},
-		{"room scanning", &Swipe::StartRoomScanning, {"scanning", "icons"}, true},
-		{"view switch", &Swipe::wsp, {}, false},
+		{"room", [](Swipe& s) { s.StartRoom(); }, {"icons"}, false},
+		{"room scanning", [](Swipe& s) { s.StartRoomScanning(); }, {"scanning", "icons"}, true},
+		{"view switch", [](Swipe& s) { s.wsp(); }, {}, false},
 	};
 	for(const Case& c : cases)
 	{
@@ -176,7 +177,7 @@ TEST_F(SwipeTest, RoomButtonsActOnlyInTheCardView)
 			swipe->_clickArea->SetActive(true);
 			swipe->_scanner->SetActive(false);
 			cardView = inCardView;
-			(swipe->*c.button)();
+			c.button(*swipe);
 			EXPECT_EQ(events, inCardView ? c.expected : Events{});
 			EXPECT_EQ(view->IsTriggerSet("Change"), inCardView);
 			EXPECT_EQ(swipe->_scanner->ActiveSelf(), inCardView && c.scanning);

@@ -1,0 +1,65 @@
+#include "platform/audio/AudioPlayer.h"
+
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
+
+#include <unordered_set>
+
+namespace platform {
+
+void AudioPlayer::Render(const Scene& scene)
+{
+	std::unordered_set<const AudioSource*> live;
+	for (const AudioSource* source : scene.FindComponents<AudioSource>())
+	{
+		live.insert(source);
+		Tracked& tracked = _sources[source];
+		// A new source at the address of a destroyed one starts its count again.
+		if (source->PlayCount() < tracked.seenPlays)
+		{
+			_output.Stop(tracked.voice);
+			tracked = Tracked{};
+		}
+		const bool audible = source->IsActiveAndEnabled() && !source->mute;
+		if (source->PlayCount() > tracked.seenPlays && audible)
+		{
+			if (source->LastWasOneShot())
+				_output.Play(source->LastPlayed(), source->volume * source->LastVolumeScale(), false);
+			else
+			{
+				if (tracked.voice >= 0)
+					_output.Stop(tracked.voice);
+				tracked.voice = _output.Play(source->LastPlayed(), source->volume, source->loop);
+			}
+		}
+		tracked.seenPlays = source->PlayCount();
+		if (tracked.voice < 0)
+			continue;
+		if (!audible || !source->IsPlaying())
+		{
+			_output.Stop(tracked.voice);
+			tracked.voice = -1;
+		}
+		else
+			_output.SetVolume(tracked.voice, source->volume);
+	}
+	for (auto it = _sources.begin(); it != _sources.end();)
+		if (!live.contains(it->first))
+		{
+			if (it->second.voice >= 0)
+				_output.Stop(it->second.voice);
+			it = _sources.erase(it);
+		}
+		else
+			++it;
+}
+
+void AudioPlayer::Clear()
+{
+	for (auto& [source, tracked] : _sources)
+		if (tracked.voice >= 0)
+			_output.Stop(tracked.voice);
+	_sources.clear();
+}
+
+}  // namespace platform

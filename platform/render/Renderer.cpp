@@ -1,0 +1,611 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextCache.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+namespace {
+	// World pictures: this many of their pixels make one world unit.
+	constexpr float PixelsPerUnit = 100.0f;
+	// SVG pictures are rasterised with at least this many pixels on their longer side.
+	constexpr int SvgMinPixels = 512;
+	// The canvas before any camera draws, and the bars around it.
+	constexpr Color EmptyCanvas{0.08f, 0.08f, 0.1f, 1.0f};
+	constexpr Color Bars = Color::Black();
+
+	const char* QuadVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uTransform;
+out vec2 vUv;
+void main()
+{
+	vUv = aUv;
+	gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+	const char* QuadFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+out vec4 outColor;
+void main()
+{
+	outColor = texture(uTexture, vUv) * uTint;
+}
+)";
+	const char* MeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uTransform;
+uniform mat4 uModel;
+out vec3 vNormal;
+void main()
+{
+	vNormal = mat3(uModel) * aNormal;
+	gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)";
+	const char* MeshFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+out vec4 outColor;
+void main()
+{
+	vec3 light = normalize(vec3(0.35, 0.9, -0.55));
+	float lit = abs(dot(normalize(vNormal), light));
+	outColor = vec4(uColor.rgb * (0.45 + 0.55 * lit), uColor.a);
+}
+)";
+
+	struct Texture
+	{
+		GLuint id = 0;
+		int width = 0;
+		int height = 0;
+	};
+
+	struct Mesh
+	{
+		GLuint vao = 0;
+		GLuint vbo = 0;
+		GLsizei count = 0;
+	};
+
+	struct Program
+	{
+		GLuint id = 0;
+		GLint transform = -1;
+		GLint model = -1;
+		GLint tint = -1;
+	};
+
+	struct State
+	{
+		std::filesystem::path contentDir;
+		Program quad;
+		Program mesh;
+		GLuint quadVao = 0;
+		GLuint quadVbo = 0;
+		std::array<Mesh, 4> meshes{};
+		Texture white;
+		std::unordered_map<std::string, Texture> pictures;
+		TextCache text;
+		int drawableWidth = 0;
+		int drawableHeight = 0;
+		Canvas canvas;
+	};
+
+	std::unique_ptr<State>& Current()
+	{
+		static std::unique_ptr<State> state;
+		return state;
+	}
+
+	GLuint Compile(GLenum kind, const char* source, std::string& error)
+	{
+		GLuint shader = glCreateShader(kind);
+		glShaderSource(shader, 1, &source, nullptr);
+		glCompileShader(shader);
+		GLint ok = GL_FALSE;
+		glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+		if (!ok)
+		{
+			char log[1024] = {};
+			glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+			error = std::string("shader does not compile: ") + log;
+			glDeleteShader(shader);
+			return 0;
+		}
+		return shader;
+	}
+
+	bool Link(Program& program, const char* vertex, const char* fragment, const char* tint, std::string& error)
+	{
+		GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+		GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+		if (!fs)
+		{
+			if (vs)
+				glDeleteShader(vs);
+			return false;
+		}
+		program.id = glCreateProgram();
+		glAttachShader(program.id, vs);
+		glAttachShader(program.id, fs);
+		glLinkProgram(program.id);
+		glDeleteShader(vs);
+		glDeleteShader(fs);
+		GLint ok = GL_FALSE;
+		glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+		if (!ok)
+		{
+			char log[1024] = {};
+			glGetProgramInfoLog(program.id, sizeof(log), nullptr, log);
+			error = std::string("shaders do not link: ") + log;
+			return false;
+		}
+		program.transform = glGetUniformLocation(program.id, "uTransform");
+		program.model = glGetUniformLocation(program.id, "uModel");
+		program.tint = glGetUniformLocation(program.id, tint);
+		return true;
+	}
+
+	// Position and normal, six floats a vertex, as triangles.
+	using Vertices = std::vector<float>;
+
+	void Face(Vertices& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal)
+	{
+		for (glm::vec3 p : {a, b, c, a, c, d})
+			out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z});
+	}
+
+	Vertices BoxVertices()
+	{
+		Vertices v;
+		const float h = 0.5f;
+		Face(v, {-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {0, 0, -1});
+		Face(v, {h, -h, h}, {-h, -h, h}, {-h, h, h}, {h, h, h}, {0, 0, 1});
+		Face(v, {-h, -h, h}, {-h, -h, -h}, {-h, h, -h}, {-h, h, h}, {-1, 0, 0});
+		Face(v, {h, -h, -h}, {h, -h, h}, {h, h, h}, {h, h, -h}, {1, 0, 0});
+		Face(v, {-h, h, -h}, {h, h, -h}, {h, h, h}, {-h, h, h}, {0, 1, 0});
+		Face(v, {-h, -h, h}, {h, -h, h}, {h, -h, -h}, {-h, -h, -h}, {0, -1, 0});
+		return v;
+	}
+
+	Vertices PlaneVertices()
+	{
+		Vertices v;
+		Face(v, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, {0, 1, 0});
+		return v;
+	}
+
+	Vertices QuadVertices()
+	{
+		Vertices v;
+		Face(v, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
+		return v;
+	}
+
+	Vertices CylinderVertices()
+	{
+		Vertices v;
+		constexpr int Sides = 24;
+		for (int i = 0; i < Sides; ++i)
+		{
+			const float a0 = 2.0f * 3.14159265f * static_cast<float>(i) / Sides;
+			const float a1 = 2.0f * 3.14159265f * static_cast<float>(i + 1) / Sides;
+			const glm::vec3 p0{0.5f * std::cos(a0), 0, 0.5f * std::sin(a0)};
+			const glm::vec3 p1{0.5f * std::cos(a1), 0, 0.5f * std::sin(a1)};
+			const glm::vec3 up{0, 0.5f, 0};
+			const glm::vec3 normal = glm::normalize(glm::vec3{p0.x + p1.x, 0, p0.z + p1.z});
+			Face(v, p0 - up, p1 - up, p1 + up, p0 + up, normal);
+			for (glm::vec3 p : {up, p1 + up, p0 + up})
+				v.insert(v.end(), {p.x, p.y, p.z, 0, 1, 0});
+			for (glm::vec3 p : {-up, p0 - up, p1 - up})
+				v.insert(v.end(), {p.x, p.y, p.z, 0, -1, 0});
+		}
+		return v;
+	}
+
+	Mesh MakeMesh(const Vertices& vertices)
+	{
+		Mesh mesh;
+		glGenVertexArrays(1, &mesh.vao);
+		glGenBuffers(1, &mesh.vbo);
+		glBindVertexArray(mesh.vao);
+		glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+		glEnableVertexAttribArray(0);
+		glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+		glEnableVertexAttribArray(1);
+		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+		mesh.count = static_cast<GLsizei>(vertices.size() / 6);
+		return mesh;
+	}
+
+	void SetTint(const Program& program, Color color)
+	{
+		glUniform4f(program.tint, color.r, color.g, color.b, color.a);
+	}
+
+	// Content names are folders and a file name below art/; anything that would climb out is refused.
+	bool SafePictureName(const std::string& name)
+	{
+		if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos)
+			return false;
+		for (const auto& part : std::filesystem::path(name))
+			if (part == ".." || part == ".")
+				return false;
+		return true;
+	}
+
+	SDL_Surface* LoadPicture(const std::filesystem::path& file)
+	{
+		if (file.extension() != ".svg")
+			return IMG_Load(file.string().c_str());
+		SDL_Surface* natural = IMG_Load(file.string().c_str());
+		if (!natural)
+			return nullptr;
+		const int longer = std::max(natural->w, natural->h);
+		if (longer >= SvgMinPixels || longer <= 0)
+			return natural;
+		const float grow = static_cast<float>(SvgMinPixels) / static_cast<float>(longer);
+		const int width = static_cast<int>(std::lround(natural->w * grow));
+		const int height = static_cast<int>(std::lround(natural->h * grow));
+		SDL_FreeSurface(natural);
+		SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+		if (!source)
+			return nullptr;
+		SDL_Surface* sized = IMG_LoadSizedSVG_RW(source, width, height);
+		SDL_RWclose(source);
+		return sized;
+	}
+
+	// The picture's texture, loaded the first time; the white texture (a plain rectangle) when the
+	// picture is missing, which is logged once.
+	const Texture& Picture(State& state, const std::string& name)
+	{
+		if (name.empty())
+			return state.white;
+		auto found = state.pictures.find(name);
+		if (found != state.pictures.end())
+			return found->second.id ? found->second : state.white;
+		Texture texture;
+		if (SafePictureName(name))
+			for (const char* extension : {".svg", ".png"})
+			{
+				const std::filesystem::path file = state.contentDir / "art" / (name + extension);
+				std::error_code ignored;
+				if (!std::filesystem::is_regular_file(file, ignored))
+					continue;
+				SDL_Surface* surface = LoadPicture(file);
+				if (!surface)
+				{
+					Log::Line("Cannot read the picture " + file.string() + ": " + IMG_GetError());
+					break;
+				}
+				texture.id = UploadTexture(surface, texture.width, texture.height);
+				SDL_FreeSurface(surface);
+				break;
+			}
+		if (!texture.id)
+			Log::Line("Missing picture: " + name);
+		const Texture& stored = state.pictures.emplace(name, texture).first->second;
+		return stored.id ? stored : state.white;
+	}
+
+	void DrawQuad(State& state, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv)
+	{
+		float vertices[16];
+		for (std::size_t i = 0; i < 4; ++i)
+		{
+			vertices[i * 4 + 0] = corners[i].x;
+			vertices[i * 4 + 1] = corners[i].y;
+			vertices[i * 4 + 2] = uv[i].x;
+			vertices[i * 4 + 3] = uv[i].y;
+		}
+		glBindVertexArray(state.quadVao);
+		glBindBuffer(GL_ARRAY_BUFFER, state.quadVbo);
+		glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices);
+		glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+	}
+
+	glm::quat ToGlm(Quat q)
+	{
+		return glm::quat(q.w, q.x, q.y, q.z);
+	}
+
+	glm::mat4 ModelMatrix(const GameObject& object)
+	{
+		const Vec3 position = object.Position();
+		const Vec3 scale = object.LossyScale();
+		return glm::translate(glm::mat4(1.0f), {position.x, position.y, position.z})
+			* glm::mat4_cast(ToGlm(object.Rotation())) * glm::scale(glm::mat4(1.0f), {scale.x, scale.y, scale.z});
+	}
+
+	// World to clip space for a camera; the world is left-handed (z forward), as the camera's own
+	// screen conversions are.
+	glm::mat4 CameraMatrix(const Camera& camera)
+	{
+		const GameObject& object = camera.gameObject();
+		const Vec3 position = object.Position();
+		const glm::mat4 view = glm::mat4_cast(glm::conjugate(ToGlm(object.Rotation())))
+			* glm::translate(glm::mat4(1.0f), {-position.x, -position.y, -position.z});
+		const float aspect = Camera::ReferenceWidth / Camera::ReferenceHeight;
+		const float nearPlane = std::max(camera.nearClipPlane, 1e-3f);
+		const float farPlane = std::max(camera.farClipPlane, nearPlane + 1e-3f);
+		glm::mat4 projection;
+		if (camera.orthographic)
+		{
+			const float h = camera.orthographicSize;
+			projection = glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
+		}
+		else
+			projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), aspect,
+				nearPlane, farPlane);
+		return projection * view;
+	}
+
+	void DrawWorld(State& state, const Scene& scene, const Camera& camera)
+	{
+		const glm::mat4 viewProjection = CameraMatrix(camera);
+		glEnable(GL_DEPTH_TEST);
+		glClear(GL_DEPTH_BUFFER_BIT);
+		for (const WorldItem& item : DrawList::World(scene, camera))
+		{
+			const glm::mat4 model = ModelMatrix(*item.object);
+			if (item.mesh)
+			{
+				glDepthMask(GL_TRUE);
+				glUseProgram(state.mesh.id);
+				glUniformMatrix4fv(state.mesh.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
+				glUniformMatrix4fv(state.mesh.model, 1, GL_FALSE, glm::value_ptr(model));
+				SetTint(state.mesh, item.mesh->color);
+				const Mesh& mesh = state.meshes[static_cast<std::size_t>(item.mesh->shape)];
+				glBindVertexArray(mesh.vao);
+				glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+			}
+			else if (item.sprite && !item.sprite->sprite.empty())
+			{
+				// Pictures are see-through at their edges: they test depth but do not hide what follows.
+				glDepthMask(GL_FALSE);
+				const Texture& texture = Picture(state, item.sprite->sprite);
+				const float w = static_cast<float>(texture.width) / PixelsPerUnit * 0.5f;
+				const float h = static_cast<float>(texture.height) / PixelsPerUnit * 0.5f;
+				const float u0 = item.sprite->flipX ? 1.0f : 0.0f;
+				glUseProgram(state.quad.id);
+				glUniformMatrix4fv(state.quad.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
+				SetTint(state.quad, item.sprite->color);
+				glBindTexture(GL_TEXTURE_2D, texture.id);
+				DrawQuad(state, {Vec2{-w, -h}, Vec2{w, -h}, Vec2{w, h}, Vec2{-w, h}},
+					{Vec2{u0, 1.0f}, Vec2{1.0f - u0, 1.0f}, Vec2{1.0f - u0, 0.0f}, Vec2{u0, 0.0f}});
+			}
+		}
+		glDepthMask(GL_TRUE);
+		glDisable(GL_DEPTH_TEST);
+	}
+
+	void DrawLabel(State& state, const UiItem& item)
+	{
+		for (const TextCache::Segment& segment : state.text.Layout(*item.text, state.canvas.scale))
+		{
+			const float left = segment.left;
+			const float right = segment.left + segment.drawWidth;
+			const float top = segment.top;
+			const float bottom = segment.top - segment.drawHeight;
+			const GameObject& object = *item.object;
+			SetTint(state.quad, segment.color);
+			glBindTexture(GL_TEXTURE_2D, segment.texture);
+			DrawQuad(state,
+				{object.TransformPoint({left, bottom}).XY(), object.TransformPoint({right, bottom}).XY(),
+					object.TransformPoint({right, top}).XY(), object.TransformPoint({left, top}).XY()},
+				{Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{1.0f, 0.0f}, Vec2{0.0f, 0.0f}});
+		}
+	}
+
+	void Release(State& state)
+	{
+		state.text.Shutdown();
+		for (auto& [name, texture] : state.pictures)
+			DeleteTexture(texture.id);
+		state.pictures.clear();
+		DeleteTexture(state.white.id);
+		for (Mesh& mesh : state.meshes)
+		{
+			glDeleteBuffers(1, &mesh.vbo);
+			glDeleteVertexArrays(1, &mesh.vao);
+		}
+		glDeleteBuffers(1, &state.quadVbo);
+		glDeleteVertexArrays(1, &state.quadVao);
+		if (state.quad.id)
+			glDeleteProgram(state.quad.id);
+		if (state.mesh.id)
+			glDeleteProgram(state.mesh.id);
+	}
+}
+
+bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
+{
+	if (Current())
+		return true;
+	if (epoxy_gl_version() < 33)
+	{
+		error = "OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")";
+		return false;
+	}
+	auto state = std::make_unique<State>();
+	state->contentDir = contentDir;
+	if (!Link(state->quad, QuadVertex, QuadFragment, "uTint", error) || !Link(state->mesh, MeshVertex, MeshFragment, "uColor", error))
+	{
+		Release(*state);
+		return false;
+	}
+	if (!state->text.Init(contentDir / "fonts", error))
+	{
+		Release(*state);
+		return false;
+	}
+	IMG_Init(IMG_INIT_PNG);
+
+	glGenVertexArrays(1, &state->quadVao);
+	glGenBuffers(1, &state->quadVbo);
+	glBindVertexArray(state->quadVao);
+	glBindBuffer(GL_ARRAY_BUFFER, state->quadVbo);
+	glBufferData(GL_ARRAY_BUFFER, 16 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+	glEnableVertexAttribArray(1);
+	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+
+	state->meshes[static_cast<std::size_t>(MeshShape::Box)] = MakeMesh(BoxVertices());
+	state->meshes[static_cast<std::size_t>(MeshShape::Plane)] = MakeMesh(PlaneVertices());
+	state->meshes[static_cast<std::size_t>(MeshShape::Quad)] = MakeMesh(QuadVertices());
+	state->meshes[static_cast<std::size_t>(MeshShape::Cylinder)] = MakeMesh(CylinderVertices());
+
+	const std::uint8_t white[4] = {255, 255, 255, 255};
+	glGenTextures(1, &state->white.id);
+	glBindTexture(GL_TEXTURE_2D, state->white.id);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	state->white.width = 1;
+	state->white.height = 1;
+
+	glUseProgram(state->quad.id);
+	glUniform1i(glGetUniformLocation(state->quad.id, "uTexture"), 0);
+	glActiveTexture(GL_TEXTURE0);
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glDisable(GL_CULL_FACE);
+	Current() = std::move(state);
+	return true;
+}
+
+void Renderer::NewFrame(int drawableWidth, int drawableHeight)
+{
+	State* state = Current().get();
+	if (!state)
+		return;
+	state->drawableWidth = drawableWidth;
+	state->drawableHeight = drawableHeight;
+	state->canvas = Canvas::Fit(drawableWidth, drawableHeight);
+	glDisable(GL_SCISSOR_TEST);
+	glViewport(0, 0, drawableWidth, drawableHeight);
+	glClearColor(Bars.r, Bars.g, Bars.b, 1.0f);
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::Render(const Scene& scene)
+{
+	State* state = Current().get();
+	if (!state || state->canvas.width <= 0)
+		return;
+	const Canvas& canvas = state->canvas;
+	const int bottom = state->drawableHeight - canvas.y - canvas.height;
+	glViewport(canvas.x, bottom, canvas.width, canvas.height);
+	glScissor(canvas.x, bottom, canvas.width, canvas.height);
+	glEnable(GL_SCISSOR_TEST);
+
+	const std::vector<const Camera*> cameras = DrawList::Cameras(scene);
+	const Color background = cameras.empty() ? EmptyCanvas : cameras.front()->backgroundColor;
+	glClearColor(background.r, background.g, background.b, 1.0f);
+	glClear(GL_COLOR_BUFFER_BIT);
+	glEnable(GL_BLEND);
+	for (const Camera* camera : cameras)
+		DrawWorld(*state, scene, *camera);
+
+	// The UI over everything, in reference pixels.
+	glUseProgram(state->quad.id);
+	const glm::mat4 projection = glm::ortho(0.0f, Camera::ReferenceWidth, 0.0f, Camera::ReferenceHeight, -1.0f, 1.0f);
+	glUniformMatrix4fv(state->quad.transform, 1, GL_FALSE, glm::value_ptr(projection));
+	for (const UiItem& item : DrawList::Ui(scene))
+	{
+		if (item.kind == UiItem::Kind::Label)
+		{
+			DrawLabel(*state, item);
+			continue;
+		}
+		SetTint(state->quad, item.color);
+		glBindTexture(GL_TEXTURE_2D, Picture(*state, item.sprite).id);
+		DrawQuad(*state, item.corners, item.uv);
+	}
+	glDisable(GL_SCISSOR_TEST);
+	glViewport(0, 0, state->drawableWidth, state->drawableHeight);
+	state->text.EndFrame();
+}
+
+void Renderer::Shutdown()
+{
+	std::unique_ptr<State>& state = Current();
+	if (!state)
+		return;
+	Release(*state);
+	state.reset();
+	IMG_Quit();
+}
+
+bool Renderer::IsReady()
+{
+	return Current() != nullptr;
+}
+
+Pixels Renderer::ReadPixels()
+{
+	Pixels pixels;
+	State* state = Current().get();
+	if (!state || state->drawableWidth <= 0 || state->drawableHeight <= 0)
+		return pixels;
+	pixels.width = state->drawableWidth;
+	pixels.height = state->drawableHeight;
+	const std::size_t row = static_cast<std::size_t>(pixels.width) * 4;
+	std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(pixels.height));
+	glFinish();
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+	pixels.rgba.resize(bottomUp.size());
+	for (int y = 0; y < pixels.height; ++y)
+		std::copy_n(bottomUp.data() + static_cast<std::size_t>(pixels.height - 1 - y) * row, row,
+			pixels.rgba.data() + static_cast<std::size_t>(y) * row);
+	// The window has no see-through parts, whatever the alpha the blending left.
+	for (std::size_t i = 3; i < pixels.rgba.size(); i += 4)
+		pixels.rgba[i] = 255;
+	return pixels;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file, std::string& error)
+{
+	if (!IsReady())
+	{
+		error = "no window to take a screenshot of";
+		return false;
+	}
+	return ReadPixels().Save(file, error);
+}
+
+}  // namespace platform

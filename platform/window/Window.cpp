@@ -1,0 +1,179 @@
+#include "platform/window/Window.h"
+
+#include "platform/input/SdlInput.h"
+#include "platform/log/Log.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+	struct State
+	{
+		SDL_Window* window = nullptr;
+		SDL_GLContext context = nullptr;
+		std::vector<SDL_Sensor*> sensors;
+		bool quitRequested = false;
+		bool fullscreen = false;
+		Uint64 lastPresent = 0;
+	};
+
+	std::unique_ptr<State>& Current()
+	{
+		static std::unique_ptr<State> state;
+		return state;
+	}
+
+	void OpenAccelerometers(State& state)
+	{
+		for (int i = 0; i < SDL_NumSensors(); ++i)
+			if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL)
+				if (SDL_Sensor* sensor = SDL_SensorOpen(i))
+					state.sensors.push_back(sensor);
+	}
+}
+
+bool Window::Init(const WindowOptions& options, std::string& error)
+{
+	if (Current())
+		return true;
+	if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+	{
+		error = std::string("cannot open the display: ") + SDL_GetError();
+		return false;
+	}
+	SDL_InitSubSystem(SDL_INIT_SENSOR);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+	auto state = std::make_unique<State>();
+	Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+	if (options.fullscreen)
+		flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+	state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+		options.width, options.height, flags);
+	if (!state->window)
+	{
+		error = std::string("cannot open a window: ") + SDL_GetError();
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+		return false;
+	}
+	state->context = SDL_GL_CreateContext(state->window);
+	if (!state->context)
+	{
+		error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+		SDL_DestroyWindow(state->window);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+		return false;
+	}
+	SDL_GL_MakeCurrent(state->window, state->context);
+	SDL_GL_SetSwapInterval(1);
+	SDL_SetWindowMinimumSize(state->window, 180, 320);
+	state->fullscreen = options.fullscreen;
+	OpenAccelerometers(*state);
+	SdlInput::Init();
+	Current() = std::move(state);
+	return true;
+}
+
+bool Window::NewFrame()
+{
+	State* state = Current().get();
+	if (!state)
+		return false;
+	int width = 0;
+	int height = 0;
+	SDL_GetWindowSize(state->window, &width, &height);
+	const Canvas canvas = Canvas::Fit(width, height);
+	SDL_Event event;
+	while (SDL_PollEvent(&event))
+	{
+		if (event.type == SDL_QUIT)
+			state->quitRequested = true;
+		else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+			ToggleFullscreen();
+		SdlInput::HandleEvent(event, canvas, width, height);
+	}
+	return !state->quitRequested;
+}
+
+void Window::Render()
+{
+	State* state = Current().get();
+	if (!state)
+		return;
+	SDL_GL_SwapWindow(state->window);
+	// Without a working swap interval (a virtual display, a driver that ignores it) the frames would
+	// run as fast as the CPU allows.
+	const Uint64 frequency = SDL_GetPerformanceFrequency();
+	const Uint64 frame = frequency / 60;
+	const Uint64 now = SDL_GetPerformanceCounter();
+	if (state->lastPresent && now - state->lastPresent < frame)
+		SDL_Delay(static_cast<Uint32>((frame - (now - state->lastPresent)) * 1000 / frequency));
+	state->lastPresent = SDL_GetPerformanceCounter();
+}
+
+void Window::Shutdown()
+{
+	std::unique_ptr<State>& state = Current();
+	if (!state)
+		return;
+	SdlInput::Shutdown();
+	for (SDL_Sensor* sensor : state->sensors)
+		SDL_SensorClose(sensor);
+	SDL_GL_DeleteContext(state->context);
+	SDL_DestroyWindow(state->window);
+	state.reset();
+	SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+}
+
+bool Window::IsOpen()
+{
+	return Current() != nullptr;
+}
+
+bool Window::QuitRequested()
+{
+	return Current() && Current()->quitRequested;
+}
+
+void Window::ToggleFullscreen()
+{
+	State* state = Current().get();
+	if (!state)
+		return;
+	const bool next = !state->fullscreen;
+	if (SDL_SetWindowFullscreen(state->window, next ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+		state->fullscreen = next;
+	else
+		Log::Line(std::string("Cannot change full screen: ") + SDL_GetError());
+}
+
+bool Window::IsFullscreen()
+{
+	return Current() && Current()->fullscreen;
+}
+
+void Window::DrawableSize(int& width, int& height)
+{
+	width = 0;
+	height = 0;
+	if (State* state = Current().get())
+		SDL_GL_GetDrawableSize(state->window, &width, &height);
+}
+
+Canvas Window::DrawableCanvas()
+{
+	int width = 0;
+	int height = 0;
+	DrawableSize(width, height);
+	return Canvas::Fit(width, height);
+}
+
+}  // namespace platform
