@@ -1,21 +1,27 @@
-// The game. Until the window lands it runs headless: it opens the save, loads the content and the
-// languages, runs frames through the error guard, and prints what it loaded and the log.
+// The game. It opens the save, loads the content and the languages, and runs frames through the error
+// guard: in a window when there is a display (drawing the scene, playing its sounds, feeding the
+// player's input), headless with --headless or when no window can open.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "Tools/GameSession.h"
 #include "localization/Languages.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/Window.h"
 #include "presentation/scenes/Scenes.h"
 
 using namespace platform;
@@ -29,6 +35,43 @@ void RequestQuit(int)
 	quitRequested = 1;
 }
 
+// "450x800" as a width and a height.
+bool ParseSize(const std::string& text, WindowOptions& window)
+{
+	int width = 0;
+	int height = 0;
+	char x = 0;
+	char rest = 0;
+	if(std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+		return false;
+	if(width < 1 || height < 1 || width > 16384 || height > 16384)
+		return false;
+	window.width = width;
+	window.height = height;
+	return true;
+}
+
+// The window, its renderer and its sound; false (and the reason printed) when the game has to run headless.
+bool OpenWindow(const WindowOptions& options, const std::filesystem::path& content, std::unique_ptr<SdlAudio>& audio)
+{
+	std::string error;
+	if(!Window::Init(options, error))
+	{
+		std::cout << "No window (" << error << "); running headless." << std::endl;
+		return false;
+	}
+	if(!Renderer::Init(content, error))
+	{
+		std::cout << "No drawing (" << error << "); running headless." << std::endl;
+		Window::Shutdown();
+		return false;
+	}
+	audio = SdlAudio::Init(content, error);
+	if(!audio)
+		std::cout << "No sound (" << error << ")." << std::endl;
+	return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -38,12 +81,27 @@ int main(int argc, char** argv)
 	std::string dataDir;
 	std::uint64_t seed = 0;
 	int frames = 0;
+	bool headless = false;
+	std::string screenshot;
+	std::string windowSize;
+	bool fullscreen = false;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
 	app.add_option("--frames", frames, "Run this many frames headless and quit (0: until interrupted)")
 		->check(CLI::NonNegativeNumber);
+	app.add_flag("--headless", headless, "Run without a window");
+	app.add_option("--screenshot", screenshot, "Save the last frame drawn as a PNG file");
+	app.add_option("--window", windowSize, "Window size in pixels, WIDTHxHEIGHT (450x800)");
+	app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles it)");
 	CLI11_PARSE(app, argc, argv);
+	WindowOptions windowOptions;
+	windowOptions.fullscreen = fullscreen;
+	if (!windowSize.empty() && !ParseSize(windowSize, windowOptions))
+	{
+		std::cerr << "--window: expected WIDTHxHEIGHT, got " << windowSize << std::endl;
+		return 2;
+	}
 
 #ifdef DIRECTOR_DEBUG_BUILD
 	Log::SetEcho(true);
@@ -70,21 +128,68 @@ int main(int argc, char** argv)
 	std::signal(SIGINT, RequestQuit);
 	std::signal(SIGTERM, RequestQuit);
 
+	std::unique_ptr<SdlAudio> audio;
+	const bool windowed = !headless
+		&& OpenWindow(windowOptions, contentDir.empty() ? std::string(DIRECTOR_CONTENT_DIR) : contentDir, audio);
+	std::unique_ptr<AudioPlayer> player = audio ? std::make_unique<AudioPlayer>(*audio) : nullptr;
+	bool screenshotFailed = false;
+
 	RegisterScenes();
 	FrameLoop loop;
 	loop.onFrameEnd = [] { Prefs::Commit(); };
 	int frame = 0;
+	if(windowed)
+	{
+		loop.onInput = [] {
+			if(!Window::NewFrame())
+				quitRequested = 1;
+		};
+		loop.onRender = [&] {
+			int width = 0;
+			int height = 0;
+			Window::DrawableSize(width, height);
+			Renderer::NewFrame(width, height);
+			Renderer::Render(SceneManager::ActiveScene());
+			if(player)
+				player->Render(SceneManager::ActiveScene());
+			// The last frame of a run: the one before the frame limit, or the one the player closed.
+			if(!screenshot.empty() && (quitRequested || (frames > 0 && frame + 1 == frames)))
+			{
+				std::string error;
+				if(Renderer::SaveScreenshot(screenshot, error))
+					std::cout << "Screenshot: " << screenshot << std::endl;
+				else
+				{
+					std::cerr << error << std::endl;
+					screenshotFailed = true;
+				}
+				screenshot.clear();
+			}
+			Window::Render();
+		};
+	}
+	else if(!screenshot.empty())
+	{
+		std::cerr << "No screenshot without a window." << std::endl;
+		screenshotFailed = true;
+	}
 	while(!quitRequested && (frames == 0 || frame < frames))
 	{
 		GameErrorGuard::Run([&] { loop.Tick(); });
 		for(const auto& message : GameErrorGuard::TakeMessages())
 			std::cout << message << std::endl;
 		++frame;
-		if(frames == 0)
+		if(frames == 0 && !windowed)
 			std::this_thread::sleep_for(std::chrono::milliseconds(16));
 	}
 	Prefs::Commit();
 	std::cout << "Ran " << frame << " frames." << std::endl;
+	if(player)
+		player->Clear();
+	audio.reset();
+	Renderer::Shutdown();
+	Window::Shutdown();
+	SceneManager::Reset();
 	GameSession::Close();
-	return 0;
+	return screenshotFailed ? 1 : 0;
 }

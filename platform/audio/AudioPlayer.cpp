@@ -17,7 +17,8 @@ void AudioPlayer::Render(const Scene& scene)
 		// A new source at the address of a destroyed one starts its count again.
 		if (source->PlayCount() < tracked.seenPlays)
 		{
-			_output.Stop(tracked.voice);
+			if (tracked.voice >= 0)
+				_output.Stop(tracked.voice);
 			tracked = Tracked{};
 		}
 		const bool audible = source->IsActiveAndEnabled() && !source->mute;

@@ -466,7 +466,12 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 		Release(*state);
 		return false;
 	}
-	if (!state->text.Init(contentDir / "fonts", error))
+	// A content folder of its own (a test's, a mod's) may come without the fonts; the game's serve then.
+	std::filesystem::path fonts = contentDir / "fonts";
+	std::error_code ignored;
+	if (!std::filesystem::exists(fonts / "DejaVuSans.ttf", ignored))
+		fonts = std::filesystem::path(DIRECTOR_CONTENT_DIR) / "fonts";
+	if (!state->text.Init(fonts, error))
 	{
 		Release(*state);
 		return false;

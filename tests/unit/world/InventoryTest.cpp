@@ -1,4 +1,4 @@
-#include "world/InventoryWorld.h"
+#include "unit/world/InventoryWorld.h"
 
 #include "world/GlobalEventSystem.h"
 
@@ -31,7 +31,7 @@ TEST_F(InventoryTest, RemovingAnItemClosesUpTheLaterRegularSlots)
 		EXPECT_EQ(inventory->InventoryItem, c.expected) << "removing " << c.id;
 		EXPECT_EQ(Saved(), c.expected) << "removing " << c.id;
 	}
-	EXPECT_TRUE(log.Contains("Notification: stone / Item removed"));
+	EXPECT_TRUE(log.Contains("Notification: key / Item removed"));
 }
 
 TEST_F(InventoryTest, AddedItemsFillTheOpenSlotsAndTheRestGoToStorage)

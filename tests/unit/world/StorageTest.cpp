@@ -1,4 +1,4 @@
-#include "world/InventoryWorld.h"
+#include "unit/world/InventoryWorld.h"
 
 #include "platform/scene/Text.h"
 #include "world/StorageObject.h"

@@ -141,9 +141,11 @@ void GameManager::Start()
 	SetUpSidesColor();
 	manager = this;
 	_TrySpawnDevice.push_back([] { SpyDevicesController::TrySpawnDevice(); });
-	// A game error undid the last turn and rebuilt this scene; the player is told so here.
-	for(const auto& message : platform::GameErrorGuard::TakeMessages())
-		Massage(message, "", "");
+	// A game error undid the last turn and rebuilt this scene; the player is told so on the panel.
+	static int errorsShown = 0;
+	if(platform::GameErrorGuard::ErrorCount() > 0 && platform::GameErrorGuard::ErrorCount() != errorsShown)
+		Massage(platform::GameErrorGuard::PlayerMessage(), "", "");
+	errorsShown = platform::GameErrorGuard::ErrorCount();
 }
 
 void GameManager::OnDestroy()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/audio/AudioOutput.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace platform {
+
+// The sound device through SDL_mixer. Clips are content names resolved to audio/<name>.ogg or .wav
+// and kept once loaded; a missing clip is logged once and stays silent.
+class SdlAudio : public AudioOutput {
+public:
+	// Opens the default device; null with the reason when there is none.
+	static std::unique_ptr<SdlAudio> Init(const std::filesystem::path& contentDir, std::string& error);
+	~SdlAudio() override;
+	void Shutdown();
+
+	int Play(const std::string& clip, float volume, bool loop) override;
+	void Stop(int voice) override;
+	void SetVolume(int voice, float volume) override;
+	bool IsPlaying(int voice) const override;
+	void PlayMusic(const std::string& clip, float volume, bool loop) override;
+	void StopMusic() override;
+
+private:
+	explicit SdlAudio(std::filesystem::path contentDir) : _contentDir(std::move(contentDir)) {}
+	std::filesystem::path Find(const std::string& clip) const;
+	Mix_Chunk* Chunk(const std::string& clip);
+
+	std::filesystem::path _contentDir;
+	std::unordered_map<std::string, Mix_Chunk*> _chunks;
+	// The voice each mixer channel plays now, so that a stale voice never stops a newer sound.
+	std::vector<int> _channelVoice;
+	int _nextVoice = 0;
+	Mix_Music* _music = nullptr;
+	std::string _musicClip;
+	bool _open = false;
+};
+
+}  // namespace platform
