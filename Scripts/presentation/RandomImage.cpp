@@ -1,0 +1,30 @@
+#include "presentation/RandomImage.h"
+
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Image.h"
+
+using platform::Prefs;
+
+void RandomImage::Start()
+{
+	if(sprites.empty() || !spriteToChange)
+		return;
+	const int count = static_cast<int>(sprites.size());
+	if(isLoad)
+	{
+		const int index = platform::Random::Range(0, count);
+		Prefs::SetInt("rndImage", index);
+		spriteToChange->sprite = sprites[static_cast<std::size_t>(index)];
+		return;
+	}
+	const int index = Prefs::GetInt("rndImage");
+	// A screen with fewer pictures than the one that chose keeps its own picture.
+	if(index < 0 || index >= count)
+	{
+		platform::Log::Line("rndImage " + std::to_string(index) + " has no picture here");
+		return;
+	}
+	spriteToChange->sprite = sprites[static_cast<std::size_t>(index)];
+}

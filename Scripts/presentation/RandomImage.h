@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+class Image;
+}
+
+// A picture drawn at random on one screen and shown again on another: the one with isLoad chooses
+// and remembers ("rndImage"), the others show the remembered one.
+class RandomImage : public platform::Component
+{
+public:
+	platform::Image* spriteToChange = nullptr;
+	std::vector<platform::Sprite> sprites;
+	bool isLoad = false;
+
+	void Start() override;
+};
