@@ -94,7 +94,7 @@ TEST(TurnHeadSearch, CardAlreadyInThePoolIsEligibleAtTheHead)
 	// In a short pool the draw's test refuses a card that is in it; at the head it is fine.
 	world.Show({7, 7, 8});
 	EXPECT_EQ(world.manager->CurrentCardID, 7);
-	EXPECT_FALSE(world.manager->IsCardRequirements(7) && world.pool->Pull.size() <= 10);
+	EXPECT_FALSE(world.manager->IsCardRequirements(7));
 }
 
 TEST(TurnBalancer, InsertsACardThatKeepsTheParametersAway)
@@ -411,7 +411,7 @@ TEST(TurnGameError, AbortedTurnLeavesTheStoreAsBefore)
 	Prefs::Commit();
 	const auto before = Prefs::Dump();
 	// Every card becomes ineligible, so the next card cannot be found.
-	for(int id = 0; id < 1200; ++id)
+	for(int id = 2; id < 1200; ++id)
 		world.Block(id);
 	world.Cards({1});
 	PullController::Result result;
