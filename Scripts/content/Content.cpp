@@ -38,6 +38,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	content.events = EventsContent::Load(root, report);
 	content.items = ItemsContent::Load(root, report);
 	content.guides = GuidesContent::Load(root, report);
+	content.cutscene = CutsceneContent::Load(root, report);
 
 	if(!report.Ok())
 		return false;

@@ -11,6 +11,7 @@
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"
 #include "progression/GuidesContent.h"
+#include "presentation/CutsceneContent.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one
@@ -33,6 +34,8 @@ struct GameContent {
 	ItemsContent items;
 	// data/guides.json: the guide ids of each scene's guide array.
 	GuidesContent guides;
+	// data/intro_dialogs.json: the dialogues of the intro cutscene, texts by locale code.
+	CutsceneContent cutscene;
 };
 
 class Content {

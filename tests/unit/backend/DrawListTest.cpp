@@ -97,7 +97,7 @@ TEST_F(BackendDrawList, ImageRectFollowsSizeFillAndTheParentsTransform)
 	card->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
 	image->gameObject().SetParent(card);
 	image->gameObject().SetLocalPosition({});
-	item = DrawList::Ui(scene()).at(1);
+	item = DrawList::Ui(scene()).at(0);
 	EXPECT_EQ(item.object, &image->gameObject());
 	// 200x50 doubled is 400x100, turned a quarter: 100 wide and 400 tall around the card's centre.
 	float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;

@@ -1,0 +1,29 @@
+#include "presentation/SoundSetting.h"
+
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
+
+using platform::Prefs;
+
+bool SoundSetting::IsSoundOn()
+{
+	return Prefs::GetInt("SoundMute") == 0;
+}
+
+void SoundSetting::SetSoundOn(bool on)
+{
+	Prefs::SetInt("SoundMute", on ? 0 : 1);
+}
+
+void SoundSetting::Toggle()
+{
+	SetSoundOn(!IsSoundOn());
+}
+
+void SoundSetting::Apply(platform::Scene& scene)
+{
+	const bool mute = !IsSoundOn();
+	for(platform::AudioSource* source : scene.FindComponents<platform::AudioSource>())
+		source->mute = mute;
+}

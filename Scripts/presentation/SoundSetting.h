@@ -1,0 +1,19 @@
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+// The player's sound switch: the preference "SoundMute" (int, 1 = all sound off; absent = sound on).
+// While it is off every sound source of the scene is muted, so nothing is heard, yet the sources go
+// on with their tracks and fades and sound again as soon as it is switched on.
+class SoundSetting
+{
+public:
+	static bool IsSoundOn();
+	static void SetSoundOn(bool on);
+	// Flip it (the settings button).
+	static void Toggle();
+	// Mute or unmute every sound source of the scene as the setting says; run once a frame.
+	static void Apply(platform::Scene& scene);
+};

@@ -1,0 +1,8 @@
+#include "presentation/StartCutScene.h"
+
+#include "platform/scene/SceneManager.h"
+
+void StartCutScene::StartCutSceneMethod()
+{
+	platform::SceneManager::LoadScene(CutSceneBuildIndex);
+}

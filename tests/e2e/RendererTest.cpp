@@ -1,0 +1,265 @@
+#include "e2e/VirtualDisplay.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Slider.h"
+#include "platform/scene/Text.h"
+#include "platform/window/Window.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+struct Rgb
+{
+	int r, g, b;
+};
+
+Rgb ColorOf(std::uint32_t pixel)
+{
+	return {static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff)};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 10)
+{
+	return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Show(Rgb c)
+{
+	return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// A window of 360x640 (half the reference screen, so one window pixel is two reference pixels) under a
+// virtual display, a renderer on it, and a scene to draw.
+class Renderer : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		display = std::make_unique<test::VirtualDisplay>();
+		if (!display->Ready())
+			GTEST_SKIP() << display->WhyNot();
+		WindowOptions options;
+		options.width = 360;
+		options.height = 640;
+		std::string error;
+		ASSERT_TRUE(Window::Init(options, error)) << error;
+		WritePictures();
+		ASSERT_TRUE(platform::Renderer::Init(content.Path(), error)) << error;
+		scene = std::make_unique<Scene>("RendererTest");
+		Layers::Reset();
+	}
+	void TearDown() override
+	{
+		scene.reset();
+		platform::Renderer::Shutdown();
+		Window::Shutdown();
+		display.reset();
+	}
+
+	// A red square as SVG and a green PNG, as the art folder holds them.
+	void WritePictures()
+	{
+		content.Write("art/test/square.svg",
+			"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+			"<rect width='64' height='64' fill='#ff0000'/></svg>");
+		Pixels green;
+		green.width = 8;
+		green.height = 8;
+		for (int i = 0; i < 64; ++i)
+			green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+		std::string error;
+		ASSERT_TRUE(green.Save(content / "art/test/dot.png", error)) << error;
+	}
+
+	void Draw()
+	{
+		int width = 0;
+		int height = 0;
+		Window::DrawableSize(width, height);
+		platform::Renderer::NewFrame(width, height);
+		platform::Renderer::Render(*scene);
+		pixels = platform::Renderer::ReadPixels();
+	}
+
+	// The colour drawn at a point of the reference screen.
+	Rgb At(Vec2 reference) const
+	{
+		const Vec2 window = Canvas::Fit(pixels.width, pixels.height).ToWindow(reference);
+		return ColorOf(pixels.At(static_cast<int>(window.x), static_cast<int>(window.y)));
+	}
+
+	Image* AddImage(const char* name, Vec2 at, Vec2 size, Color color, GameObject* parent = nullptr)
+	{
+		GameObject* object = scene->CreateObject(name, parent);
+		object->SetPosition(Vec3{at});
+		auto* image = object->AddComponent<Image>();
+		image->size = size;
+		image->color = color;
+		return image;
+	}
+
+	Camera* AddCamera(Color background)
+	{
+		auto* camera = scene->CreateObject("Camera")->AddComponent<Camera>();
+		camera->backgroundColor = background;
+		return camera;
+	}
+
+	std::unique_ptr<test::VirtualDisplay> display;
+	test::TempDir content;
+	std::unique_ptr<Scene> scene;
+	Pixels pixels;
+};
+
+const Rgb Black{0, 0, 0};
+const Rgb Red{255, 0, 0};
+const Rgb Green{0, 255, 0};
+const Rgb Blue{0, 0, 255};
+const Rgb Yellow{255, 255, 0};
+
+}  // namespace
+
+TEST_F(Renderer, UiShowsColourFillAndOrderAndSkipsWhatIsHidden)
+{
+	AddCamera(Color::Black());
+	AddImage("Red", {200, 1000}, {200, 200}, {1, 0, 0});
+	// Later siblings draw on top.
+	AddImage("YellowOver", {300, 1000}, {200, 200}, {1, 1, 0});
+	AddImage("HalfBlue", {360, 400}, {400, 100}, {0, 0, 1})->fillAmount = 0.5f;
+	Image* hidden = AddImage("HiddenPanel", {600, 200}, {100, 100}, {0, 1, 0});
+	AddImage("UnderHidden", {600, 200}, {50, 50}, {1, 1, 1}, &hidden->gameObject());
+	hidden->gameObject().SetActive(false);
+	AddImage("Disabled", {100, 200}, {100, 100}, {1, 1, 1})->SetEnabled(false);
+	Draw();
+	ASSERT_EQ(pixels.width, 360);
+	ASSERT_EQ(pixels.height, 640);
+
+	struct Case
+	{
+		const char* where;
+		Vec2 point;
+		Rgb expected;
+	};
+	const Case cases[] = {
+		{"red alone", {130, 1000}, Red},
+		{"yellow over red", {250, 1000}, Yellow},
+		{"left half filled", {250, 400}, Blue},
+		{"right half left empty", {480, 400}, Black},
+		{"hidden panel and its child", {600, 200}, Black},
+		{"disabled image", {100, 200}, Black},
+	};
+	for (const Case& c : cases)
+		EXPECT_TRUE(Near(At(c.point), c.expected)) << c.where << ": " << Show(At(c.point));
+}
+
+TEST_F(Renderer, PicturesFromSvgAndPngAndPlainColourForAMissingOne)
+{
+	AddCamera(Color::Black());
+	AddImage("Svg", {200, 1000}, {200, 200}, Color::White())->sprite = "test/square";
+	AddImage("Png", {500, 1000}, {200, 200}, Color::White())->sprite = "test/dot";
+	// The tint multiplies the picture: a green dot tinted blue is black.
+	AddImage("TintedPng", {500, 600}, {200, 200}, {0, 0, 1})->sprite = "test/dot";
+	AddImage("Missing", {200, 600}, {200, 200}, {0, 0, 1})->sprite = "test/none";
+	AddImage("Climbing", {200, 300}, {200, 200}, {1, 1, 0})->sprite = "../../etc/passwd";
+	Draw();
+	EXPECT_TRUE(Near(At({200, 1000}), Red)) << Show(At({200, 1000}));
+	EXPECT_TRUE(Near(At({500, 1000}), Green)) << Show(At({500, 1000}));
+	EXPECT_TRUE(Near(At({500, 600}), Black)) << Show(At({500, 600}));
+	EXPECT_TRUE(Near(At({200, 600}), Blue)) << Show(At({200, 600}));
+	EXPECT_TRUE(Near(At({200, 300}), Yellow)) << Show(At({200, 300}));
+}
+
+TEST_F(Renderer, TextDrawsLatinAndCyrillicInTheColoursOfItsRuns)
+{
+	AddCamera(Color::Black());
+	struct Case
+	{
+		const char* text;
+		Vec2 at;
+		Rgb ink;
+	};
+	const Case cases[] = {
+		{"Safety MMMM", {360, 1100}, {255, 255, 255}},
+		{"<b>Безопасность ЖЖЖ</b>", {360, 800}, {255, 255, 255}},
+		{"plain <color=#ff0000>ЖЖЖЖ</color>", {360, 500}, Red},
+	};
+	for (const Case& c : cases)
+	{
+		GameObject* object = scene->CreateObject(c.text);
+		object->SetPosition(Vec3{c.at});
+		auto* text = object->AddComponent<Text>();
+		text->text = c.text;
+		text->fontSize = 60.0f;
+		text->size = {700, 120};
+	}
+	Draw();
+	for (const Case& c : cases)
+	{
+		// Somewhere in the label's box there is ink of the run's colour.
+		bool found = false;
+		for (float x = 10; x < 710 && !found; x += 2)
+			for (float y = c.at.y - 50; y < c.at.y + 50 && !found; y += 2)
+				found = Near(At({x, y}), c.ink, 40);
+		EXPECT_TRUE(found) << c.text;
+	}
+	// Nothing is drawn between the labels.
+	EXPECT_TRUE(Near(At({360, 950}), Black)) << Show(At({360, 950}));
+}
+
+TEST_F(Renderer, CameraDrawsTheBoxesOfItsLayersOverItsBackground)
+{
+	Layers::Define(8, "Room");
+	Camera* camera = AddCamera({0.2f, 0.2f, 0.6f});
+	camera->orthographic = false;
+	camera->fieldOfView = 60.0f;
+	camera->cullingMask = Layers::GetMask({"Room"});
+	camera->gameObject().SetPosition({0, 0, -5});
+
+	auto addBox = [&](const char* name, Vec3 at, int layer, Color color) {
+		GameObject* box = scene->CreateObject(name);
+		box->SetPosition(at);
+		box->SetLayer(layer);
+		box->AddComponent<MeshRenderer>()->color = color;
+	};
+	addBox("Seen", {0, 0, 0}, 8, {0, 1, 0});
+	// Left of centre, on a layer the camera does not show.
+	addBox("Unseen", {-1.5f, 0, 0}, 0, {1, 0, 0});
+	Draw();
+
+	const Rgb centre = At({360, 640});
+	EXPECT_GT(centre.g, 100) << Show(centre);
+	EXPECT_LT(centre.r, 20) << Show(centre);
+	// Where the unseen box would be, and the corner: the camera's background.
+	const Vec3 unseen = camera->WorldToScreenPoint({-1.5f, 0, 0});
+	EXPECT_TRUE(Near(At(unseen.XY()), {51, 51, 153})) << Show(At(unseen.XY()));
+	EXPECT_TRUE(Near(At({20, 20}), {51, 51, 153})) << Show(At({20, 20}));
+}
+
+TEST_F(Renderer, ScreenshotSavesWhatWasDrawn)
+{
+	AddCamera(Color::Black());
+	AddImage("Red", {360, 640}, {720, 640}, {1, 0, 0});
+	Draw();
+	std::string error;
+	const auto file = content / "shot.png";
+	ASSERT_TRUE(platform::Renderer::SaveScreenshot(file, error)) << error;
+	Pixels saved;
+	ASSERT_TRUE(Pixels::Load(file, saved, error)) << error;
+	EXPECT_EQ(saved.width, pixels.width);
+	EXPECT_EQ(saved.height, pixels.height);
+	EXPECT_EQ(saved.rgba, pixels.rgba);
+	EXPECT_FALSE(platform::Renderer::SaveScreenshot(content / "no/such/folder/shot.png", error));
+	EXPECT_FALSE(error.empty());
+}

@@ -1,0 +1,262 @@
+// Runs the scenario scripts of tests/scenario/scripts against the real card game scene, headless.
+//
+// A script is one behaviour, one command a line ('#' starts a comment):
+//   set KEY INT              a preference (before "load")
+//   setf KEY FLOAT
+//   text TABLE KEY TEXT...   a string-table entry in English
+//   load                     build the scene "GameSceneNew"
+//   wait seconds S | wait frames N
+//   answer left | answer right    drag the card's slider to that side and let go
+//   expect pref KEY INT
+//   expect text OBJECT TEXT...    the plain text of the named object's label
+//   expect card ID                the card on the table
+//   expect pool ID ID ...         the head of the pool
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cards/CardID.h"
+#include "cards/PullLib.h"
+#include "characters/CharacterUnlock.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Driver.h"
+#include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "platform/scene/Slider.h"
+#include "platform/scene/Text.h"
+#include "presentation/scenes/Scenes.h"
+#include "turn/BlinkSystem.h"
+#include "turn/GameManager.h"
+#include "world/EventsManager.h"
+#include "world/InventoryController.h"
+#include "world/SpyDevicesController.h"
+
+namespace fs = std::filesystem;
+using platform::Prefs;
+
+namespace {
+
+fs::path ScriptsDir()
+{
+	return fs::path(DIRECTOR_FIXTURES_DIR).parent_path() / "scenario" / "scripts";
+}
+
+std::vector<std::string> ScriptNames()
+{
+	std::vector<std::string> names;
+	if(fs::is_directory(ScriptsDir()))
+		for(const auto& entry : fs::directory_iterator(ScriptsDir()))
+			if(entry.path().extension() == ".scn")
+				names.push_back(entry.path().stem().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+// A small library: plain cards 0 .. 1199 brought by one character, who is on the default roster.
+GameContent SmallContent()
+{
+	GameContent content;
+	content.characters.characters = {{1, "Assistant", "", 1.f}};
+	content.characters.defaultRoster = {1};
+	for(int id = 0; id < 1200; ++id)
+	{
+		PullController::Card card;
+		card.chance = 100;
+		card.CardThis.CardID = id;
+		card.CardThis.CardResultLeft.emplace_back();
+		card.CardThis.CardResultRight.emplace_back();
+		content.cards.CardsDefault.push_back(card);
+	}
+	content.cards.DeathDefault.resize(2);
+	for(int n = 1; n <= 40; ++n)
+		content.cards.CharactersCardsID[{"Assistant", n}] = 99 + n;
+	content.cards.CharacterLength["Assistant"] = 40;
+	content.cards.present = true;
+	return content;
+}
+
+std::string Rest(std::istringstream& in)
+{
+	std::string rest;
+	std::getline(in, rest);
+	const auto first = rest.find_first_not_of(' ');
+	return first == std::string::npos ? std::string() : rest.substr(first);
+}
+
+class ScenarioScripts : public ::testing::TestWithParam<std::string>
+{
+protected:
+	void SetUp() override
+	{
+		platform::SceneTestReset();
+		Prefs::UseMemory();
+		platform::Random::Seed(5);
+		platform::Localization::Reset();
+		PullLib::ResetForTests();
+		CardID::ResetForTests();
+		EventsManager::ResetForTests();
+		CharacterUnlock::ResetForTests();
+		InventoryController::ResetForTests();
+		GameManager::ResetForTests();
+		BlinkSystem::ResetForTests();
+		Languages::ResetStatics();
+		SpyDevicesController::DeviceAreas.clear();
+		Content::Install(SmallContent());
+		RegisterScenes();
+		_driver.Loop().onFrameEnd = [] { Prefs::Commit(); };
+	}
+
+	void TearDown() override { platform::SceneTestReset(); }
+
+	// One step of the driver, through the guard that keeps a game error from ending the run.
+	void Guarded(const std::function<void()>& step)
+	{
+		if(!platform::GameErrorGuard::Run(step))
+			ADD_FAILURE() << "game error: " << platform::GameErrorGuard::LastError();
+	}
+
+	void Run(const fs::path& file)
+	{
+		std::ifstream in(file);
+		ASSERT_TRUE(in) << file;
+		std::string line;
+		int number = 0;
+		while(std::getline(in, line))
+		{
+			++number;
+			if(line.empty() || line[0] == '#')
+				continue;
+			SCOPED_TRACE(file.filename().string() + ":" + std::to_string(number) + ": " + line);
+			Step(line);
+			if(HasFatalFailure())
+				return;
+		}
+	}
+
+	void Step(const std::string& line)
+	{
+		std::istringstream in(line);
+		std::string verb;
+		in >> verb;
+		if(verb == "set")
+		{
+			std::string key;
+			int value = 0;
+			in >> key >> value;
+			Prefs::SetInt(key, value);
+		}
+		else if(verb == "setf")
+		{
+			std::string key;
+			float value = 0.f;
+			in >> key >> value;
+			Prefs::SetFloat(key, value);
+		}
+		else if(verb == "text")
+		{
+			std::string table, key;
+			in >> table >> key;
+			platform::Localization::SetEntry("en", table, key, Rest(in));
+		}
+		else if(verb == "load")
+		{
+			Prefs::Commit();
+			ASSERT_TRUE(platform::SceneManager::LoadScene("GameSceneNew"));
+			Guarded([this] { _driver.Frames(1); });
+		}
+		else if(verb == "wait")
+		{
+			std::string unit;
+			float amount = 0.f;
+			in >> unit >> amount;
+			if(unit == "seconds")
+				Guarded([this, amount] { _driver.Seconds(amount); });
+			else if(unit == "frames")
+				Guarded([this, amount] { _driver.Frames(static_cast<int>(amount)); });
+			else
+				FAIL() << "unknown wait unit " << unit;
+		}
+		else if(verb == "answer")
+		{
+			std::string side;
+			in >> side;
+			auto* object = platform::SceneManager::ActiveScene().Find("AnswerSlider");
+			ASSERT_NE(object, nullptr);
+			auto* slider = object->GetComponent<platform::Slider>();
+			ASSERT_NE(slider, nullptr);
+			// Raising the slider answers with the "Left" side, lowering it with the "Right" side.
+			const float to = side == "left" ? 1.f : 0.f;
+			Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
+		}
+		else if(verb == "expect")
+			Expect(in);
+		else
+			FAIL() << "unknown command " << verb;
+	}
+
+	void Expect(std::istringstream& in)
+	{
+		std::string what;
+		in >> what;
+		if(what == "pref")
+		{
+			std::string key;
+			int value = 0;
+			in >> key >> value;
+			EXPECT_EQ(Prefs::GetInt(key), value) << key;
+		}
+		else if(what == "text")
+		{
+			std::string name;
+			in >> name;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			auto* text = object->GetComponent<platform::Text>();
+			ASSERT_NE(text, nullptr) << name;
+			EXPECT_EQ(text->PlainText(), Rest(in)) << name;
+		}
+		else if(what == "card")
+		{
+			int id = 0;
+			in >> id;
+			ASSERT_NE(GameManager::manager, nullptr);
+			EXPECT_EQ(GameManager::manager->CurrentCardID, id);
+		}
+		else if(what == "pool")
+		{
+			std::vector<int> head;
+			for(int id; in >> id;)
+				head.push_back(id);
+			ASSERT_NE(GameManager::manager, nullptr);
+			const auto& pool = GameManager::manager->PullController->Pull;
+			ASSERT_GE(pool.size(), head.size());
+			EXPECT_EQ(std::vector<int>(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+		}
+		else
+			FAIL() << "unknown expectation " << what;
+	}
+
+	platform::Driver _driver;
+};
+
+TEST_P(ScenarioScripts, Script)
+{
+	Run(ScriptsDir() / (GetParam() + ".scn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenario, ScenarioScripts, ::testing::ValuesIn(ScriptNames()),
+	[](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
