@@ -10,12 +10,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-// The turn controller comes with the turn scene; until its header is in the tree the roster posts no
-// notifications and treats every card as drawable.
-#if __has_include("turn/GameManager.h")
 #include "turn/GameManager.h"
-#define DIRECTOR_HAS_GAME_MANAGER 1
-#endif
 
 using platform::Log;
 using platform::Prefs;
@@ -232,23 +227,13 @@ std::string CharacterUnlock::GetCharacter()
 
 void CharacterUnlock::Massage(const std::string& text1, const std::string& text2) const
 {
-#ifdef DIRECTOR_HAS_GAME_MANAGER
 	if(manager)
 		manager->Massage(text1, text2, characterAddSprite);
-#else
-	(void)text1;
-	(void)text2;
-#endif
 }
 
 bool CharacterUnlock::ManagerAllows(int card) const
 {
-#ifdef DIRECTOR_HAS_GAME_MANAGER
 	return !manager || manager->IsCardRequirements(card);
-#else
-	(void)card;
-	return true;
-#endif
 }
 
 void CharacterUnlock::OpenInGallery(const std::string& name) const

@@ -1,7 +1,93 @@
 #include "presentation/CameraControl.h"
 
+#include <cmath>
+
+#include "platform/device/Device.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Text.h"
+#include "platform/time/Time.h"
+#include "presentation/AnchorOutline.h"
+#include "presentation/objectsDisabler.h"
+#include "progression/GalleryController.h"
+#include "progression/GuidSystem.h"
+#include "turn/BlinkSystem.h"
+#include "turn/Card_Answer.h"
+
+bool CameraControl::IsScanning = false;
+
+namespace {
+	constexpr float DefaultFOV = 60.f;
+	constexpr float LookAtFOV = 50.f;
+	// Degrees per second of the zoom, and how close counts as there.
+	constexpr float ZoomSpeed = 10.f;
+	constexpr float ZoomTolerance = 0.5f;
+
+	void Show(platform::GameObject* object, bool shown)
+	{
+		if(object)
+			object->SetActive(shown);
+	}
+
+	void ShowAll(const std::vector<platform::GameObject*>& objects, bool shown)
+	{
+		for(platform::GameObject* object : objects)
+			Show(object, shown);
+	}
+
+	bool Shown(const platform::GameObject* object)
+	{
+		return object && object->ActiveSelf();
+	}
+
+	bool Holds(const std::function<bool()>& hook)
+	{
+		return hook && hook();
+	}
+
+	void Run(const std::function<void()>& hook)
+	{
+		if(hook)
+			hook();
+	}
+
+	// The gallery's window operations, reached when the gallery offers them.
+	template<class Gallery>
+	void OpenGalleryWindow(Gallery* gallery)
+	{
+		if constexpr(requires { gallery->OpenWindow(); })
+		{
+			if(gallery)
+				gallery->OpenWindow();
+		}
+	}
+
+	template<class Gallery>
+	void CloseGalleryWindow(Gallery* gallery)
+	{
+		if constexpr(requires { gallery->CloseGallery(); })
+		{
+			if(gallery)
+				gallery->CloseGallery();
+		}
+	}
+
+	// The finger that drives the view: the first touch, while it is down.
+	const platform::Touch* FirstFinger()
+	{
+		if(platform::Input::TouchCount() == 0)
+			return nullptr;
+		const platform::Touch& touch = platform::Input::GetTouch(0);
+		return touch.phase == platform::TouchPhase::Ended ? nullptr : &touch;
+	}
+}
 
 void CameraControl::Awake()
 {
@@ -9,11 +95,428 @@ void CameraControl::Awake()
 		_camera = GetComponent<platform::Camera>();
 }
 
-void CameraControl::SetLootAtTarget_Global(platform::GameObject* target, std::string_view objectName)
+void CameraControl::Start()
+{
+	if(!_camera)
+		_camera = GetComponent<platform::Camera>();
+	xAngle = 0.f;
+	yAngle = 0.f;
+	if(!InShopScene() && guide)
+		guide->CheckGuide(0);
+}
+
+bool CameraControl::InShopScene() const
+{
+	const ShopSceneLink& shop = shopSceneController;
+	return shop.IsOnCrates || shop.IsShopBrowser || shop.IsCrateBrowser || shop.ShowShop || shop.ShowCrates
+		|| shop.ShowShopBrowser || shop.HideShopBrowser || shop.ShowCrateBrowser || shop.HideCrateBrowser;
+}
+
+void CameraControl::SetLootAtTarget_Global(platform::GameObject* newTarget, std::string_view objectName)
 {
 	platform::GameObject* object = platform::SceneManager::ActiveScene().Find(objectName);
 	if(!object)
 		return;
 	if(auto* camera = object->GetComponent<CameraControl>())
-		camera->SetLookAtTarget_Local(target);
+		camera->SetLookAtTarget_Local(newTarget);
+}
+
+// --- Frame ---
+
+void CameraControl::Update()
+{
+	const float dt = platform::Time::DeltaTime();
+	if(IsScanning)
+	{
+		if(FirstFinger())
+			Drag();
+		return;
+	}
+	if(_cameraLocked)
+	{
+		if(target)
+		{
+			TurnTowards(*target, rotationSpeed * dt);
+			ChangeFOV(static_cast<int>(DefaultFOV));
+		}
+		return;
+	}
+	if(!startGame)
+	{
+		if(Shown(documentsObj) || cameraBlock)
+			return;
+		if(_lookAtTarget)
+		{
+			TurnTowards(*_lookAtTarget, rotationSpeed * dt);
+			ChangeFOV(static_cast<int>(LookAtFOV));
+			return;
+		}
+		if(!BlinkSystem::IsSpace)
+			Show(menuHeaderObj, true);
+		if(FirstFinger())
+			Drag();
+		CentreProbe();
+		LookOnPull();
+		return;
+	}
+	ChangeFOV(static_cast<int>(DefaultFOV));
+	Show(menuHeaderObj, false);
+	target = cardsTransform;
+	if(target)
+		TurnTowards(*target, rotationSpeed * dt);
+}
+
+float CameraControl::FormatEuler(float angle)
+{
+	return angle > 180.f ? angle - 360.f : angle;
+}
+
+float CameraControl::WrapAngle(float angle)
+{
+	return FormatEuler(std::fmod(angle, 360.f));
+}
+
+float CameraControl::Pitch() const
+{
+	return FormatEuler(gameObject().EulerAngles().x);
+}
+
+float CameraControl::Yaw() const
+{
+	return FormatEuler(gameObject().EulerAngles().y);
+}
+
+void CameraControl::TurnTowards(const platform::GameObject& object, float factor)
+{
+	platform::GameObject& self = gameObject();
+	const platform::Vec3 towards = object.Position() - self.Position();
+	if(towards.Length() < 1e-5f)
+		return;
+	self.SetRotation(platform::Quat::Slerp(self.Rotation(), platform::Quat::LookRotation(towards), factor));
+}
+
+void CameraControl::Drag()
+{
+	const platform::Touch* finger = FirstFinger();
+	if(!finger)
+		return;
+	const float dt = platform::Time::DeltaTime();
+	const float width = platform::Camera::ReferenceWidth;
+	const float height = platform::Camera::ReferenceHeight;
+	platform::GameObject& self = gameObject();
+
+	if(finger->phase == platform::TouchPhase::Began)
+	{
+		FirstPoint = finger->position;
+		xAngleTemp = Yaw();
+		yAngleTemp = Pitch();
+		if(!isLookOn)
+		{
+			var1 = 0.f;
+			var2 = 0.f;
+		}
+		_firstTouch = true;
+	}
+
+	const float pitch = Pitch();
+	if(pitch > ymax || pitch < ymin)
+	{
+		// Past a limit: spring back, faster each frame the finger stays out there.
+		_limit = true;
+		_backSpeed *= 2.f;
+		if(pitch > ymax - 1.f)
+			self.SetRotation(platform::Quat::Slerp(self.Rotation(), platform::Quat::Euler(ymax - 5.f, Yaw(), 0.f),
+				_backSpeed * dt));
+		if(pitch < ymin + 1.f)
+			self.SetRotation(platform::Quat::Slerp(self.Rotation(), platform::Quat::Euler(ymin + 5.f, Yaw(), 0.f),
+				_backSpeed * dt));
+		IgnorePoints();
+		FirstPoint = finger->position;
+		return;
+	}
+	if(_limit)
+	{
+		if(pitch > ymin && pitch < ymax)
+		{
+			_limit = false;
+			var1 = 0.f;
+			var2 = 0.f;
+		}
+		return;
+	}
+	_backSpeed = 0.1f;
+	if(finger->phase != platform::TouchPhase::Moved)
+		return;
+	SecondPoint = finger->position;
+	if(_firstTouch && isLookOn)
+	{
+		IgnorePoints();
+		_firstTouch = false;
+	}
+	xAngle = var1 + xAngleTemp + (SecondPoint.x - FirstPoint.x) * 180.f / width;
+	yAngle = var2 + yAngleTemp + (SecondPoint.y - FirstPoint.y) * -90.f / height;
+	self.SetRotation(platform::Quat::Euler(yAngle, xAngle, 0.f));
+}
+
+void CameraControl::IgnorePoints()
+{
+	const float width = platform::Camera::ReferenceWidth;
+	const float height = platform::Camera::ReferenceHeight;
+	xAngle = xAngleTemp = Yaw();
+	yAngle = yAngleTemp = Pitch();
+	var1 = (SecondPoint.x - FirstPoint.x) * -180.f / width;
+	var2 = (SecondPoint.y - FirstPoint.y) * 90.f / height;
+}
+
+void CameraControl::CentreProbe()
+{
+	const platform::GameObject& self = gameObject();
+	platform::RaycastHit hit;
+	if(!platform::Physics::Raycast(GetScene(), {self.Position(), self.Forward()}, hit))
+	{
+		target = nullptr;
+		isLookOn = false;
+		actionId = 0;
+		_objectId = 0;
+		SetActionText("ChooseObject");
+		ChangeFOV(static_cast<int>(DefaultFOV));
+		Show(actionButton, false);
+		return;
+	}
+	target = hit.object;
+	AnchorOutline* anchor = hit.object->GetComponent<AnchorOutline>();
+	if(!anchor)
+	{
+		ChangeFOV(static_cast<int>(DefaultFOV));
+		return;
+	}
+	Show(actionButton, true);
+	SetAnchor(anchor);
+	// The sound marks coming onto an anchor, not moving from one to the next.
+	if(!isLookOn && audio && !anchorSound.empty())
+		audio->PlayOneShot(anchorSound);
+	isLookOn = true;
+	SetActionText(anchor->actionText);
+	actionId = anchor->id;
+	_objectId = anchor->objId;
+	ChangeFOV(anchor->FOV);
+}
+
+void CameraControl::LookOnPull()
+{
+	if(!isLookOn || !target)
+		return;
+	// Far anchors pull more weakly than near ones.
+	const platform::Vec3 centre = cameraCentre ? cameraCentre->Position() : gameObject().Position();
+	const float distance = platform::Vec3::Distance(target->Position(), centre);
+	TurnTowards(*target, rotationSpeed / (distance + rotationSpeed) * platform::Time::DeltaTime());
+	IgnorePoints();
+}
+
+void CameraControl::ChangeFOV(int newFOV)
+{
+	if(!_camera)
+		return;
+	const float goal = newFOV == 0 ? DefaultFOV : static_cast<float>(newFOV);
+	const float difference = goal - _camera->fieldOfView;
+	if(std::fabs(difference) <= ZoomTolerance)
+		return;
+	// Never past the goal, however long the frame.
+	const float step = ZoomSpeed * platform::Time::DeltaTime();
+	_camera->fieldOfView = std::fabs(difference) <= step ? goal : _camera->fieldOfView + (difference > 0.f ? step : -step);
+}
+
+float CameraControl::CardCameraSize(float aspect)
+{
+	if(aspect >= 0.6f)
+		return 6.2f;
+	if(aspect >= 0.5f)
+		return 5.4f;
+	return 6.0f;
+}
+
+void CameraControl::SwitchScene()
+{
+	if(backAnim)
+		backAnim->SetTrigger("Change");
+	const int height = platform::Device::ScreenHeight();
+	if(gameCamera && height > 0)
+		gameCamera->orthographicSize
+			= CardCameraSize(static_cast<float>(platform::Device::ScreenWidth()) / static_cast<float>(height));
+}
+
+// --- Actions ---
+
+void CameraControl::LockCameraWithTarget(platform::GameObject* newTarget)
+{
+	target = newTarget;
+	_cameraLocked = true;
+}
+
+void CameraControl::SetActionText(const std::string& key)
+{
+	if(actionText)
+		actionText->text = platform::Localization::Get("Langs", key);
+}
+
+void CameraControl::StartText(const std::string& key)
+{
+	SetActionText(key);
+}
+
+void CameraControl::SetAnchor(AnchorOutline* anchor)
+{
+	if(anchor)
+		anchor->isObject = true;
+}
+
+void CameraControl::ActiveObject()
+{
+	Show(objToActive, true);
+}
+
+void CameraControl::ActionById(int id)
+{
+	actionId = id;
+	Action();
+}
+
+void CameraControl::Action()
+{
+	// Several cases may run in one call: each reads actionId afresh.
+	const ShopSceneLink& shop = shopSceneController;
+	if(actionId == 0 && InShopScene() && Holds(shop.IsOnCrates))
+	{
+		Run(shop.HideCrateBrowser);
+		UnlockCamera();
+		Show(coinRewardObj, true);
+		Run(shop.ShowShop);
+	}
+	if(actionId == 1)
+	{
+		platform::Prefs::SetInt("firstStart1", 0);
+		Show(storageButton, false);
+		if(answer)
+			answer->isChanged = true;
+		if(auto* animator = GetComponent<platform::Animator>())
+		{
+			animator->SetEnabled(true);
+			animator->SetBool("inGame", true);
+		}
+	}
+	if(actionId == 2)
+	{
+		if(disabler)
+			disabler->DisableObjects();
+		Show(documentsObj, true);
+		Show(w1, true);
+		Show(w2, false);
+		actionId = 3;
+		return;
+	}
+	if(actionId == 3)
+	{
+		if(disabler)
+			disabler->EnableObjects();
+		Show(documentsObj, false);
+		Show(w1, true);
+		Show(w2, false);
+		actionId = 2;
+		return;
+	}
+	if(actionId == 4 && InShopScene())
+	{
+		if(Holds(shop.IsShopBrowser))
+		{
+			Run(shop.HideShopBrowser);
+			UnlockCamera();
+		}
+		else
+		{
+			LockCamera();
+			Run(shop.ShowShopBrowser);
+		}
+	}
+	if(actionId == 5 && InShopScene())
+		Run(shop.ShowCrates);
+	if(actionId == 6 && InShopScene())
+		Run(shop.ShowShop);
+	if(actionId == 7 && InShopScene() && Holds(shop.IsOnCrates))
+	{
+		if(Holds(shop.IsCrateBrowser))
+		{
+			Run(shop.HideCrateBrowser);
+			UnlockCamera();
+			Show(coinRewardObj, true);
+		}
+		else
+		{
+			if(shop.ShowCrateBrowser)
+				shop.ShowCrateBrowser(_objectId);
+			LockCamera();
+			Show(coinRewardObj, false);
+		}
+	}
+	if(actionId == 8)
+	{
+		OpenGalleryWindow(gallery);
+		cameraBlock = true;
+	}
+	if(actionId == 10)
+	{
+		ShowAll(_objectsToActivePacks, true);
+		ShowAll(_objectsToDiactivePacks, false);
+		gameObject().SetRotation(platform::Quat::Identity());
+		SetEnabled(false);
+	}
+}
+
+void CameraControl::ClosePacks()
+{
+	ShowAll(_objectsToActivePacks, false);
+	ShowAll(_objectsToDiactivePacks, true);
+	SetEnabled(true);
+}
+
+void CameraControl::CloseFromAchievements()
+{
+	Show(documentsObj, false);
+	CloseGalleryWindow(gallery);
+	Show(w1, true);
+	Show(w2, false);
+	actionId = 2;
+	cameraBlock = false;
+}
+
+void CameraControl::CloseAchievements()
+{
+	Show(w2, false);
+}
+
+void CameraControl::UnlockCameraControll()
+{
+	actionId = 2;
+	cameraBlock = false;
+}
+
+void CameraControl::DisableAnimator()
+{
+	if(auto* animator = GetComponent<platform::Animator>())
+		animator->SetEnabled(false);
+}
+
+void CameraControl::CloseRoomScanning()
+{
+	Show(_clickArea, true);
+	Show(_scannerButton, false);
+	ShowAll(_anchors, true);
+	Show(_scanner, false);
+	if(answer)
+		answer->isChanged = true;
+	if(auto* animator = GetComponent<platform::Animator>())
+	{
+		animator->SetEnabled(true);
+		animator->SetBool("inGame", true);
+	}
+	IsScanning = false;
 }

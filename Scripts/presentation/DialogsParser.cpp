@@ -107,7 +107,9 @@ std::string DialogsParser::PackDialog(int id, const std::string&)
 	std::string block;
 	for(const char* part : {"_Question", "_Left", "_Right"})
 	{
-		const std::string text = platform::Localization::Get("Card", std::to_string(id) + part);
+		// Exactly the selected locale's entry: a missing one is left out, not filled from English.
+		const std::string text = platform::Localization::GetExact(platform::Localization::SelectedLocale(), "Card",
+			std::to_string(id) + part);
 		if(!text.empty())
 			block += HtmlDecode(text) + "\n";
 	}

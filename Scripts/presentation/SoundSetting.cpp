@@ -25,5 +25,12 @@ void SoundSetting::Apply(platform::Scene& scene)
 {
 	const bool mute = !IsSoundOn();
 	for(platform::AudioSource* source : scene.FindComponents<platform::AudioSource>())
+	{
+		// Muting ends a source's sound on the device; one that still plays its clip (a looping
+		// track) starts it again when the sound comes back.
+		const bool unmuted = source->mute && !mute;
 		source->mute = mute;
+		if(unmuted && source->IsPlaying())
+			source->Play();
+	}
 }

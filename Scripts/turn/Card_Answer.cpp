@@ -14,65 +14,36 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Slider.h"
 #include "platform/time/Time.h"
-#include "turn/Parametrs.h"
-
-#if __has_include("turn/GameManager.h")
 #include "turn/GameManager.h"
-#define CARD_ANSWER_HAS_TURN 1
-#else
-#define CARD_ANSWER_HAS_TURN 0
-#endif
+#include "turn/Parametrs.h"
 
 using platform::Prefs;
 using platform::Vec3;
 
 namespace {
 // The turn controller's side of the answer. The panel also builds on its own (the tools and tests
-// that run it without a turn): then the card on the table is card 0 and no turn follows.
+// that run it without a turn controller): then the card on the table is card 0 and no turn follows.
 int CurrentCardIdOf(const GameManager* manager)
 {
-#if CARD_ANSWER_HAS_TURN
 	return manager ? manager->CurrentCardID : 0;
-#else
-	(void)manager;
-	return 0;
-#endif
 }
 
 int CurrentDeathIdOf(const GameManager* manager)
 {
-#if CARD_ANSWER_HAS_TURN
 	return manager ? manager->CurrentDeathID : 0;
-#else
-	(void)manager;
-	return 0;
-#endif
 }
 
 void ShowSaverAdsOf(GameManager* manager)
 {
-#if CARD_ANSWER_HAS_TURN
 	if(manager)
 		manager->ShowSaverAds();
-#else
-	(void)manager;
-#endif
 }
 
 void SelectSideOf(GameManager* manager, const std::string& side, const PullController::Result& result,
 	int sideIndex, int step, int stepID)
 {
-#if CARD_ANSWER_HAS_TURN
 	if(manager)
 		manager->SelectSide(side, result, sideIndex, step, stepID);
-#else
-	(void)manager;
-	(void)side;
-	(void)result;
-	(void)sideIndex;
-	(void)step;
-	(void)stepID;
-#endif
 }
 
 void Show(platform::GameObject* object, bool shown)

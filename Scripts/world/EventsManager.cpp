@@ -17,10 +17,7 @@
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
 #include "turn/Card_Answer.h"
-#if __has_include("turn/GameManager.h")
 #include "turn/GameManager.h"
-#define EVENTS_HAVE_GAME_MANAGER 1
-#endif
 #include "turn/Parametrs.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
@@ -556,12 +553,8 @@ void EventsManager::LoadProgress()
 
 void EventsManager::Notify(const std::string& title, const std::string& text, const platform::Sprite& sprite)
 {
-#ifdef EVENTS_HAVE_GAME_MANAGER
 	if(manager)
 		manager->Massage(title, text, sprite);
-#else
-	platform::Log::Line("Notification: " + title + " / " + text + " / " + sprite);
-#endif
 }
 
 void EventsManager::ResetForTests()

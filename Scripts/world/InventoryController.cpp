@@ -14,10 +14,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
-#if __has_include("turn/GameManager.h")
 #include "turn/GameManager.h"
-#define INVENTORY_HAVE_GAME_MANAGER 1
-#endif
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
 #include "world/GlobalEventSystem.h"
@@ -522,15 +519,8 @@ void InventoryController::ResetForTests()
 
 void InventoryController::Notify(const std::string& title, const std::string& text, const platform::Sprite& sprite)
 {
-#ifdef INVENTORY_HAVE_GAME_MANAGER
 	if(manager)
-	{
 		manager->Massage(title, text, sprite);
-		return;
-	}
-#endif
-	platform::Log::Line("Notification: " + title + " / " + text);
-	(void)sprite;
 }
 
 void InventoryController::NotifyItem(int id, const std::string& text)
@@ -540,23 +530,13 @@ void InventoryController::NotifyItem(int id, const std::string& text)
 
 void InventoryController::TurnCommand(const std::string& command, int argument)
 {
-#ifdef INVENTORY_HAVE_GAME_MANAGER
 	if(manager)
-	{
 		manager->ItemEventAction(command, argument);
-		return;
-	}
-#endif
-	platform::Log::Line("Item command without a turn controller: " + command + " " + std::to_string(argument));
 }
 
 bool InventoryController::IsOnDeathCard() const
 {
-#ifdef INVENTORY_HAVE_GAME_MANAGER
 	return GameManager::IsDeathCard;
-#else
-	return false;
-#endif
 }
 
 void InventoryController::PullToMiddle(float amount)

@@ -69,13 +69,13 @@ class Svg:
         self._ids = 0
 
     # -- raw output -------------------------------------------------------------------------------
-    def el(self, tag, stroke=True, **a):
+    def el(self, tag, outline=True, **a):
         """Append one element; underscores in attribute names become hyphens.
-        stroke=True gives the house outline, a number gives a thinner or thicker one, False none."""
+        outline=True gives the house outline, a number a thinner or thicker one, False none."""
         attrs = {}
-        if stroke is not False and "stroke" not in a:
+        if outline is not False and "stroke" not in a:
             attrs["stroke"] = INK
-            attrs["stroke-width"] = _fmt(self.sw if stroke is True else stroke * self.sw)
+            attrs["stroke-width"] = _fmt(self.sw if outline is True else outline * self.sw)
             attrs["stroke-linejoin"] = "round"
             attrs["stroke-linecap"] = "round"
         for k, v in a.items():
@@ -166,16 +166,17 @@ def odd_eye(s, x, y, r, iris="#6f8f6a", look=(0, 0), lid=0.0):
     """An almond eye with a white, an iris and a pupil: the mark of everything anomalous."""
     d = "M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
         x - r, y, x, y - r * 1.05, x + r, y, x, y + r * 1.05, x - r, y)
-    s.path(d, "#f4efe2")
+    pen = max(0.35, min(1.0, r / 28.0))  # small eyes get a finer outline or they drown in ink
+    s.path(d, "#f4efe2", stroke=pen)
     ix, iy = x + look[0] * r * 0.35, y + look[1] * r * 0.3
-    s.circle(ix, iy, r * 0.48, iris, stroke=0.5)
+    s.circle(ix, iy, r * 0.48, iris, stroke=0.5 * pen)
     s.circle(ix, iy, r * 0.22, INK, stroke=False)
     s.circle(ix - r * 0.16, iy - r * 0.16, r * 0.09, "#fbf6ec", stroke=False)
     if lid > 0:
         s.path("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
             x - r, y, x, y - r * 1.05, x + r, y, x, y - r * 1.05 + 2 * r * lid * 1.05, x - r, y),
-            shade(iris, -0.2), stroke=0.6)
-    s.path(d)
+            shade(iris, -0.2), stroke=0.6 * pen)
+    s.path(d, stroke=pen)
 
 
 def bars(s, x, y, w, rows, gap, width=0.6, color=INK):

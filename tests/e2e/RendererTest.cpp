@@ -43,7 +43,7 @@ std::string Show(Rgb c)
 
 // A window of 360x640 (half the reference screen, so one window pixel is two reference pixels) under a
 // virtual display, a renderer on it, and a scene to draw.
-class Renderer : public ::testing::Test {
+class WindowRenderer : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
@@ -56,14 +56,14 @@ protected:
 		std::string error;
 		ASSERT_TRUE(Window::Init(options, error)) << error;
 		WritePictures();
-		ASSERT_TRUE(platform::Renderer::Init(content.Path(), error)) << error;
+		ASSERT_TRUE(Renderer::Init(content.Path(), error)) << error;
 		scene = std::make_unique<Scene>("RendererTest");
 		Layers::Reset();
 	}
 	void TearDown() override
 	{
 		scene.reset();
-		platform::Renderer::Shutdown();
+		Renderer::Shutdown();
 		Window::Shutdown();
 		display.reset();
 	}
@@ -88,9 +88,9 @@ protected:
 		int width = 0;
 		int height = 0;
 		Window::DrawableSize(width, height);
-		platform::Renderer::NewFrame(width, height);
-		platform::Renderer::Render(*scene);
-		pixels = platform::Renderer::ReadPixels();
+		Renderer::NewFrame(width, height);
+		Renderer::Render(*scene);
+		pixels = Renderer::ReadPixels();
 	}
 
 	// The colour drawn at a point of the reference screen.
@@ -131,7 +131,7 @@ const Rgb Yellow{255, 255, 0};
 
 }  // namespace
 
-TEST_F(Renderer, UiShowsColourFillAndOrderAndSkipsWhatIsHidden)
+TEST_F(WindowRenderer, UiShowsColourFillAndOrderAndSkipsWhatIsHidden)
 {
 	AddCamera(Color::Black());
 	AddImage("Red", {200, 1000}, {200, 200}, {1, 0, 0});
@@ -164,7 +164,7 @@ TEST_F(Renderer, UiShowsColourFillAndOrderAndSkipsWhatIsHidden)
 		EXPECT_TRUE(Near(At(c.point), c.expected)) << c.where << ": " << Show(At(c.point));
 }
 
-TEST_F(Renderer, PicturesFromSvgAndPngAndPlainColourForAMissingOne)
+TEST_F(WindowRenderer, PicturesFromSvgAndPngAndPlainColourForAMissingOne)
 {
 	AddCamera(Color::Black());
 	AddImage("Svg", {200, 1000}, {200, 200}, Color::White())->sprite = "test/square";
@@ -181,7 +181,7 @@ TEST_F(Renderer, PicturesFromSvgAndPngAndPlainColourForAMissingOne)
 	EXPECT_TRUE(Near(At({200, 300}), Yellow)) << Show(At({200, 300}));
 }
 
-TEST_F(Renderer, TextDrawsLatinAndCyrillicInTheColoursOfItsRuns)
+TEST_F(WindowRenderer, TextDrawsLatinAndCyrillicInTheColoursOfItsRuns)
 {
 	AddCamera(Color::Black());
 	struct Case
@@ -218,7 +218,7 @@ TEST_F(Renderer, TextDrawsLatinAndCyrillicInTheColoursOfItsRuns)
 	EXPECT_TRUE(Near(At({360, 950}), Black)) << Show(At({360, 950}));
 }
 
-TEST_F(Renderer, CameraDrawsTheBoxesOfItsLayersOverItsBackground)
+TEST_F(WindowRenderer, CameraDrawsTheBoxesOfItsLayersOverItsBackground)
 {
 	Layers::Define(8, "Room");
 	Camera* camera = AddCamera({0.2f, 0.2f, 0.6f});
@@ -247,19 +247,19 @@ TEST_F(Renderer, CameraDrawsTheBoxesOfItsLayersOverItsBackground)
 	EXPECT_TRUE(Near(At({20, 20}), {51, 51, 153})) << Show(At({20, 20}));
 }
 
-TEST_F(Renderer, ScreenshotSavesWhatWasDrawn)
+TEST_F(WindowRenderer, ScreenshotSavesWhatWasDrawn)
 {
 	AddCamera(Color::Black());
 	AddImage("Red", {360, 640}, {720, 640}, {1, 0, 0});
 	Draw();
 	std::string error;
 	const auto file = content / "shot.png";
-	ASSERT_TRUE(platform::Renderer::SaveScreenshot(file, error)) << error;
+	ASSERT_TRUE(Renderer::SaveScreenshot(file, error)) << error;
 	Pixels saved;
 	ASSERT_TRUE(Pixels::Load(file, saved, error)) << error;
 	EXPECT_EQ(saved.width, pixels.width);
 	EXPECT_EQ(saved.height, pixels.height);
 	EXPECT_EQ(saved.rgba, pixels.rgba);
-	EXPECT_FALSE(platform::Renderer::SaveScreenshot(content / "no/such/folder/shot.png", error));
+	EXPECT_FALSE(Renderer::SaveScreenshot(content / "no/such/folder/shot.png", error));
 	EXPECT_FALSE(error.empty());
 }

@@ -1,5 +1,7 @@
 #include "presentation/scenes/LoaderScene.h"
 
+#include "presentation/scenes/Backgrounds.h"
+
 #include "localization/Languages.h"
 #include "localization/LoadQuality.h"
 #include "platform/scene/Button.h"
@@ -62,7 +64,7 @@ void BuildLoaderScene(Scene& scene)
 	auto* randomImage = background->gameObject().AddComponent<RandomImage>();
 	randomImage->spriteToChange = background;
 	randomImage->isLoad = true;
-	randomImage->sprites = {"backgrounds/site_day", "backgrounds/site_night", "backgrounds/site_storm"};
+	randomImage->sprites = MenuBackgrounds();
 
 	Text* loading = AddLabel(scene, "LoadingText", canvas, {Width / 2, 220, 0}, 36);
 	languages->textToTranslate.push_back({loading, "Loading"});

@@ -2,9 +2,17 @@
 
 #include "platform/scene/SceneManager.h"
 #include "presentation/scenes/GameSceneNew.h"
+#include "presentation/SceneMap.h"
+#include "presentation/scenes/LoaderScene.h"
+#include "presentation/scenes/MainMenuScene.h"
+#include "presentation/scenes/ShopScene.h"
 
 void RegisterScenes()
 {
 	// Each scene's builder registers itself here as the scenes land.
 	platform::SceneManager::Register("GameSceneNew", 2, BuildGameSceneNew);
+	platform::SceneManager::Register(std::string(SceneMap::Loader), SceneMap::LoaderIndex, BuildLoaderScene);
+	platform::SceneManager::Register(std::string(SceneMap::MainMenu), SceneMap::BuildIndex(SceneMap::MainMenu),
+		BuildMainMenuScene);
+	platform::SceneManager::Register(std::string(SceneMap::Shop), SceneMap::BuildIndex(SceneMap::Shop), BuildShopScene);
 }

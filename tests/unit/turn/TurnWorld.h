@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@ namespace test {
 // A card scene built in code around the turn controller: a library of plain cards 0 .. size-1 that
 // the one character in play ("Assistant") brings, the draw, the pool, the parameters, the events,
 // the inventory and the card table's texts. Components wake but do not start; the test drives them.
+// Built in a scene of its own, or in the one given (the active scene, for the components that find
+// each other there by name).
 struct TurnWorld
 {
-	platform::Scene scene{"TurnTest"};
+	std::unique_ptr<platform::Scene> _ownScene;
+	platform::Scene& scene;
 	PullLib* lib = nullptr;
 	CardID* draw = nullptr;
 	PullController* pool = nullptr;
@@ -41,7 +45,8 @@ struct TurnWorld
 	platform::Animator* cardAnim = nullptr;
 	platform::Animator* toBlack = nullptr;
 
-	explicit TurnWorld(int size = 1200)
+	explicit TurnWorld(int size = 1200, platform::Scene* in = nullptr)
+		: _ownScene(in ? nullptr : std::make_unique<platform::Scene>("TurnTest")), scene(in ? *in : *_ownScene)
 	{
 		platform::Prefs::UseMemory();
 		platform::Random::Seed(11);

@@ -31,7 +31,7 @@ TEST_F(InventoryTest, RemovingAnItemClosesUpTheLaterRegularSlots)
 		EXPECT_EQ(inventory->InventoryItem, c.expected) << "removing " << c.id;
 		EXPECT_EQ(Saved(), c.expected) << "removing " << c.id;
 	}
-	EXPECT_TRUE(log.Contains("Notification: key / Item removed"));
+	EXPECT_TRUE(Notified("key", "Item removed"));
 }
 
 TEST_F(InventoryTest, AddedItemsFillTheOpenSlotsAndTheRestGoToStorage)
@@ -41,8 +41,8 @@ TEST_F(InventoryTest, AddedItemsFillTheOpenSlotsAndTheRestGoToStorage)
 	inventory->AddItem(5);
 	EXPECT_EQ(Regular(), (std::vector<int>{1, 0, 0, 0}));
 	EXPECT_EQ(StorageSystem::Count(5), 1);
-	EXPECT_TRUE(log.Contains("Notification: plain / Item added to inventory"));
-	EXPECT_TRUE(log.Contains("Notification: folder / Item added to storage"));
+	EXPECT_TRUE(Notified("plain", "Item added to inventory"));
+	EXPECT_TRUE(Notified("folder", "Item added to storage"));
 
 	// Slot 1 opens at 20 tech points; the same id may be held twice.
 	EventsManager::ProgressScale = 25.f;
@@ -71,8 +71,8 @@ TEST_F(InventoryTest, TheStorySlotIsSetAndClearedOnItsOwn)
 	EXPECT_EQ(Saved(), (std::vector<int>{1, 2, 0, 0, 9}));
 	inventory->RemoveStoryItem();
 	EXPECT_EQ(Saved(), (std::vector<int>{1, 2, 0, 0, 0}));
-	EXPECT_TRUE(log.Contains("Notification: letter / Story item added"));
-	EXPECT_TRUE(log.Contains("Notification: letter / Item removed"));
+	EXPECT_TRUE(Notified("letter", "Story item added"));
+	EXPECT_TRUE(Notified("letter", "Item removed"));
 }
 
 TEST_F(InventoryTest, RandomGiftSkipsHeldItemsUnlessTheyMayRepeat)
@@ -112,7 +112,7 @@ TEST_F(InventoryTest, RandomLossTakesFromTheSlotsThenFromStorage)
 	EXPECT_FALSE(inventory->NoRandomItemToRemove());
 	EXPECT_EQ(StorageSystem::Count(1), 1);
 	EXPECT_EQ(Regular(), (std::vector<int>{8, 2, 0, 0}));
-	EXPECT_TRUE(log.Contains("Notification: plain / Item removed"));
+	EXPECT_TRUE(Notified("plain", "Item removed"));
 
 	StorageSystem::RemoveItemInStorageStatic(1);
 	EXPECT_TRUE(inventory->NoRandomItemToRemove());
@@ -153,8 +153,10 @@ TEST_F(InventoryTest, UsingAnItemRunsItsCommandsAndRemovesIt)
 	Hold({1, 2});
 	inventory->CheckForUsage(100);
 	inventory->CallUsage(1);
-	EXPECT_TRUE(log.Contains(CardCommand("ChangeCurrentCard", 555)));
-	EXPECT_TRUE(log.Contains("Notification: lamp / Item used"));
+	// The lamp swaps the card on the table for card 555; the rest of the pool stays.
+	EXPECT_EQ(manager->CurrentCardID, 555);
+	EXPECT_EQ(PoolHead(3), (std::vector<int>{555, 101, 102}));
+	EXPECT_TRUE(Notified("lamp", "Item used"));
 	EXPECT_EQ(Regular(), (std::vector<int>{1, 0, 0, 0}));
 }
 
@@ -175,24 +177,34 @@ TEST_F(InventoryTest, PressingTheUseButtonOfAnUnusableSlotDoesNothing)
 	OpenAllSlots();
 	Hold({0, 1, 2});
 	inventory->CheckForUsage(5);
+	ClearNotifications();
 	log.Clear();
 	inventory->CallUsage(0);
 	inventory->CallUsage(1);
 	EXPECT_EQ(Regular(), (std::vector<int>{0, 1, 2, 0}));
+	EXPECT_EQ(manager->CurrentCardID, 100);
+	EXPECT_TRUE(NothingNotified());
 	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(InventoryTest, TheCandyWorksTwicePerDirector)
 {
-	for(int use = 0; use < 5; ++use)
+	// The candy puts card 1036 on the table and the card it displaced right after it.
+	const auto use = [this]
+	{
+		ShowCard(100);
 		inventory->ItemEventAction("CandyEvent", 0);
-	EXPECT_EQ(log.Count(CardCommand("ShiftCurrentCard", 1036)), 2);
+		return PoolHead(3) == std::vector<int>{1036, 100, 101};
+	};
+	std::vector<bool> shifted;
+	for(int n = 0; n < 4; ++n)
+		shifted.push_back(use());
+	EXPECT_EQ(shifted, (std::vector<bool>{true, true, false, false}));
 	EXPECT_EQ(Prefs::GetInt("candyEvent"), 2);
 
 	// A new director starts the count again.
 	Prefs::SetInt("candyEvent", 0);
-	inventory->ItemEventAction("CandyEvent", 0);
-	EXPECT_EQ(log.Count(CardCommand("ShiftCurrentCard", 1036)), 3);
+	EXPECT_TRUE(use());
 }
 
 TEST_F(InventoryTest, CounterItemsWaitForTheirCounters)
@@ -203,28 +215,26 @@ TEST_F(InventoryTest, CounterItemsWaitForTheirCounters)
 		const char* counter;
 		int value;
 		int currentCard;
-		std::string expectedCommand;
+		// The card on the table afterwards, with the one it displaced right after it (or 101).
+		std::vector<int> headAfter;
 		int counterAfter;
 	};
 	const Case cases[] = {
-		{"Orvan204Event", "204Counter", 16, 0, "", 0},
-		{"Orvan204Event", "204Counter", 15, 0, CardCommand("ShiftCurrentCard", 1032), 15},
-		{"Orvan204Event", "204Counter", 3, 1032, "", 3},
-		{"GOREvent", "GORCounter", 26, 0, CardCommand("ShiftCurrentCard", 1030), 0},
-		{"GOREvent", "GORCounter", 25, 0, CardCommand("ShiftCurrentCard", 1031), 25},
-		{"GOREvent", "GORCounter", 2, 1031, "", 2},
+		{"Orvan204Event", "204Counter", 16, 100, {100, 101}, 0},
+		{"Orvan204Event", "204Counter", 15, 100, {1032, 100}, 15},
+		{"Orvan204Event", "204Counter", 3, 1032, {1032, 101}, 3},
+		{"GOREvent", "GORCounter", 26, 100, {1030, 100}, 0},
+		{"GOREvent", "GORCounter", 25, 100, {1031, 100}, 25},
+		{"GOREvent", "GORCounter", 2, 1031, {1031, 101}, 2},
 	};
 	for(const Case& c : cases)
 	{
-		log.Clear();
 		Prefs::SetInt(c.counter, c.value);
-		inventory->CheckForUsage(c.currentCard);
+		ShowCard(c.currentCard);
 		inventory->ItemEventAction(c.command, 0);
 		const std::string context = std::string(c.command) + " at " + std::to_string(c.value);
-		if(c.expectedCommand.empty())
-			EXPECT_TRUE(log.Lines().empty()) << context << ": " << log.Lines().front();
-		else
-			EXPECT_TRUE(log.Contains(c.expectedCommand)) << context;
+		EXPECT_EQ(PoolHead(2), c.headAfter) << context;
+		EXPECT_EQ(manager->CurrentCardID, c.headAfter[0]) << context;
 		EXPECT_EQ(Prefs::GetInt(c.counter), c.counterAfter) << context;
 	}
 }
@@ -235,10 +245,10 @@ TEST_F(InventoryTest, Orvan427SavesWithTwoThirdsOfTheDraws)
 	{
 		platform::Random::Seed(seed);
 		const int draw = platform::Random::Range(0, 100);
+		ShowCard(100);
 		platform::Random::Seed(seed);
-		log.Clear();
 		inventory->ItemEventAction("Orvan427Event", 0);
-		EXPECT_TRUE(log.Contains(CardCommand("ChangeCurrentCard", draw <= 65 ? 1028 : 1025))) << "draw " << draw;
+		EXPECT_EQ(PoolHead(2), (std::vector<int>{draw <= 65 ? 1028 : 1025, 101})) << "draw " << draw;
 	}
 }
 

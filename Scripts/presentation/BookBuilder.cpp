@@ -1,0 +1,282 @@
+#include "presentation/BookBuilder.h"
+
+#include <string>
+
+#include "characters/PersonsManager.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Slider.h"
+#include "platform/scene/Text.h"
+#include "presentation/AnimOnStart.h"
+#include "presentation/BookTriggers.h"
+#include "presentation/ClickToScene.h"
+#include "presentation/ManFrontAnimations.h"
+#include "presentation/MenuSwipe.h"
+
+using platform::AnimationClip;
+using platform::AnimatorCondition;
+using platform::GameObject;
+using platform::Tween;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+constexpr int GraphBars = 8;
+constexpr int Badges = 6;
+constexpr int AvatarPictures = 14;
+
+GameObject* Make(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position = {})
+{
+	GameObject* object = scene.CreateObject(name, parent);
+	object->SetLocalPosition(position);
+	return object;
+}
+
+platform::Text* MakeText(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position,
+	float fontSize, platform::TextAlign align = platform::TextAlign::Left)
+{
+	auto* text = Make(scene, name, parent, position)->AddComponent<platform::Text>();
+	text->fontSize = fontSize;
+	text->alignment = align;
+	text->size = {240.f, fontSize * 1.6f};
+	text->color = {0.12f, 0.1f, 0.08f, 1.f};
+	return text;
+}
+
+// A bar of the graph: child 0 its background, child 1 the fill area whose first child is the fill
+// that the graph colours.
+platform::Slider* MakeBar(platform::Scene& scene, GameObject* parent, int index)
+{
+	GameObject* object = Make(scene, "Bar" + std::to_string(index), parent, {-84.f + 24.f * index, 0.f, 0.f});
+	object->SetLocalEulerAngles({0.f, 0.f, 90.f});
+	auto* bar = object->AddComponent<platform::Slider>();
+	bar->interactable = false;
+	bar->size = {90.f, 16.f};
+	Make(scene, "Background", object)->AddComponent<platform::Image>()->color = {0.85f, 0.82f, 0.74f, 1.f};
+	GameObject* area = Make(scene, "Fill Area", object);
+	auto* fill = Make(scene, "Fill", area)->AddComponent<platform::Image>();
+	fill->size = {90.f, 16.f};
+	return bar;
+}
+
+Page MakePage(platform::Scene& scene, GameObject* book, int index)
+{
+	Page page;
+	GameObject* root = Make(scene, "Page" + std::to_string(index), book);
+	auto* paper = root->AddComponent<platform::Image>();
+	paper->sprite = "book/page";
+	paper->size = {560.f, 760.f};
+	paper->color = {0.96f, 0.93f, 0.85f, 1.f};
+
+	page.avatar = Make(scene, "Avatar", root, {-140.f, 220.f, 0.f})->AddComponent<platform::Image>();
+	page.avatar->size = {180.f, 220.f};
+	page.fingers = Make(scene, "Fingers", root, {-140.f, 110.f, 0.f});
+	page.fingers->AddComponent<platform::Image>()->sprite = "book/paperclip";
+	page.name = MakeText(scene, "Name", root, {100.f, 300.f, 0.f}, 30.f);
+	page.playedTime = MakeText(scene, "PlayedTime", root, {100.f, 240.f, 0.f}, 24.f);
+	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {100.f, 205.f, 0.f}, 26.f);
+	page.status = MakeText(scene, "Status", root, {100.f, 160.f, 0.f}, 24.f);
+	page.statusValue = MakeText(scene, "StatusValue", root, {100.f, 125.f, 0.f}, 26.f);
+
+	page.terminatedObject = Make(scene, "Terminated", root, {60.f, 20.f, 0.f});
+	page.terminatedObject->SetLocalEulerAngles({0.f, 0.f, -14.f});
+	auto* stamp = page.terminatedObject->AddComponent<platform::Image>();
+	stamp->sprite = "book/stamp";
+	stamp->size = {300.f, 90.f};
+	stamp->color = {0.75f, 0.12f, 0.12f, 0.85f};
+	auto* label = MakeText(scene, "Label", page.terminatedObject, {}, 40.f, platform::TextAlign::Center);
+	label->color = {0.75f, 0.12f, 0.12f, 1.f};
+	page.terminatedObject->SetActive(false);
+
+	GameObject* badges = Make(scene, "Badges", root, {0.f, -100.f, 0.f});
+	for(int j = 0; j < Badges; ++j)
+	{
+		auto* badge = Make(scene, "Badge" + std::to_string(j), badges, {-200.f + 80.f * j, 0.f, 0.f})
+			->AddComponent<platform::Image>();
+		badge->size = {64.f, 64.f};
+		badge->SetEnabled(false);
+		page.achievementsImage.push_back(badge);
+	}
+
+	GameObject* graph = Make(scene, "Graph", root, {0.f, -260.f, 0.f});
+	for(int i = 0; i < GraphBars; ++i)
+		page.sliders.push_back(MakeBar(scene, graph, i));
+	page.startSlider = Make(scene, "StartMarker", graph, {-150.f, 0.f, 0.f})->AddComponent<platform::Slider>();
+	page.currentSlider = Make(scene, "CurrentMarker", graph, {150.f, 0.f, 0.f})->AddComponent<platform::Slider>();
+	for(platform::Slider* marker : {page.startSlider, page.currentSlider})
+	{
+		marker->interactable = false;
+		marker->size = {90.f, 8.f};
+		marker->gameObject().SetLocalEulerAngles({0.f, 0.f, 90.f});
+	}
+	return page;
+}
+
+// Two states switched by one bool, each pose reached by a short move.
+void TwoPoseAnimator(platform::Animator* animator, GameObject* moved, const std::string& parameter,
+	Vec3 rest, Vec3 pose, float seconds)
+{
+	AnimationClip idle("Idle", 0.f);
+	idle.Add(Tween::LocalPosition(moved, rest, rest, 0.f, 0.f));
+	AnimationClip toPose("To" + parameter, seconds);
+	toPose.Add(Tween::LocalPosition(moved, rest, pose, 0.f, seconds, platform::Ease::InOut));
+	AnimationClip held(parameter, 0.f);
+	held.Add(Tween::LocalPosition(moved, pose, pose, 0.f, 0.f));
+	AnimationClip back("From" + parameter, seconds);
+	back.Add(Tween::LocalPosition(moved, pose, rest, 0.f, seconds, platform::Ease::InOut));
+	animator->AddState("Idle", idle);
+	animator->AddState("To" + parameter, toPose);
+	animator->AddState(parameter, held);
+	animator->AddState("From" + parameter, back);
+	animator->AddTransition("Idle", "To" + parameter, {AnimatorCondition::If(parameter)});
+	animator->AddTransitionOnEnd("To" + parameter, parameter);
+	animator->AddTransition(parameter, "From" + parameter, {AnimatorCondition::IfNot(parameter)});
+	animator->AddTransitionOnEnd("From" + parameter, "Idle");
+}
+
+// The book: closed, opening, open, turning a page either way, closing, and leaving for the game.
+void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTriggers* triggers, GameObject* book)
+{
+	const Vec3 closedScale{0.4f, 0.4f, 1.f};
+	const Vec3 openScale{1.f, 1.f, 1.f};
+	AnimationClip closed("Closed", 0.f);
+	closed.Add(Tween::LocalScale(book, closedScale, closedScale, 0.f, 0.f));
+	AnimationClip opening("Opening", 0.6f);
+	opening.Add(Tween::LocalScale(book, closedScale, openScale, 0.f, 0.6f, platform::Ease::Out));
+	opening.AddEvent(0.f, [triggers] { triggers->OpenSound(); });
+	opening.AddEvent(0.6f, [triggers] { triggers->ChangedTrue(); });
+	AnimationClip open("Open", 0.f);
+	open.Add(Tween::LocalScale(book, openScale, openScale, 0.f, 0.f));
+	AnimationClip closing("Closing", 0.5f);
+	closing.Add(Tween::LocalScale(book, openScale, closedScale, 0.f, 0.5f, platform::Ease::In));
+	closing.AddEvent(0.f, [triggers] { triggers->CloseSound(); });
+
+	AnimationClip turnNext("TurnNext", 0.5f);
+	turnNext.Add(Tween::LocalRotation(click->pages[0].avatar->gameObject().Parent(), {0.f, 90.f, 0.f},
+		{0.f, 0.f, 0.f}, 0.f, 0.5f, platform::Ease::Out));
+	turnNext.AddEvent(0.f, [triggers] { triggers->SlideSound(); });
+	turnNext.AddEvent(0.5f, [triggers] {
+		triggers->CurrentPage();
+		triggers->ChangedTrue();
+	});
+	AnimationClip turnPrev("TurnPrev", 0.5f);
+	turnPrev.Add(Tween::LocalRotation(click->pages[2].avatar->gameObject().Parent(), {0.f, -90.f, 0.f},
+		{0.f, 0.f, 0.f}, 0.f, 0.5f, platform::Ease::Out));
+	turnPrev.AddEvent(0.f, [triggers] { triggers->SlideSound(); });
+	turnPrev.AddEvent(0.5f, [triggers] {
+		triggers->CurrentPage();
+		triggers->ChangedTrue();
+	});
+	AnimationClip leaving("Leaving", 0.8f);
+	leaving.Add(Tween::LocalScale(book, openScale, {1.3f, 1.3f, 1.f}, 0.f, 0.8f, platform::Ease::In));
+	leaving.AddEvent(0.8f, [click] { click->GoToGameScene(); });
+
+	animator->AddState("Closed", closed);
+	animator->AddState("Opening", opening);
+	animator->AddState("Open", open);
+	animator->AddState("Closing", closing);
+	animator->AddState("TurnNext", turnNext);
+	animator->AddState("TurnPrev", turnPrev);
+	animator->AddState("Leaving", leaving);
+	animator->AddTransition("Closed", "Opening", {AnimatorCondition::If("IsOpen")});
+	animator->AddTransitionOnEnd("Opening", "Open");
+	animator->AddTransition("Open", "Closing", {AnimatorCondition::IfNot("IsOpen")});
+	animator->AddTransitionOnEnd("Closing", "Closed");
+	animator->AddTransition("Open", "TurnNext", {AnimatorCondition::Trigger("NextPage")});
+	animator->AddTransition("Open", "TurnPrev", {AnimatorCondition::Trigger("PrevPage")});
+	animator->AddTransitionOnEnd("TurnNext", "Open");
+	animator->AddTransitionOnEnd("TurnPrev", "Open");
+	animator->AddTransition("Open", "Leaving", {AnimatorCondition::Trigger("LoadScene")});
+}
+}  // namespace
+
+ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
+{
+	if(!manager)
+		manager = scene.FindComponent<PersonsManager>();
+	if(!manager)
+		manager = Make(scene, "PersonsManager", nullptr)->AddComponent<PersonsManager>();
+	if(manager->personAvatarPhoto.empty())
+		for(int i = 0; i < AvatarPictures; ++i)
+			manager->personAvatarPhoto.push_back("portraits/director_" + std::to_string(i));
+
+	// The camera rig: the first animator moves it over the desk, the second leans it onto the book.
+	GameObject* rig = Make(scene, "MenuCameraRig", nullptr, {0.f, 1.6f, -2.f});
+	GameObject* lean = Make(scene, "BookCameraRig", rig);
+	auto* camera = lean->AddComponent<platform::Camera>();
+	camera->orthographic = false;
+	auto* cameraAnim = rig->AddComponent<platform::Animator>();
+	TwoPoseAnimator(cameraAnim, rig, "OnBook", {0.f, 1.6f, -2.f}, {0.f, 1.2f, -0.8f}, 0.8f);
+	auto* cameraAnim2 = lean->AddComponent<platform::Animator>();
+	TwoPoseAnimator(cameraAnim2, lean, "IsBook", {}, {0.f, -0.2f, 0.3f}, 0.6f);
+
+	GameObject* bookObject = Make(scene, "Book", nullptr, {360.f, 700.f, 0.f});
+	auto* click = bookObject->AddComponent<ClickToScene>();
+	auto* bookAnim = bookObject->AddComponent<platform::Animator>();
+	auto* source = bookObject->AddComponent<platform::AudioSource>();
+	auto* triggers = bookObject->AddComponent<BookTriggers>();
+	for(int i = 0; i < 3; ++i)
+		click->pages[i] = MakePage(scene, bookObject, i);
+	// Slot 1 is the page on show; slots 0 and 2 are the sheets that turn over it.
+	bookObject->Child(1)->SetAsLastSibling();
+	triggers->click = click;
+	triggers->source = source;
+	triggers->openClip = "sfx/book_open";
+	triggers->closeClip = "sfx/book_close";
+	triggers->swipeClip = "sfx/page_turn";
+	BookAnimator(bookAnim, click, triggers, bookObject);
+
+	GameObject* ui = Make(scene, "MenuInterface", nullptr);
+	auto* interfaceAnim = ui->AddComponent<platform::Animator>();
+	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 280.f, 0.f});
+	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 200.f, 0.f}, {360.f, 280.f, 0.f}, 0.4f);
+	auto* pagesText = counter->AddComponent<platform::Text>();
+	pagesText->fontSize = 30.f;
+
+	GameObject* buttonObject = Make(scene, "MainButton", ui, {360.f, 150.f, 0.f});
+	auto* buttonImage = buttonObject->AddComponent<platform::Image>();
+	buttonImage->size = {220.f, 110.f};
+	auto* button = buttonObject->AddComponent<platform::Button>();
+	button->onClick.AddListener([click] { click->NewSceneAnimation(); });
+
+	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {620.f, 150.f, 0.f});
+	auto* currentImage = currentPageObj->AddComponent<platform::Image>();
+	currentImage->sprite = "book/button_newest";
+	currentImage->size = {90.f, 90.f};
+	currentPageObj->AddComponent<platform::Button>()->onClick.AddListener([click] { click->ActivePage(); });
+	currentPageObj->SetActive(false);
+
+	click->objectToRotate = Make(scene, "DeskCard", nullptr);
+	click->cameraAnim = cameraAnim;
+	click->cameraAnim2 = cameraAnim2;
+	click->interfaceAnim = interfaceAnim;
+	click->bookAnim = bookAnim;
+	click->manager = manager;
+	click->pagesText = pagesText;
+	click->currentPageObj = currentPageObj;
+	click->sprites = {"book/button_start", "book/button_page", "book/button_hire"};
+	click->buttonImage = buttonImage;
+	buttonImage->sprite = click->sprites[2];
+	for(int v = 1; v <= 40; ++v)
+		click->achievementsSpriteById.push_back("achievements/badge_" + std::to_string(v));
+
+	auto* swipe = Make(scene, "MenuSwipe", nullptr)->AddComponent<MenuSwipe>();
+	swipe->book = click;
+	Make(scene, "AnimOnStart", nullptr)->AddComponent<AnimOnStart>()->click = click;
+
+	GameObject* men = Make(scene, "FrontMen", nullptr);
+	auto* front = men->AddComponent<ManFrontAnimations>();
+	GameObject* man1 = Make(scene, "FrontMan1", men, {-1.f, 0.f, 1.f});
+	GameObject* man2 = Make(scene, "FrontMan2", men, {1.f, 0.f, 1.f});
+	front->frontMan1 = man1->AddComponent<platform::Animator>();
+	TwoPoseAnimator(front->frontMan1, man1, "IsBook", {-1.f, 0.f, 1.f}, {-1.3f, 0.f, 1.2f}, 0.5f);
+	front->frontMan2 = man2->AddComponent<platform::Animator>();
+	TwoPoseAnimator(front->frontMan2, man2, "IsBook", {1.f, 0.f, 1.f}, {1.3f, 0.f, 1.2f}, 0.5f);
+	front->bookAnimator = bookAnim;
+	front->cameraAnim = cameraAnim2;
+	return click;
+}
