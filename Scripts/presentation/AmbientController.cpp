@@ -14,8 +14,15 @@ void AmbientController::Start()
 	if(!_sceneAudioSource)
 		return;
 	_sceneAudioSource->loop = true;
-	if(!defaultClip.empty())
-		SourceSetClip(defaultClip);
+	if(defaultClip.empty())
+		return;
+	SourceSetClip(defaultClip);
+	for(int i = 0; i < static_cast<int>(sounds.size()); ++i)
+		if(sounds[i] == defaultClip)
+		{
+			_currentClip = i;
+			break;
+		}
 }
 
 void AmbientController::SetClip(int id)
@@ -26,7 +33,21 @@ void AmbientController::SetClip(int id)
 		platform::Log::Line("AmbientController: no ambient track " + std::to_string(id));
 		return;
 	}
-	if(!_sceneAudioSource || _sceneAudioSource->clip == sounds[id])
+	if(!_sceneAudioSource)
+		return;
+	if(_sceneAudioSource->clip == sounds[id])
+	{
+		// Asked back for the track still fading out (a space view left within the second): it stays,
+		// at full volume, rather than the track it was leaving for.
+		if(_fading)
+		{
+			_fading = false;
+			_currentClip = id;
+			_sceneAudioSource->volume = 1.0f;
+		}
+		return;
+	}
+	if(_fading && _fadeTo == sounds[id])
 		return;
 	_currentClip = id;
 	_fadeTo = sounds[id];

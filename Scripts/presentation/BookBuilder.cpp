@@ -28,6 +28,8 @@ namespace {
 constexpr int GraphBars = 8;
 constexpr int Badges = 6;
 constexpr int AvatarPictures = 14;
+// Events meant for a clip's end sit a hair before it, so the end transition cannot pass them by.
+constexpr float EndEarly = 0.01f;
 
 GameObject* Make(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position = {})
 {
@@ -148,7 +150,7 @@ void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTrigger
 	AnimationClip opening("Opening", 0.6f);
 	opening.Add(Tween::LocalScale(book, closedScale, openScale, 0.f, 0.6f, platform::Ease::Out));
 	opening.AddEvent(0.f, [triggers] { triggers->OpenSound(); });
-	opening.AddEvent(0.6f, [triggers] { triggers->ChangedTrue(); });
+	opening.AddEvent(0.6f - EndEarly, [triggers] { triggers->ChangedTrue(); });
 	AnimationClip open("Open", 0.f);
 	open.Add(Tween::LocalScale(book, openScale, openScale, 0.f, 0.f));
 	AnimationClip closing("Closing", 0.5f);
@@ -159,7 +161,7 @@ void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTrigger
 	turnNext.Add(Tween::LocalRotation(click->pages[0].avatar->gameObject().Parent(), {0.f, 90.f, 0.f},
 		{0.f, 0.f, 0.f}, 0.f, 0.5f, platform::Ease::Out));
 	turnNext.AddEvent(0.f, [triggers] { triggers->SlideSound(); });
-	turnNext.AddEvent(0.5f, [triggers] {
+	turnNext.AddEvent(0.5f - EndEarly, [triggers] {
 		triggers->CurrentPage();
 		triggers->ChangedTrue();
 	});
@@ -167,13 +169,13 @@ void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTrigger
 	turnPrev.Add(Tween::LocalRotation(click->pages[2].avatar->gameObject().Parent(), {0.f, -90.f, 0.f},
 		{0.f, 0.f, 0.f}, 0.f, 0.5f, platform::Ease::Out));
 	turnPrev.AddEvent(0.f, [triggers] { triggers->SlideSound(); });
-	turnPrev.AddEvent(0.5f, [triggers] {
+	turnPrev.AddEvent(0.5f - EndEarly, [triggers] {
 		triggers->CurrentPage();
 		triggers->ChangedTrue();
 	});
 	AnimationClip leaving("Leaving", 0.8f);
 	leaving.Add(Tween::LocalScale(book, openScale, {1.3f, 1.3f, 1.f}, 0.f, 0.8f, platform::Ease::In));
-	leaving.AddEvent(0.8f, [click] { click->GoToGameScene(); });
+	leaving.AddEvent(0.8f - EndEarly, [click] { click->GoToGameScene(); });
 
 	animator->AddState("Closed", closed);
 	animator->AddState("Opening", opening);

@@ -1,11 +1,11 @@
 #include "presentation/CameraCutScene.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -224,33 +224,12 @@ void CameraCutScene::Drag()
 	gameObject().SetRotation(platform::Quat::Euler(yAngle, xAngle, 0.f));
 }
 
-platform::GameObject* CameraCutScene::DefaultRayCast(Vec3 origin, Vec3 direction) const
-{
-	platform::GameObject* nearest = nullptr;
-	float nearestDistance = std::numeric_limits<float>::max();
-	for(CutSceneAnchor* anchor : GetScene().FindComponents<CutSceneAnchor>())
-	{
-		if(!anchor->gameObject().ActiveInHierarchy())
-			continue;
-		const Vec3 toCentre = anchor->gameObject().Position() - origin;
-		const float along = Vec3::Dot(toCentre, direction);
-		if(along <= 0.f)
-			continue;
-		const float miss = (toCentre - direction * along).Length();
-		if(miss <= anchor->radius && along < nearestDistance)
-		{
-			nearestDistance = along;
-			nearest = &anchor->gameObject();
-		}
-	}
-	return nearest;
-}
-
 void CameraCutScene::CentreProbe()
 {
-	const Vec3 origin = gameObject().Position();
-	const Vec3 direction = gameObject().Forward();
-	platform::GameObject* hit = rayCast ? rayCast(origin, direction) : DefaultRayCast(origin, direction);
+	platform::RaycastHit ray;
+	platform::GameObject* hit = platform::Physics::Raycast(GetScene(), {gameObject().Position(), gameObject().Forward()}, ray)
+		? ray.object
+		: nullptr;
 	if(!hit)
 	{
 		target = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -51,9 +50,6 @@ public:
 	platform::GameObject* paper = nullptr;
 	platform::GameObject* wall = nullptr;
 
-	// The centre ray: the first object hit from origin along direction, or nullptr. By default it hits
-	// the cutscene's anchors by their radius; a scene may give another.
-	std::function<platform::GameObject*(platform::Vec3 origin, platform::Vec3 direction)> rayCast;
 
 	void Start() override;
 	void Update() override;
@@ -89,5 +85,4 @@ private:
 	void TurnTowards(const platform::GameObject& to, float factor);
 	void Drag();
 	void CentreProbe();
-	platform::GameObject* DefaultRayCast(platform::Vec3 origin, platform::Vec3 direction) const;
 };

@@ -1,12 +1,13 @@
 #include "presentation/CutSceneAnchor.h"
 
+#include "platform/scene/Outline.h"
 #include "presentation/CameraCutScene.h"
 
 void CutSceneAnchor::Update()
 {
-	for(platform::GameObject* outline : outlines)
+	for(platform::Outline* outline : outlines)
 		if(outline)
-			outline->SetActive(isObject);
+			outline->highlighted = isObject;
 	for(platform::GameObject* object : objectsToActive)
 		if(object)
 			object->SetActive(isObject);

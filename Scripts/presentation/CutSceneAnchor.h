@@ -5,24 +5,26 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class Outline;
+}
+
 class CameraCutScene;
 
 // An object of the intro that answers a question when the player looks at it and presses the action
-// button: id 1 is the left answer, 2 the right one.
+// button: id 1 is the left answer, 2 the right one. The object needs a collider for the centre ray.
 class CutSceneAnchor : public platform::Component
 {
 public:
 	// Under the centre of the view this frame.
 	bool isObject = false;
-	std::vector<platform::GameObject*> outlines;
+	std::vector<platform::Outline*> outlines;
 	std::vector<platform::GameObject*> objectsToActive;
 	CameraCutScene* cam = nullptr;
 	int id = 0;
 	int objId = 0;
 	std::string actionText;
 	int FOV = 60;
-	// Radius of the sphere the centre ray must cross to hit the anchor (its collider).
-	float radius = 0.5f;
 
 	std::string GetActionText() const { return actionText; }
 

@@ -23,8 +23,8 @@ struct SceneMap
 	static constexpr std::string_view Ending2 = "Ending2";
 	static constexpr std::string_view Ending3 = "Ending3";
 	// The intro cutscene itself, and the screen that leads into it on a first start.
-	static constexpr std::string_view CutScene = "CutScene";
-	static constexpr std::string_view CutSceneStart = "CutSceneStart";
+	static constexpr std::string_view CutScene = "Intro";
+	static constexpr std::string_view CutSceneStart = "IntroStart";
 
 	// Build indices the game's rules name: after an ending (1), after the intro (2), the intro (10),
 	// the way into the intro (11).

@@ -26,11 +26,11 @@ void SoundSetting::Apply(platform::Scene& scene)
 	const bool mute = !IsSoundOn();
 	for(platform::AudioSource* source : scene.FindComponents<platform::AudioSource>())
 	{
-		// Muting ends a source's sound on the device; one that still plays its clip (a looping
-		// track) starts it again when the sound comes back.
+		// Muting ends a source's sound on the device; a looping track starts again when the sound
+		// comes back (a clip played once has likely ended by then).
 		const bool unmuted = source->mute && !mute;
 		source->mute = mute;
-		if(unmuted && source->IsPlaying())
+		if(unmuted && source->loop && source->IsPlaying())
 			source->Play();
 	}
 }

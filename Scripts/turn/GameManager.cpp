@@ -615,6 +615,7 @@ void GameManager::CheckOnForcedCards()
 	if(!lib)
 		return;
 	auto& pool = Pool();
+	bool inserted = false;
 	for(const int id : lib->ForcedCardsID)
 	{
 		const std::string used = "CardUsed" + Str(id);
@@ -622,7 +623,12 @@ void GameManager::CheckOnForcedCards()
 			continue;
 		InsertAt(pool, 1, id);
 		Prefs::SetInt(used, 1);
+		inserted = true;
 	}
+	// "CardUsed" is written at once, so the pool holding the card must be too: a game closed before
+	// the next answer would otherwise lose the story card for good.
+	if(inserted)
+		PullController->SavePull();
 }
 
 void GameManager::ReplaceCard(int cardToReplace)

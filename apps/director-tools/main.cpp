@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "DialogsCommand.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -69,6 +70,16 @@ int main(int argc, char** argv)
 	std::string prefix;
 	save->add_option("prefix", prefix, "Show only keys that start with this");
 
+	auto* dialogs = app.add_subcommand("dialogs", "Export card texts to Scripts/dialogs.txt in the data folder");
+	int dialogsFirst = 0;
+	int dialogsLast = 0;
+	std::string dialogsSprite;
+	std::string dialogsLocale = "en";
+	dialogs->add_option("first", dialogsFirst, "First card id")->required();
+	dialogs->add_option("last", dialogsLast, "Last card id (inclusive)")->required();
+	dialogs->add_option("--sprite", dialogsSprite, "Only the cards that show this character picture");
+	dialogs->add_option("--locale", dialogsLocale, "Locale code of the texts (en, ru, es, pt, id)");
+
 	CLI11_PARSE(app, argc, argv);
 
 	if(!dataDir.empty())
@@ -81,5 +92,7 @@ int main(int argc, char** argv)
 		return Validate(validateDir.empty() ? contentDir : validateDir);
 	if(*save)
 		return DumpSave(prefix);
+	if(*dialogs)
+		return ExportDialogs(contentDir, dialogsFirst, dialogsLast, dialogsSprite, dialogsLocale);
 	return 0;
 }

@@ -45,6 +45,16 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 		error = std::string("cannot open the display: ") + SDL_GetError();
 		return false;
 	}
+	// With no display SDL falls back to drawing off screen: a window nobody sees, unless that is what
+	// was asked for (SDL_VIDEODRIVER=offscreen).
+	const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+	const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+	if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+	{
+		error = "no display";
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+		return false;
+	}
 	SDL_InitSubSystem(SDL_INIT_SENSOR);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

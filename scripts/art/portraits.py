@@ -1047,7 +1047,6 @@ def o300(s):  # a bottle holding a small weather system
     for x, y, r in ((220, 300, 34), (266, 286, 44), (306, 310, 30), (250, 322, 30)):
         s.circle(x, y, r, "#8b949c", stroke=False)
     s.path("M 190 320 Q 260 340 330 320", stroke=0.6)
-    s.path("M 262 340 L 246 380 L 268 380 L 250 430", "none", stroke=False)
     s.stroke_path("M 262 340 L 246 380 L 268 380 L 250 430", 1.0, "#f3e4a1")
     for x in (206, 300, 320):
         s.line(x, 360, x - 8, 390, 0.5, "#9db8c8")
@@ -1074,9 +1073,9 @@ def o334(s):  # a cat made of ink, with one eye too many
     s.path("M 140 470 C 120 380 150 300 200 280 L 180 180 L 230 240 L 282 240 L 332 180 L 312 280 "
            "C 362 300 392 380 372 470 Z", "#1e1b1c")
     s.stroke_path("M 372 440 Q 460 420 440 320", 2.2, "#1e1b1c")
-    odd_eye(s, 220, 310, 18, iris="#c5a053")
-    odd_eye(s, 292, 310, 18, iris="#c5a053")
-    odd_eye(s, 256, 270, 12, iris="#b5493e")
+    odd_eye(s, 214, 316, 26, iris="#c5a053")
+    odd_eye(s, 298, 316, 26, iris="#c5a053")
+    odd_eye(s, 256, 262, 18, iris="#b5493e")
     for x, y, r in ((120, 490, 16), (400, 480, 12), (90, 440, 8), (450, 500, 20)):
         s.circle(x, y, r, "#1e1b1c", stroke=False)
 
@@ -1091,8 +1090,6 @@ def o343(s):  # a figure drawn out of stars, kind, and far too bright
         x = 130 + (i * 97) % 260
         y = 150 + (i * 61) % 360
         s.circle(x, y, 3 + (i % 3), "#f3e4a1", stroke=False)
-    s.ellipse(256, 110, 80, 18, "none", stroke=1.0, stroke_opacity=1)
-    s.ellipse(256, 110, 80, 18, "none", stroke=False)
     s.stroke_path("M 176 110 A 80 18 0 0 0 336 110", 0.9, "#f3e4a1")
 
 
@@ -1111,15 +1108,11 @@ def o391(s):  # a tree with eyes in its bark, which blinks in autumn
     s.path("M 200 512 C 210 420 200 340 180 300 L 330 300 C 312 340 300 420 312 512 Z", "#6b4a36")
     for x, y, r in ((160, 200, 90), (260, 150, 110), (360, 210, 90), (256, 250, 90)):
         s.circle(x, y, r, "#5f7a48")
-    for x, y, r in ((230, 390, 14), (280, 440, 10), (250, 470, 8)):
+    for x, y, r in ((236, 380, 22), (282, 436, 16), (246, 478, 12)):
         odd_eye(s, x, y, r, iris="#c5a053", look=(0, -0.3))
     s.stroke_path("M 220 330 Q 240 350 230 370 M 300 350 Q 288 380 296 410", 0.6, "#4a3428")
     for x, y in ((210, 120), (320, 180), (170, 240)):
         s.circle(x, y, 10, "#b5493e")
-
-
-def o204m(s):  # the reflected copy, if the book needs one
-    o204(s)
 
 
 ANOMALIES = {

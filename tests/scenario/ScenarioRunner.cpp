@@ -1,13 +1,23 @@
 // Runs the scenario scripts of tests/scenario/scripts against the real card game scene, headless.
 //
 // A script is one behaviour, one command a line ('#' starts a comment):
+//   content DIR              the content of tests/fixtures/DIR over the small library: its cards
+//                            replace those ids, its deaths, chains, forced cards, events and items
+//                            replace the (empty) tables; the draw keeps the small library's lists
+//                            (before "load")
 //   set KEY INT              a preference (before "load")
 //   setf KEY FLOAT
 //   text TABLE KEY TEXT...   a string-table entry in English
 //   load                     build the scene "GameSceneNew"
 //   wait seconds S | wait frames N
 //   answer left | answer right    drag the card's slider to that side and let go
+//   use SLOT                 press the use button of an inventory slot (0 .. 4)
+//   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
+//   hire                     the book's button on a dead director's page: a new director is hired
+//                            (then "load" plays on with them)
 //   expect pref KEY INT
+//   expect float KEY FLOAT        a float preference, to 1e-4
+//   expect scene NAME             the scene loaded last
 //   expect text OBJECT TEXT...    the plain text of the named object's label
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool
@@ -25,6 +35,7 @@
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
+#include "characters/PersonsManager.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
@@ -40,7 +51,9 @@
 #include "turn/BlinkSystem.h"
 #include "turn/GameManager.h"
 #include "world/EventsManager.h"
+#include "world/Extentions.h"
 #include "world/InventoryController.h"
+#include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +100,27 @@ GameContent SmallContent()
 	return content;
 }
 
+// The parts of a fixture folder laid over the small library.
+void Overlay(GameContent& content, const fs::path& root, platform::ContentReport& report)
+{
+	CardContent cards;
+	LoadCardContent(root, content.characters, cards, report, {});
+	for(int id = 0; id < static_cast<int>(cards.CardsDefault.size()); ++id)
+		if(cards.IsAuthoredCard(id) && content.cards.IsCard(id))
+			content.cards.CardsDefault[id] = cards.CardsDefault[id];
+	if(!cards.DeathDefault.empty())
+	{
+		content.cards.DeathDefault = cards.DeathDefault;
+		content.cards.DeathTranslaitedText = cards.DeathTranslaitedText;
+	}
+	content.cards.ChainsToReset = cards.ChainsToReset;
+	content.cards.ForcedCardsID = cards.ForcedCardsID;
+	if(fs::exists(root / "data" / "events.json"))
+		content.events = EventsContent::Read(root, report);
+	if(fs::exists(root / "data" / "items.json"))
+		content.items = ItemsContent::Read(root, report);
+}
+
 std::string Rest(std::istringstream& in)
 {
 	std::string rest;
@@ -110,6 +144,7 @@ protected:
 		CharacterUnlock::ResetForTests();
 		InventoryController::ResetForTests();
 		GameManager::ResetForTests();
+		PersonsManager::ResetForTests();
 		BlinkSystem::ResetForTests();
 		Languages::ResetStatics();
 		SpyDevicesController::DeviceAreas.clear();
@@ -150,7 +185,17 @@ protected:
 		std::istringstream in(line);
 		std::string verb;
 		in >> verb;
-		if(verb == "set")
+		if(verb == "content")
+		{
+			std::string dir;
+			in >> dir;
+			GameContent content = SmallContent();
+			platform::ContentReport report;
+			Overlay(content, fs::path(DIRECTOR_FIXTURES_DIR) / dir, report);
+			ASSERT_TRUE(report.Ok()) << report.Text();
+			Content::Install(std::move(content));
+		}
+		else if(verb == "set")
 		{
 			std::string key;
 			int value = 0;
@@ -200,6 +245,37 @@ protected:
 			const float to = side == "left" ? 1.f : 0.f;
 			Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
 		}
+		else if(verb == "use")
+		{
+			int slot = 0;
+			in >> slot;
+			auto* inventory = Extentions::GetInventory();
+			ASSERT_NE(inventory, nullptr);
+			Guarded([inventory, slot] { inventory->CallUsage(slot); });
+		}
+		else if(verb == "minigame")
+		{
+			std::string what;
+			int type = 0, card = 0;
+			in >> what >> type >> card;
+			ASSERT_EQ(what, "end");
+			auto* object = platform::SceneManager::ActiveScene().Find("Minigames");
+			ASSERT_NE(object, nullptr);
+			auto* minigames = object->GetComponent<MinigamesController>();
+			ASSERT_NE(minigames, nullptr);
+			ASSERT_GT(minigames->_currentMiniGame, 0) << "no minigame runs";
+			Guarded([minigames, type, card] { minigames->EndMiniGame(type, card); });
+		}
+		else if(verb == "hire")
+		{
+			// What the book's main button does on the page of a dead director.
+			ASSERT_GT(Prefs::GetInt("isDead"), 0) << "the director is alive";
+			Guarded([] {
+				Prefs::SetInt("isDead", 0);
+				PersonsManager::createPerson();
+				Prefs::Commit();
+			});
+		}
 		else if(verb == "expect")
 			Expect(in);
 		else
@@ -216,6 +292,19 @@ protected:
 			int value = 0;
 			in >> key >> value;
 			EXPECT_EQ(Prefs::GetInt(key), value) << key;
+		}
+		else if(what == "float")
+		{
+			std::string key;
+			float value = 0.f;
+			in >> key >> value;
+			EXPECT_NEAR(Prefs::GetFloat(key), value, 1e-4f) << key;
+		}
+		else if(what == "scene")
+		{
+			std::string name;
+			in >> name;
+			EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), name);
 		}
 		else if(what == "text")
 		{

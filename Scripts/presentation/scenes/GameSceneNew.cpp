@@ -11,11 +11,13 @@
 #include "platform/scene/EventTrigger.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 #include "presentation/AmbientController.h"
 #include "presentation/EndingsStartUp.h"
+#include "presentation/SceneMap.h"
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
@@ -42,6 +44,8 @@ namespace {
 // Seconds of the card's answer and appear animations.
 constexpr float AnswerSeconds = 0.4f;
 constexpr float AppearSeconds = 0.3f;
+// Seconds of the fade to black that ends a director's run.
+constexpr float FadeSeconds = 1.f;
 
 Text* AddText(Scene& scene, const char* name, GameObject* parent, platform::Vec3 position, float size = 32.f)
 {
@@ -86,6 +90,18 @@ void BuildCardAnimator(Animator& card, Card_Answer& answer)
 	card.AddTransition("Idle", "Answer", {AnimatorCondition::Trigger("SelectedLeft")});
 	card.AddTransition("Idle", "Answer", {AnimatorCondition::Trigger("SelectedRight")});
 	card.AddTransitionOnEnd("Answer", "Wait");
+}
+
+// The fade that ends a director's run ("End", fired by the turn after the death overlay is answered):
+// when the screen is black the game goes back to the book of directors.
+void BuildFadeAnimator(Animator& toBlack, Image& image)
+{
+	toBlack.AddState("Clear", AnimationClip("Clear", 0.f));
+	toBlack.AddState("End", AnimationClip("End", FadeSeconds).AddEvent(FadeSeconds, [&image] {
+		image.color = platform::Color::Black();
+		platform::SceneManager::LoadScene(SceneMap::MainMenu);
+	}));
+	toBlack.AddTransition("Clear", "End", {AnimatorCondition::Trigger("End")});
 }
 }  // namespace
 
@@ -138,7 +154,9 @@ void BuildGameSceneNew(Scene& scene)
 	auto* daysText = daysObject->AddComponent<Text>();
 	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
 	auto* toBlack = toBlackObject->AddComponent<Animator>();
-	toBlackObject->AddComponent<Image>()->color = platform::Color::Clear();
+	auto* toBlackImage = toBlackObject->AddComponent<Image>();
+	toBlackImage->color = platform::Color::Clear();
+	BuildFadeAnimator(*toBlack, *toBlackImage);
 
 	// The four parameter bars.
 	const char* bars[4] = {"SafetyBar", "InfluenceBar", "MoneyBar", "SecrecyBar"};
@@ -222,6 +240,7 @@ void BuildGameSceneNew(Scene& scene)
 	manager->PullController = pull;
 	manager->achievements = achievements;
 	manager->_minigames = minigames;
+	minigames->_gameManager = manager;
 	manager->characters = roster;
 	manager->inventory = inventory;
 	manager->documents = documents;

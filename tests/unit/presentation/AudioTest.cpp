@@ -1,4 +1,5 @@
 #include <clocale>
+#include <filesystem>
 #include <locale.h>
 #include <cmath>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "presentation/AmbientController.h"
+#include "presentation/AudioContent.h"
 #include "presentation/MusicChanger.h"
 #include "presentation/Randomvoice.h"
 #include "presentation/SoundSetting.h"
@@ -67,6 +69,7 @@ TEST_F(AudioAmbient, SceneStartsWithTheDefaultTrackLooping)
 	EXPECT_TRUE(source.IsPlaying());
 	EXPECT_TRUE(source.loop);
 	EXPECT_FLOAT_EQ(source.volume, 1.f);
+	EXPECT_EQ(ambient.CurrentClip(), 0);
 
 	// A swipe plays over the track without replacing it.
 	ambient.PlayRandomSwipe();
@@ -135,6 +138,27 @@ TEST_F(AudioAmbient, TrackAlreadyPlayingOrUnknownChangesNothing)
 		EXPECT_EQ(source.PlayCount(), plays);
 	}
 	EXPECT_TRUE(log.Contains("no ambient track 2"));
+}
+
+TEST_F(AudioAmbient, LastRequestDuringAFadeWins)
+{
+	Driver driver(0.25f);
+	AmbientController& ambient = MakeAmbient(driver);
+	AudioSource& source = *ambient.GetSource();
+	const int plays = source.PlayCount();
+
+	// The space view opens and closes within the second of the fade.
+	AmbientController::SetClipById(1);
+	driver.Frames(2);
+	AmbientController::SetClipById(1);
+	driver.Frames(1);
+	EXPECT_FLOAT_EQ(source.volume, 0.25f) << "asking again for the coming track keeps the fade going";
+	AmbientController::SetClipById(0);
+	driver.Frames(8);
+	EXPECT_EQ(source.clip, "ambient/hum");
+	EXPECT_FLOAT_EQ(source.volume, 1.f);
+	EXPECT_EQ(source.PlayCount(), plays);
+	EXPECT_EQ(ambient.CurrentClip(), 0);
 }
 
 class AudioMusic : public AudioFixture {
@@ -480,6 +504,34 @@ TEST_F(AudioSetting, SoundOffMutesEverySourceOfTheSceneAndOnBringsItBack)
 	other->PlayOneShot("fx/coin");
 	driver.Frames(1);
 	EXPECT_EQ(output.played.back(), "fx/coin");
+}
+
+TEST(AudioContentClips, EveryNamedClipIsInTheContent)
+{
+	const std::filesystem::path audio = std::filesystem::path(DIRECTOR_CONTENT_DIR) / "audio";
+	for(const std::string& clip : AudioContent::AllClips())
+		EXPECT_TRUE(std::filesystem::exists(audio / (clip + ".ogg")) || std::filesystem::exists(audio / (clip + ".wav")))
+			<< clip;
+}
+
+TEST(AudioContentClips, CharactersSpeakWithTheVoiceOfTheirKind)
+{
+	const std::pair<const char*, const char*> cases[] = {
+		{"portraits/Gen_Security", "guard"},
+		{"portraits/OrvanScientist", "scientist"},
+		{"portraits/Psy_Medic", "medic"},
+		{"portraits/Orvan_173", "creature"},
+		{"portraits/Orvan_079-1", "machine"},
+		{"portraits/President", "official"},
+		{"portraits/Nobody", ""},
+	};
+	for(const auto& [portrait, kind] : cases)
+		EXPECT_EQ(AudioContent::VoiceKindOf(portrait), kind) << portrait;
+
+	const auto items = AudioContent::CharacterSounds({"portraits/Gen_Security", "portraits/Nobody"});
+	ASSERT_EQ(items.size(), 1u) << "a picture without a kind falls to the null clips";
+	EXPECT_EQ(items[0].sprite, "portraits/Gen_Security");
+	EXPECT_GE(items[0].sounds.size(), 2u) << "a voice needs two clips to vary";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
@@ -184,12 +186,15 @@ protected:
 			anchor->id = side;
 			anchor->cam = camera;
 			anchor->FOV = 40;
-			GameObject* outline = scene.CreateObject("Outline", object);
-			outline->SetActive(false);
-			anchor->outlines = {outline};
+			object->AddComponent<platform::SphereCollider>();
+			anchor->outlines = {object->AddComponent<platform::Outline>()};
+			anchor->objectsToActive = {scene.CreateObject("Hint", object)};
+			anchor->objectsToActive[0]->SetActive(false);
 			anchors.push_back(anchor);
 		}
-		scene.CreateObject("Lamp")->SetPosition({0.f, 3.f, 5.f});
+		GameObject* lamp = scene.CreateObject("Lamp");
+		lamp->SetPosition({0.f, 3.f, 5.f});
+		lamp->AddComponent<platform::SphereCollider>();
 		scene.EndBuild();
 		dialogues->StartDialog(0);
 	}
@@ -233,7 +238,7 @@ TEST_F(CutsceneCameraTest, ActionButtonAnswersWithTheAnchorUnderTheCentre)
 TEST_F(CutsceneCameraTest, ObjectWithoutAnchorGivesNoAction)
 {
 	GameObject* lamp = platform::SceneManager::ActiveScene().Find("Lamp");
-	camera->rayCast = [lamp](platform::Vec3, platform::Vec3) { return lamp; };
+	LookAt(lamp->Position());
 	camera->actionId = 2;
 	driver.Frames(1);
 	EXPECT_EQ(camera->target, lamp);
@@ -246,11 +251,13 @@ TEST_F(CutsceneCameraTest, AnchorHighlightsOnlyWhileLookedAt)
 {
 	LookAt({-3.f, 0.f, 5.f});
 	driver.Frames(2);
-	EXPECT_TRUE(anchors[0]->outlines[0]->ActiveSelf());
-	EXPECT_FALSE(anchors[1]->outlines[0]->ActiveSelf());
+	EXPECT_TRUE(anchors[0]->outlines[0]->highlighted);
+	EXPECT_TRUE(anchors[0]->objectsToActive[0]->ActiveSelf());
+	EXPECT_FALSE(anchors[1]->outlines[0]->highlighted);
 	LookAt({0.f, -4.f, 5.f});
 	driver.Frames(3);
-	EXPECT_FALSE(anchors[0]->outlines[0]->ActiveSelf());
+	EXPECT_FALSE(anchors[0]->outlines[0]->highlighted);
+	EXPECT_FALSE(anchors[0]->objectsToActive[0]->ActiveSelf());
 	EXPECT_EQ(camera->target, nullptr);
 }
 

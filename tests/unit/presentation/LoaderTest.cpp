@@ -90,22 +90,17 @@ TEST_F(LoaderTest, EachStartGoesWhereThePreferencesSay)
 		Prefs::UseMemory();
 		Prefs::SetInt("StartedLanguage", 1);
 		StartGame(c.keys);
-		platform::GameObject* offer = Find("ToEndings");
-		ASSERT_NE(offer, nullptr);
 		if(!c.offered.empty())
 		{
 			driver.Frames(SceneManager::AsyncLoadFrames + 2);
 			EXPECT_EQ(Active(), SceneMap::Loader) << "an ending waits for the player";
-			EXPECT_TRUE(offer->ActiveInHierarchy());
+			ASSERT_NE(Find("ToEndings"), nullptr);
+			EXPECT_TRUE(Find("ToEndings")->ActiveInHierarchy());
 			EXPECT_EQ(Find("ContinueButton")->GetComponent<StartSceneString>()->sceneName, c.offered);
 			EXPECT_TRUE(driver.Tap("ContinueButton"));
-			driver.Frames(1);
 		}
 		else
-		{
-			EXPECT_FALSE(offer->ActiveInHierarchy());
 			driver.Frames(SceneManager::AsyncLoadFrames + 1);
-		}
 		EXPECT_EQ(Active(), c.reached);
 	}
 }

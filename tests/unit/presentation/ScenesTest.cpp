@@ -25,6 +25,10 @@
 #include "presentation/StartDoorAnim.h"
 #include "presentation/StartScene.h"
 #include "presentation/scenes/SceneTransitions.h"
+#include "presentation/scenes/Scenes.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/Text.h"
 #include "progression/GuidSystem.h"
 
 using platform::GameObject;
@@ -395,4 +399,50 @@ TEST_F(ScenesTest, SmallBehavioursActOnTheirObjectsAndSurviveASecondCall)
 	EXPECT_EQ(Active().Find("Crate"), nullptr);
 	remover->Loaded();
 	EXPECT_TRUE(cameraAnim->GetBool("Loaded"));
+}
+
+TEST_F(ScenesTest, TheGameRegistersItsScenesUnderTheMapsIndices)
+{
+	platform::SceneTestReset();
+	RegisterScenes();
+	for(std::string_view name : {SceneMap::Loader, SceneMap::MainMenu, SceneMap::Shop})
+	{
+		SCOPED_TRACE(std::string(name));
+		ASSERT_TRUE(SceneManager::LoadScene(SceneMap::BuildIndex(name)));
+		driver.Frames(1);
+		EXPECT_EQ(Active().Name(), name);
+	}
+	EXPECT_EQ(SceneMap::BuildIndex("Nowhere"), -1);
+}
+
+TEST_F(ScenesTest, TheMainMenuOpensItsSettingsAndShowsTheLoadersPicture)
+{
+	platform::SceneTestReset();
+	Languages::ResetStatics();
+	platform::Localization::Reset();
+	Prefs::SetInt("StartedLanguage", 1);
+	Prefs::SetInt("rndImage", 1);
+	platform::Localization::SetEntry("en", "Langs", "Graphics2", "Medium");
+	platform::Localization::SetEntry("en", "Langs", "Graphics3", "High");
+	RegisterScenes();
+	SceneManager::LoadScene(SceneMap::MainMenu);
+	driver.Frames(2);
+	ASSERT_EQ(Active().Name(), SceneMap::MainMenu);
+	EXPECT_EQ(Active().Find("Background")->GetComponent<platform::Image>()->sprite, "backgrounds/site_night");
+	EXPECT_EQ(Prefs::GetInt("Quality"), 2) << "the menu gives a first start its quality";
+
+	GameObject* panel = Active().Find("SettingsPanel");
+	EXPECT_FALSE(panel->ActiveSelf());
+	EXPECT_TRUE(driver.Tap("SettingsButton"));
+	EXPECT_TRUE(panel->ActiveSelf());
+	auto* quality = Active().Find("Setting2Text")->GetComponent<platform::Text>();
+	EXPECT_EQ(quality->text, "Medium");
+	EXPECT_TRUE(driver.Tap("Setting2Right"));
+	EXPECT_EQ(Prefs::GetInt("Quality"), 3);
+	EXPECT_EQ(quality->text, "High");
+	EXPECT_TRUE(driver.Tap("Setting1Left"));
+	EXPECT_EQ(Prefs::GetInt("Language"), -1);
+	EXPECT_TRUE(driver.Tap("SettingsClose"));
+	EXPECT_FALSE(panel->ActiveSelf());
+	platform::Localization::Reset();
 }

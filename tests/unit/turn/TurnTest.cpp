@@ -318,6 +318,10 @@ TEST(TurnForcedCards, DueCardsGoAfterTheCurrentOnce)
 	world.Show({10, 11});
 	world.manager->CheckOnForcedCards();
 	EXPECT_EQ(world.pool->Pull, (std::vector<int>{10, 61, 60, 11}));
+	// Marked used and saved together, so a restart before the next answer still meets them.
+	EXPECT_EQ(Prefs::GetInt("PullCardsAmount"), 4);
+	EXPECT_EQ(Prefs::GetInt("PullCard1"), 61);
+	EXPECT_EQ(Prefs::GetInt("PullCard2"), 60);
 	EXPECT_EQ(Prefs::GetInt("CardUsed60"), 1);
 	EXPECT_EQ(Prefs::GetInt("CardUsed62"), 0);
 	world.manager->CheckOnForcedCards();

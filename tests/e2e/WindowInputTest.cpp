@@ -1,0 +1,183 @@
+#include "e2e/VirtualDisplay.h"
+#include "platform/scene/Input.h"
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// A 600x800 window (the canvas 450x800 between bars of 75, 0.625 window pixels per reference pixel)
+// fed with events as the system would send them.
+class WindowInput : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		display = std::make_unique<test::VirtualDisplay>();
+		if (!display->Ready())
+			GTEST_SKIP() << display->WhyNot();
+		WindowOptions options;
+		options.width = 600;
+		options.height = 800;
+		std::string error;
+		ASSERT_TRUE(Window::Init(options, error)) << error;
+		// Let the window settle (map, focus) before the test's own events.
+		Window::NewFrame();
+		Input::Reset();
+	}
+	void TearDown() override
+	{
+		Input::Reset();
+		Window::Shutdown();
+		display.reset();
+	}
+
+	static void Mouse(Uint32 type, int x, int y, Uint32 which = 0)
+	{
+		SDL_Event event{};
+		event.type = type;
+		if (type == SDL_MOUSEMOTION)
+		{
+			event.motion.x = x;
+			event.motion.y = y;
+			event.motion.which = which;
+		}
+		else
+		{
+			event.button.x = x;
+			event.button.y = y;
+			event.button.button = SDL_BUTTON_LEFT;
+			event.button.which = which;
+		}
+		SDL_PushEvent(&event);
+	}
+
+	static void Finger(Uint32 type, SDL_FingerID finger, float x, float y)
+	{
+		SDL_Event event{};
+		event.type = type;
+		event.tfinger.fingerId = finger;
+		event.tfinger.x = x;
+		event.tfinger.y = y;
+		SDL_PushEvent(&event);
+	}
+
+	static void KeyEvent(Uint32 type, SDL_Keycode key, bool repeat = false)
+	{
+		SDL_Event event{};
+		event.type = type;
+		event.key.keysym.sym = key;
+		event.key.repeat = repeat ? 1 : 0;
+		SDL_PushEvent(&event);
+	}
+
+	// One frame of the game: events pumped, then the frame's flags cleared after the check.
+	static void Pump() { ASSERT_TRUE(Window::NewFrame()); }
+
+	std::unique_ptr<test::VirtualDisplay> display;
+};
+
+void ExpectPointerAt(Vec2 expected)
+{
+	EXPECT_NEAR(Input::PointerPosition().x, expected.x, 0.01f);
+	EXPECT_NEAR(Input::PointerPosition().y, expected.y, 0.01f);
+}
+
+}  // namespace
+
+TEST_F(WindowInput, MouseIsThePointerInReferencePixels)
+{
+	// The middle of the window is the middle of the reference screen.
+	Mouse(SDL_MOUSEBUTTONDOWN, 300, 400);
+	Pump();
+	EXPECT_TRUE(Input::PointerDown());
+	ExpectPointerAt({360.0f, 640.0f});
+	ASSERT_EQ(Input::TouchCount(), 1);
+	Input::EndFrame();
+
+	// A drag to the canvas' top left corner.
+	Mouse(SDL_MOUSEMOTION, 75, 0);
+	Pump();
+	EXPECT_TRUE(Input::PointerHeld());
+	ExpectPointerAt({0.0f, 1280.0f});
+	Input::EndFrame();
+
+	Mouse(SDL_MOUSEBUTTONUP, 75, 0);
+	Pump();
+	EXPECT_TRUE(Input::PointerUp());
+	EXPECT_FALSE(Input::PointerHeld());
+}
+
+TEST_F(WindowInput, TouchesDriveThePointerAndTheirMouseCopiesAreDropped)
+{
+	Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
+	// What SDL makes of a touch for programs that only know the mouse, elsewhere on purpose.
+	Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID);
+	Finger(SDL_FINGERDOWN, 78, 0.5f, 1.0f);
+	Pump();
+	EXPECT_TRUE(Input::PointerDown());
+	ExpectPointerAt({360.0f, 640.0f});
+	ASSERT_EQ(Input::TouchCount(), 2);
+	EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+	EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+	EXPECT_NEAR(Input::GetTouch(1).position.y, 0.0f, 0.01f);
+	Input::EndFrame();
+
+	Finger(SDL_FINGERUP, 77, 0.5f, 0.5f);
+	Pump();
+	EXPECT_TRUE(Input::PointerUp());
+}
+
+TEST_F(WindowInput, KeysTheGameReadsAndF11TogglesFullScreen)
+{
+	struct Case
+	{
+		SDL_Keycode sdl;
+		Key key;
+	};
+	const Case cases[] = {
+		{SDLK_LEFT, Key::Left},
+		{SDLK_RIGHT, Key::Right},
+		{SDLK_UP, Key::Up},
+		{SDLK_ESCAPE, Key::Escape},
+		{SDLK_AC_BACK, Key::Escape},
+	};
+	for (const Case& c : cases)
+	{
+		KeyEvent(SDL_KEYDOWN, c.sdl);
+		Pump();
+		EXPECT_TRUE(Input::KeyDown(c.key)) << SDL_GetKeyName(c.sdl);
+		Input::EndFrame();
+		// Auto-repeat of a held key is no new press.
+		KeyEvent(SDL_KEYDOWN, c.sdl, true);
+		Pump();
+		EXPECT_FALSE(Input::KeyDown(c.key)) << SDL_GetKeyName(c.sdl);
+		KeyEvent(SDL_KEYUP, c.sdl);
+		Pump();
+		EXPECT_TRUE(Input::KeyUp(c.key)) << SDL_GetKeyName(c.sdl);
+		Input::EndFrame();
+	}
+
+	EXPECT_FALSE(Window::IsFullscreen());
+	KeyEvent(SDL_KEYDOWN, SDLK_F11);
+	Pump();
+	EXPECT_TRUE(Window::IsFullscreen());
+	KeyEvent(SDL_KEYUP, SDLK_F11);
+	KeyEvent(SDL_KEYDOWN, SDLK_F11);
+	Pump();
+	EXPECT_FALSE(Window::IsFullscreen());
+}
+
+TEST_F(WindowInput, ClosingTheWindowEndsTheGame)
+{
+	SDL_Event quit{};
+	quit.type = SDL_QUIT;
+	SDL_PushEvent(&quit);
+	EXPECT_FALSE(Window::NewFrame());
+	EXPECT_TRUE(Window::QuitRequested());
+}

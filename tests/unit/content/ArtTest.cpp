@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path contentDir = DIRECTOR_CONTENT_DIR;
+
+std::string ReadText(const std::filesystem::path& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+nlohmann::json ReadJson(const std::string& name)
+{
+	return nlohmann::json::parse(ReadText(contentDir / "data" / name));
+}
+
+// Every picture the shipped records name, with the file and field that names it.
+std::vector<std::pair<std::string, std::string>> NamedSprites()
+{
+	std::vector<std::pair<std::string, std::string>> sprites;
+	for (const auto& row : ReadJson("character_sprites.json").at("charNames"))
+		sprites.emplace_back(row.at("sprite").get<std::string>(), "character_sprites.json");
+	for (const auto& row : ReadJson("deaths.json").at("deaths"))
+		sprites.emplace_back(row.at("CardSprite").get<std::string>(), "deaths.json CardSprite");
+	for (const auto& row : ReadJson("items.json").at("items"))
+		sprites.emplace_back(row.at("sprite").get<std::string>(), "items.json sprite");
+	for (const auto& row : ReadJson("events.json").at("events"))
+		sprites.emplace_back(row.at("sprite").get<std::string>(), "events.json sprite");
+	return sprites;
+}
+
+std::string Trimmed(const std::string& text)
+{
+	const auto first = text.find_first_not_of(" \t\r\n");
+	const auto last = text.find_last_not_of(" \t\r\n");
+	return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+TEST(ArtTest, EveryPictureTheContentNamesIsAnSvgDocument)
+{
+	for (const auto& [sprite, source] : NamedSprites()) {
+		SCOPED_TRACE(source + ": " + sprite);
+		ASSERT_FALSE(sprite.empty());
+		const auto file = contentDir / "art" / (sprite + ".svg");
+		ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+		const std::string text = Trimmed(ReadText(file));
+		EXPECT_EQ(text.rfind("<svg", 0), 0u) << "does not start with <svg";
+		EXPECT_NE(text.find("viewBox=\""), std::string::npos) << "has no viewBox";
+		ASSERT_GE(text.size(), 6u);
+		EXPECT_EQ(text.substr(text.size() - 6), "</svg>") << "is not closed";
+	}
+}
+
+// The game draws SVG with a small rasteriser: plain shapes, paths and gradients only. A picture that
+// leans on anything else, or points at a gradient it never defines, shows up wrong on the phone.
+TEST(ArtTest, PicturesUseOnlyWhatTheGameCanDraw)
+{
+	const std::regex unsupported("<(text|tspan|use|clipPath|mask|filter|style|image|pattern|foreignObject)[\\s>/]");
+	const std::regex defined("id=\"([^\"]+)\"");
+	const std::regex referenced("url\\(#([^)]+)\\)");
+	size_t checked = 0;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir / "art")) {
+		if (entry.path().extension() != ".svg")
+			continue;
+		SCOPED_TRACE(entry.path().string());
+		const std::string text = ReadText(entry.path());
+		std::smatch match;
+		EXPECT_FALSE(std::regex_search(text, match, unsupported)) << "uses <" << match[1] << ">";
+
+		std::set<std::string> ids;
+		for (std::sregex_iterator it(text.begin(), text.end(), defined), end; it != end; ++it)
+			ids.insert((*it)[1]);
+		for (std::sregex_iterator it(text.begin(), text.end(), referenced), end; it != end; ++it)
+			EXPECT_TRUE(ids.count((*it)[1])) << "refers to undefined #" << (*it)[1];
+
+		size_t opened = 0, closed = 0;
+		for (size_t at = text.find("<g "); at != std::string::npos; at = text.find("<g ", at + 1))
+			++opened;
+		for (size_t at = text.find("</g>"); at != std::string::npos; at = text.find("</g>", at + 1))
+			++closed;
+		EXPECT_EQ(opened, closed) << "unbalanced groups";
+		++checked;
+	}
+	EXPECT_GT(checked, 0u) << "no pictures under art/";
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Plays the shipped content headless through the real card scene: random answers over several
+// directors, each death answered through the first-death dialog or the fade back to the book, where
+// the next director is hired the way the book's button does it. No answer may raise a game error.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cards/CardID.h"
+#include "cards/PullLib.h"
+#include "characters/CharacterUnlock.h"
+#include "characters/PersonsManager.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Driver.h"
+#include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "platform/scene/Slider.h"
+#include "presentation/SceneMap.h"
+#include "presentation/scenes/Scenes.h"
+#include "turn/BlinkSystem.h"
+#include "turn/Card_Answer.h"
+#include "turn/GameManager.h"
+#include "world/EventsManager.h"
+#include "world/InventoryController.h"
+#include "world/MinigamesController.h"
+#include "world/SpyDevicesController.h"
+
+using platform::Prefs;
+using platform::SceneManager;
+
+namespace {
+
+constexpr int Answers = 2000;
+// Simulated seconds a card may take to become answerable before the run counts as stuck.
+constexpr float StuckSeconds = 30.f;
+
+class Playthrough : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		platform::SceneTestReset();
+		Prefs::UseMemory();
+		platform::Random::Seed(20240611);
+		platform::Localization::Reset();
+		platform::Localization::Init(std::filesystem::path(DIRECTOR_CONTENT_DIR) / "strings");
+		PullLib::ResetForTests();
+		CardID::ResetForTests();
+		EventsManager::ResetForTests();
+		CharacterUnlock::ResetForTests();
+		InventoryController::ResetForTests();
+		GameManager::ResetForTests();
+		PersonsManager::ResetForTests();
+		BlinkSystem::ResetForTests();
+		Languages::ResetStatics();
+		SpyDevicesController::DeviceAreas.clear();
+		platform::ContentReport report;
+		ASSERT_TRUE(Content::Load(DIRECTOR_CONTENT_DIR, report)) << report.Text();
+		RegisterScenes();
+		_driver.Loop().onFrameEnd = [] { Prefs::Commit(); };
+	}
+
+	void TearDown() override { platform::SceneTestReset(); }
+
+	void Guarded(const std::function<void()>& step)
+	{
+		if(!platform::GameErrorGuard::Run(step))
+			_errors.push_back(platform::GameErrorGuard::LastError());
+	}
+
+	static std::string SceneName() { return SceneManager::ActiveScene().Name(); }
+
+	static Card_Answer* Answer()
+	{
+		auto* object = SceneManager::ActiveScene().Find("Answer");
+		return object ? object->GetComponent<Card_Answer>() : nullptr;
+	}
+
+	static platform::Slider* AnswerSlider()
+	{
+		auto* object = SceneManager::ActiveScene().Find("AnswerSlider");
+		return object ? object->GetComponent<platform::Slider>() : nullptr;
+	}
+
+	// Where the run stands, for a failure message.
+	static std::string State()
+	{
+		std::ostringstream out;
+		out << "scene " << SceneName() << ", director " << Prefs::GetInt("currentCharacterID") << ", isDead "
+			<< Prefs::GetInt("isDead");
+		if(GameManager::manager && GameManager::manager->PullController)
+		{
+			out << ", card " << GameManager::manager->CurrentCardID << ", pool";
+			const auto& pool = GameManager::manager->PullController->Pull;
+			for(std::size_t i = 0; i < pool.size() && i < 8; ++i)
+				out << ' ' << pool[i];
+		}
+		return out.str();
+	}
+
+	// The card scene with a card that takes an answer; false when none comes in time.
+	bool WaitForAnswerableCard()
+	{
+		for(float waited = 0.f; waited < StuckSeconds; waited += 0.1f)
+		{
+			const std::string scene = SceneName();
+			if(scene == SceneMap::MainMenu)
+			{
+				// The book: a dead director's page hires the next one; the main button plays on.
+				if(Prefs::GetInt("isDead") > 0)
+				{
+					Prefs::SetInt("isDead", 0);
+					PersonsManager::createPerson();
+					++_hired;
+				}
+				SceneManager::LoadScene(SceneMap::GameSceneNew);
+			}
+			else if(scene == SceneMap::GameSceneNew)
+			{
+				// The minigames' rooms are not part of the headless scene; a running one ends with
+				// one of the outcomes its games give (win toward 1090 or 1091, loss toward 1092).
+				auto* minigamesObject = SceneManager::ActiveScene().Find("Minigames");
+				auto* minigames = minigamesObject ? minigamesObject->GetComponent<MinigamesController>() : nullptr;
+				if(minigames && minigames->_currentMiniGame > 0)
+				{
+					static constexpr int Outcomes[3][2] = {{0, 1090}, {0, 1091}, {1, 1092}};
+					const auto& outcome = Outcomes[_outcomes() % 3];
+					Guarded([minigames, &outcome] { minigames->EndMiniGame(outcome[0], outcome[1]); });
+					++_minigamesPlayed;
+				}
+				Card_Answer* answer = Answer();
+				if(answer && !answer->isChanged && GameManager::manager && GameManager::manager->CurrentCardID != 0)
+					return true;
+			}
+			else
+				return false;
+			Guarded([this] { _driver.Seconds(0.1f); });
+		}
+		return false;
+	}
+
+	platform::Driver _driver;
+	std::vector<std::string> _errors;
+	std::mt19937 _outcomes{3};
+	int _hired = 0;
+	int _minigamesPlayed = 0;
+};
+
+TEST_F(Playthrough, RandomAnswersOverSeveralDirectorsRaiseNoGameError)
+{
+	// A first start: the intro creates the first director and leads into the game.
+	PersonsManager::createPerson();
+	Prefs::SetInt("StartCutScene", 2);
+	Prefs::Commit();
+	ASSERT_TRUE(SceneManager::LoadScene(SceneMap::GameSceneNew));
+	Guarded([this] { _driver.Frames(1); });
+
+	std::mt19937 sides(7);
+	for(int answered = 0; answered < Answers; ++answered)
+	{
+		ASSERT_TRUE(WaitForAnswerableCard()) << "no card to answer after " << answered << " answers: " << State();
+		platform::Slider* slider = AnswerSlider();
+		ASSERT_NE(slider, nullptr);
+		// Raising the slider answers "Left", lowering it "Right".
+		const float to = sides() % 2 == 0 ? 1.f : 0.f;
+		Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
+		if(!_errors.empty())
+			break;
+	}
+	// Let the last answer play out.
+	Guarded([this] { _driver.Seconds(2.f); });
+
+	std::string errors;
+	for(const std::string& error : _errors)
+		errors += "\n  " + error;
+	EXPECT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << errors << "\nat " << State();
+	// The run must have gone through deaths into new directors, or it did not test what it says.
+	EXPECT_GE(_hired, 2);
+}
+
+}  // namespace

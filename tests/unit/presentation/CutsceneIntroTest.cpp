@@ -1,0 +1,89 @@
+#include <string>
+
+
+#include <gtest/gtest.h>
+
+#include "characters/PersonsManager.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Driver.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "platform/scene/Text.h"
+#include "presentation/CameraCutScene.h"
+#include "presentation/CutsceneBuilder.h"
+#include "presentation/Dialogues_CutScene.h"
+#include "world/EventsManager.h"
+
+using platform::Prefs;
+using platform::SceneManager;
+
+namespace {
+
+Dialog Line(const std::string& question, std::string left, std::string right)
+{
+	return Dialog{SceneText{{{"en", question}}}, SceneText{{{"en", "left"}}}, SceneText{{{"en", "right"}}},
+		std::move(left), std::move(right)};
+}
+
+class CutsceneIntroTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform::SceneTestReset();
+		Prefs::UseMemory();
+		PersonsManager::ResetForTests();
+		EventsManager::ResetForTests();
+		Languages::CurrentLanguage = "English";
+		GameContent content;
+		content.cutscene.introDialogs = {Line("Sign?", "3", "3"), Line("unused", "stop", "stop"),
+			Line("unused", "stop", "stop"), Line("Which report?", "startStage1", "startStage2"),
+			Line("Office?", "startStage0", "startStage0")};
+		Content::Install(std::move(content));
+		SceneManager::Register("Intro", 10, BuildIntroCutscene);
+		SceneManager::Register("GameSceneNew", 2, [](platform::Scene& scene) { scene.CreateObject("Room"); });
+	}
+	void TearDown() override { platform::SceneTestReset(); }
+
+	std::string Question() const
+	{
+		return SceneManager::ActiveScene().Find("Question")->GetComponent<platform::Text>()->text;
+	}
+	// Turn the view onto an answer object and press the action button.
+	void Answer(const char* anchor)
+	{
+		platform::Scene& scene = SceneManager::ActiveScene();
+		platform::GameObject* eye = scene.Find("CutSceneCamera");
+		eye->SetRotation(platform::Quat::LookRotation(scene.Find(anchor)->Position() - eye->Position()));
+		driver.Frames(1);
+		ASSERT_TRUE(driver.Tap("ActionButton"));
+	}
+
+	platform::Driver driver;
+};
+
+TEST_F(CutsceneIntroTest, IntroRunsFromTheFirstQuestionToTheGame)
+{
+	ASSERT_TRUE(SceneManager::LoadScene(10));
+	driver.Seconds(3.5f);
+	EXPECT_EQ(Question(), "Sign?");
+	EXPECT_TRUE(SceneManager::ActiveScene().Find("Answers")->ActiveSelf());
+
+	Answer("AnswerLeft");
+	EXPECT_EQ(Question(), "Which report?");
+	driver.Seconds(1.5f);
+	Answer("AnswerRight");
+	EXPECT_FALSE(SceneManager::ActiveScene().Find("QuestionFrame")->ActiveSelf());
+
+	driver.Seconds(5.f);
+	EXPECT_EQ(Question(), "Office?");
+	EXPECT_EQ(Prefs::GetInt("StartCutScene"), 0);
+	Answer("AnswerLeft");
+	driver.Seconds(2.5f);
+	EXPECT_EQ(SceneManager::ActiveScene().BuildIndex(), 2);
+	EXPECT_EQ(Prefs::GetInt("StartCutScene"), 1);
+	EXPECT_EQ(Prefs::GetInt("charactersAmount"), 1);
+}
+
+}  // namespace
