@@ -59,10 +59,9 @@ std::string VoiceKindOf(const std::string& portrait)
 		{"Table", "machine"}, {"Mails", "machine"}, {"Orvan_079", "machine"},
 		{"Medic", "medic"},
 		{"Scientist", "scientist"}, {"Architect", "scientist"}, {"Assistant", "scientist"}, {"Cleaner", "scientist"},
-		{"Security", "guard"}, {"Guardian", "guard"}, {"Solider", "guard"}, {"MTF", "guard"}, {"Class_D", "guard"},
-		{"Chaos", "guard"},
-		{"President", "official"}, {"O5", "official"}, {"King", "official"}, {"FBI", "official"}, {"GOC", "official"},
-		{"Director", "official"}, {"Sanders", "official"}, {"MisterX", "official"},
+		{"Security", "guard"}, {"Guardian", "guard"}, {"Solider", "guard"},
+		{"President", "official"}, {"King", "official"}, {"Director", "official"}, {"Sanders", "official"},
+		{"MisterX", "official"},
 		{"Orvan_", "creature"}, {"Snake", "creature"},
 	};
 	for(const auto& [word, kind] : rules)

@@ -121,6 +121,23 @@ void CameraControl::SetLootAtTarget_Global(platform::GameObject* newTarget, std:
 		camera->SetLookAtTarget_Local(newTarget);
 }
 
+void CameraControl::ForgetObjectsUnder(const platform::GameObject& root)
+{
+	auto inside = [&root](const platform::GameObject* object) {
+		for(; object; object = object->Parent())
+			if(object == &root)
+				return true;
+		return false;
+	};
+	if(inside(target))
+	{
+		target = nullptr;
+		isLookOn = false;
+	}
+	if(inside(_lookAtTarget))
+		_lookAtTarget = nullptr;
+}
+
 // --- Frame ---
 
 void CameraControl::Update()

@@ -129,6 +129,9 @@ public:
 	void SetLookAtTarget_Local(platform::GameObject* newTarget) { _lookAtTarget = newTarget; }
 	// Sets the look target of the room camera on the scene object of that name, if there is one.
 	static void SetLootAtTarget_Global(platform::GameObject* newTarget, std::string_view objectName);
+	// Lets go of targets inside an object tree about to be destroyed (the room, when the cards come
+	// back), so that the camera never turns to an object that is gone.
+	void ForgetObjectsUnder(const platform::GameObject& root);
 
 	// --- Actions ---
 	void StartText(const std::string& key);

@@ -62,6 +62,8 @@ void LoadMenu::LoadMainMenu()
 void LoadMenu::OpenRoom(const char* cameraTrigger, bool showWalls)
 {
 	// A room left over from an earlier switch goes first, so there is only ever one.
+	if(roomObj && cam)
+		cam->ForgetObjectsUnder(*roomObj);
 	if(roomObj)
 		GetScene().Destroy(roomObj);
 	roomObj = nullptr;
@@ -101,6 +103,9 @@ void LoadMenu::OpenRoom(const char* cameraTrigger, bool showWalls)
 
 void LoadMenu::OpenCards(bool checkGuide)
 {
+	// The camera must not keep looking at the room it loses.
+	if(roomObj && cam)
+		cam->ForgetObjectsUnder(*roomObj);
 	if(roomObj)
 		GetScene().Destroy(roomObj);
 	roomObj = nullptr;

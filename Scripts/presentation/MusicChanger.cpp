@@ -50,8 +50,8 @@ std::optional<T> ReadNumber(std::string field)
 
 std::optional<float> ReadDecimal(std::string field)
 {
-	std::replace(field.begin(), field.end(), '.', ',');
-	char* e = nullptr; std::optional<float> value = std::strtof(field.c_str(), &e);
+	std::replace(field.begin(), field.end(), ',', '.');
+	const auto value = ReadNumber<float>(field);
 	if(value && !std::isfinite(*value))
 		return std::nullopt;
 	return value;

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
-	app.add_option("--frames", frames, "Run this many frames headless and quit (0: until interrupted)")
+	app.add_option("--frames", frames, "Run this many frames and quit (0: until the window closes or the game is interrupted)")
 		->check(CLI::NonNegativeNumber);
 	app.add_flag("--headless", headless, "Run without a window");
 	app.add_option("--screenshot", screenshot, "Save the last frame drawn as a PNG file");
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
 	CLI11_PARSE(app, argc, argv);
 	WindowOptions windowOptions;
 	windowOptions.fullscreen = fullscreen;
-	if (!windowSize.empty() && !ParseSize(windowSize, windowOptions))
+	if(!windowSize.empty() && !ParseSize(windowSize, windowOptions))
 	{
 		std::cerr << "--window: expected WIDTHxHEIGHT, got " << windowSize << std::endl;
 		return 2;
@@ -133,6 +133,20 @@ int main(int argc, char** argv)
 		&& OpenWindow(windowOptions, contentDir.empty() ? std::string(DIRECTOR_CONTENT_DIR) : contentDir, audio);
 	std::unique_ptr<AudioPlayer> player = audio ? std::make_unique<AudioPlayer>(*audio) : nullptr;
 	bool screenshotFailed = false;
+	// Reads back the frame just drawn, once.
+	auto saveScreenshot = [&] {
+		if(screenshot.empty())
+			return;
+		std::string error;
+		if(Renderer::SaveScreenshot(screenshot, error))
+			std::cout << "Screenshot: " << screenshot << std::endl;
+		else
+		{
+			std::cerr << error << std::endl;
+			screenshotFailed = true;
+		}
+		screenshot.clear();
+	};
 
 	RegisterScenes();
 	FrameLoop loop;
@@ -153,18 +167,8 @@ int main(int argc, char** argv)
 			if(player)
 				player->Render(SceneManager::ActiveScene());
 			// The last frame of a run: the one before the frame limit, or the one the player closed.
-			if(!screenshot.empty() && (quitRequested || (frames > 0 && frame + 1 == frames)))
-			{
-				std::string error;
-				if(Renderer::SaveScreenshot(screenshot, error))
-					std::cout << "Screenshot: " << screenshot << std::endl;
-				else
-				{
-					std::cerr << error << std::endl;
-					screenshotFailed = true;
-				}
-				screenshot.clear();
-			}
+			if(quitRequested || (frames > 0 && frame + 1 == frames))
+				saveScreenshot();
 			Window::Render();
 		};
 	}
@@ -181,6 +185,16 @@ int main(int argc, char** argv)
 		++frame;
 		if(frames == 0 && !windowed)
 			std::this_thread::sleep_for(std::chrono::milliseconds(16));
+	}
+	// Stopped from outside (Ctrl+C) between frames: the screenshot shows the scene as it stands.
+	if(windowed && !screenshot.empty())
+	{
+		int width = 0;
+		int height = 0;
+		Window::DrawableSize(width, height);
+		Renderer::NewFrame(width, height);
+		Renderer::Render(SceneManager::ActiveScene());
+		saveScreenshot();
 	}
 	Prefs::Commit();
 	std::cout << "Ran " << frame << " frames." << std::endl;

@@ -16,6 +16,7 @@ namespace {
 	constexpr std::uint64_t KeepFrames = 300;
 	constexpr int MinPixels = 4;
 	constexpr int MaxPixels = 256;
+	constexpr std::size_t MaxOpenFonts = 32;
 
 	float Measure(TTF_Font* font, const std::string& text, float rasterScale)
 	{
@@ -217,6 +218,15 @@ std::vector<TextCache::Segment> TextCache::Layout(const Text& text, float raster
 void TextCache::EndFrame()
 {
 	++_frame;
+	// Resizing the window asks for a new pixel size each step; the fonts for the sizes no longer
+	// drawn are let go (and opened again when asked for).
+	if (_fonts.size() > MaxOpenFonts)
+	{
+		for (auto& [key, font] : _fonts)
+			if (font)
+				TTF_CloseFont(font);
+		_fonts.clear();
+	}
 	for (auto it = _textures.begin(); it != _textures.end();)
 		if (_frame - it->second.lastUsed > KeepFrames)
 		{

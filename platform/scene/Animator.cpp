@@ -214,9 +214,12 @@ void Animator::FireEvents(float upTo)
 		const AnimationClip& clip = it->second.clip;
 		const bool loops = Loops(clip);
 		const float cycleStart = loops ? static_cast<float>(_cycle) * clip.duration : 0.0f;
+		// The same slack the exit time allows, so an event at the very end of a clip fires before the
+		// transition that the end allows (frame times summed in floats fall just short of it).
+		const float slack = 1e-5f * clip.duration;
 		if (_nextEvent < clip.events.size())
 		{
-			if (cycleStart + clip.events[_nextEvent].time > upTo)
+			if (cycleStart + clip.events[_nextEvent].time > upTo + slack)
 				return;
 			std::function<void()> call = clip.events[_nextEvent].call;
 			++_nextEvent;

@@ -142,7 +142,9 @@ TEST_F(BackendDrawList, SliderDrawsTrackFillAndHandleAtItsValue)
 		const UiItem& handle = items.back();
 		EXPECT_NEAR((handle.corners[0].x + handle.corners[1].x) * 0.5f, c.handleCentreX, 1e-3f) << c.value;
 		if (c.items == 3)
+		{
 			EXPECT_NEAR(items[1].corners[1].x, c.handleCentreX, 1e-3f) << "fill ends at the handle";
+		}
 	}
 }
 

@@ -30,15 +30,24 @@ nlohmann::json ReadJson(const std::string& name)
 // Every picture the shipped records name, with the file and field that names it.
 std::vector<std::pair<std::string, std::string>> NamedSprites()
 {
+	struct Table {
+		const char* file;
+		const char* rows;
+		const char* field;
+	};
+	const Table tables[] = {
+		{"character_sprites.json", "charNames", "sprite"},
+		{"deaths.json", "deaths", "CardSprite"},
+		{"items.json", "items", "sprite"},
+		{"events.json", "events", "sprite"},
+	};
 	std::vector<std::pair<std::string, std::string>> sprites;
-	for (const auto& row : ReadJson("character_sprites.json").at("charNames"))
-		sprites.emplace_back(row.at("sprite").get<std::string>(), "character_sprites.json");
-	for (const auto& row : ReadJson("deaths.json").at("deaths"))
-		sprites.emplace_back(row.at("CardSprite").get<std::string>(), "deaths.json CardSprite");
-	for (const auto& row : ReadJson("items.json").at("items"))
-		sprites.emplace_back(row.at("sprite").get<std::string>(), "items.json sprite");
-	for (const auto& row : ReadJson("events.json").at("events"))
-		sprites.emplace_back(row.at("sprite").get<std::string>(), "events.json sprite");
+	for (const Table& table : tables) {
+		const nlohmann::json data = ReadJson(table.file);
+		for (const auto& row : data.at(table.rows))
+			sprites.emplace_back(row.at(table.field).get<std::string>(),
+				std::string(table.file) + " " + table.field);
+	}
 	return sprites;
 }
 

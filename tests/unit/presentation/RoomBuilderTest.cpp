@@ -119,8 +119,21 @@ TEST_F(RoomBuilder, RoomServesAsTheRoomViewTemplate)
 	EXPECT_EQ(LoadMenu::Walls, load->roomObj->FindChild("Walls"));
 	EXPECT_NE(scene().Find("CardTable"), nullptr);
 
+	// The camera was looking at the room's door when the cards come back: it lets go of it, and the
+	// next room view does not reach for the destroyed door.
+	platform::GameObject* door = scene().Find("Door");
+	cam->target = door;
+	cam->SetLookAtTarget_Local(door->Child(0));
+	platform::GameObject* outside = scene().CreateObject("Outside");
 	load->SwitchScene();
 	driver.Frames(1);
 	EXPECT_EQ(scene().Find("CardTable"), nullptr);
 	EXPECT_EQ(load->roomObj, nullptr);
+	EXPECT_EQ(cam->_lookAtTarget, nullptr);
+
+	cam->SetLookAtTarget_Local(outside);
+	load->SwitchScene();
+	load->SwitchScene();
+	EXPECT_EQ(cam->_lookAtTarget, outside);
+	driver.Frames(2);
 }

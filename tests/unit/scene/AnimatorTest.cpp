@@ -174,3 +174,22 @@ TEST_F(AnimatorMachine, HiddenAndShownAgainItStartsOverFromTheDefaultState)
 	EXPECT_TRUE(animator->IsInState("Open")) << "re-entered Idle, then the kept bool moved it on";
 	EXPECT_NEAR(animator->StateTime(), 0.0f, 1e-6f);
 }
+
+TEST_F(AnimatorMachine, EventAtTheEndOfAClipFiresBeforeTheClipMovesOn)
+{
+	// Frame times summed in floats fall just short of the end; the end's event must still run once.
+	for (const float duration : {0.35f, 0.5f, 0.7f, 1.3f})
+	{
+		SCOPED_TRACE(duration);
+		log.clear();
+		SceneTestReset();
+		object = SceneManager::ActiveScene().CreateObject("Door");
+		animator = object->AddComponent<Animator>();
+		animator->AddState("Open", AnimationClip("Open", duration).AddEvent(duration, Note("opened")));
+		animator->AddState("Idle", AnimationClip("Idle", 1.0f, true));
+		animator->AddTransitionOnEnd("Open", "Idle");
+		for (int frame = 0; frame < 120; ++frame)
+			animator->Advance(1.0f / 60.0f);
+		EXPECT_THAT(log, ElementsAre("opened"));
+	}
+}
