@@ -22,6 +22,7 @@
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/window/Window.h"
+#include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
 
 using namespace platform;
@@ -149,6 +150,9 @@ int main(int argc, char** argv)
 	};
 
 	RegisterScenes();
+	// Every start goes through the loader: it offers an unfinished ending, enters the intro on a first
+	// start, or opens the book of directors.
+	SceneManager::LoadScene(SceneMap::LoaderIndex);
 	FrameLoop loop;
 	loop.onFrameEnd = [] { Prefs::Commit(); };
 	int frame = 0;

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from style import INK, Svg, bars, col, mix, odd_eye, shade  # noqa: E402
+from style import INK, Svg, bars, col, odd_eye, shade  # noqa: E402
 
 
 # -- shared props (512 space unless scaled by a group) ----------------------------------------------
@@ -214,7 +214,7 @@ def d_dinner(s):  # the restaurant does not exist
 
 
 def d_riot(s):  # Block D rose at dawn; they got their television
-    s.vignette(col("orange"))
+    s.vignette(col("slate"))
     s.rect(170, 120, 180, 140, "charcoal", rx=16)
     s.rect(190, 138, 140, 104, "#7fb6c4", rx=10)
     s.stroke_path("M 220 120 L 190 80 M 300 120 L 330 80", 0.8)

@@ -22,8 +22,9 @@ std::string Quoted(const std::string& text)
 TEST(GameWindow, ScreenshotIsTheWindowWithTheCanvasLetterboxed)
 {
 	test::VirtualDisplay display;
-	if (!display.Ready())
+	if (display.Missing())
 		GTEST_SKIP() << display.WhyNot();
+	ASSERT_TRUE(display.Ready()) << display.WhyNot();
 	struct Case
 	{
 		const char* window;

@@ -48,8 +48,9 @@ protected:
 	void SetUp() override
 	{
 		display = std::make_unique<test::VirtualDisplay>();
-		if (!display->Ready())
+		if (display->Missing())
 			GTEST_SKIP() << display->WhyNot();
+		ASSERT_TRUE(display->Ready()) << display->WhyNot();
 		WindowOptions options;
 		options.width = 360;
 		options.height = 640;

@@ -21,7 +21,8 @@ namespace test {
 
 // A virtual X display for the window tests: Xvfb started on a free display number (it picks one itself
 // and tells us through a pipe), DISPLAY set to it with Mesa's software renderer and a silent sound
-// driver, and everything put back at the end. Ready() is false when Xvfb is not installed or fails.
+// driver, and everything put back at the end. Ready() is false when Xvfb is not installed (Missing(),
+// where the tests skip) or fails to start (where they fail).
 class VirtualDisplay {
 public:
 	VirtualDisplay()
@@ -30,6 +31,7 @@ public:
 		if (xvfb.empty())
 		{
 			_why = "Xvfb is not installed";
+			_missing = true;
 			return;
 		}
 		int fds[2];
@@ -79,6 +81,7 @@ public:
 	VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
 	bool Ready() const { return _ready; }
+	bool Missing() const { return _missing; }
 	const std::string& WhyNot() const { return _why; }
 
 private:
@@ -111,6 +114,7 @@ private:
 	ScopedEnv _env;
 	pid_t _pid = -1;
 	bool _ready = false;
+	bool _missing = false;
 	std::string _why;
 };
 

@@ -19,8 +19,9 @@ protected:
 	void SetUp() override
 	{
 		display = std::make_unique<test::VirtualDisplay>();
-		if (!display->Ready())
+		if (display->Missing())
 			GTEST_SKIP() << display->WhyNot();
+		ASSERT_TRUE(display->Ready()) << display->WhyNot();
 		WindowOptions options;
 		options.width = 600;
 		options.height = 800;

@@ -1,7 +1,9 @@
 #include "presentation/scenes/Scenes.h"
 
 #include "platform/scene/SceneManager.h"
+#include "presentation/CutsceneBuilder.h"
 #include "presentation/scenes/GameSceneNew.h"
+#include "presentation/scenes/IntroStartScene.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/LoaderScene.h"
 #include "presentation/scenes/MainMenuScene.h"
@@ -10,9 +12,12 @@
 void RegisterScenes()
 {
 	// Each scene's builder registers itself here as the scenes land.
-	platform::SceneManager::Register("GameSceneNew", 2, BuildGameSceneNew);
+	platform::SceneManager::Register(std::string(SceneMap::GameSceneNew), SceneMap::AfterIntroIndex, BuildGameSceneNew);
 	platform::SceneManager::Register(std::string(SceneMap::Loader), SceneMap::LoaderIndex, BuildLoaderScene);
 	platform::SceneManager::Register(std::string(SceneMap::MainMenu), SceneMap::BuildIndex(SceneMap::MainMenu),
 		BuildMainMenuScene);
 	platform::SceneManager::Register(std::string(SceneMap::Shop), SceneMap::BuildIndex(SceneMap::Shop), BuildShopScene);
+	platform::SceneManager::Register(std::string(SceneMap::CutScene), SceneMap::CutSceneIndex, BuildIntroCutscene);
+	platform::SceneManager::Register(std::string(SceneMap::CutSceneStart), SceneMap::CutSceneStartIndex,
+		BuildIntroStartScene);
 }

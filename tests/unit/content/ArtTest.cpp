@@ -62,14 +62,15 @@ TEST(ArtTest, EveryPictureTheContentNamesIsAnSvgDocument)
 {
 	for (const auto& [sprite, source] : NamedSprites()) {
 		SCOPED_TRACE(source + ": " + sprite);
-		ASSERT_FALSE(sprite.empty());
 		const auto file = contentDir / "art" / (sprite + ".svg");
-		ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+		if (sprite.empty() || !std::filesystem::is_regular_file(file)) {
+			ADD_FAILURE() << "no picture at " << file;
+			continue;
+		}
 		const std::string text = Trimmed(ReadText(file));
 		EXPECT_EQ(text.rfind("<svg", 0), 0u) << "does not start with <svg";
 		EXPECT_NE(text.find("viewBox=\""), std::string::npos) << "has no viewBox";
-		ASSERT_GE(text.size(), 6u);
-		EXPECT_EQ(text.substr(text.size() - 6), "</svg>") << "is not closed";
+		EXPECT_TRUE(text.size() >= 6 && text.compare(text.size() - 6, 6, "</svg>") == 0) << "is not closed";
 	}
 }
 

@@ -38,14 +38,16 @@ fs::path SourceDir()
 	return ContentDir().parent_path() / "Scripts";
 }
 
-// The "Langs" keys the game's sources name, by the forms the code asks for them in. A settings
-// label goes through SetText(label, key) of the settings screen.
+// The "Langs" keys the game's sources name, by the forms the code asks for them in: the lookup, the
+// book's and the room camera's helpers, the texts a scene hands to Languages, and the settings
+// screen's SetText(label, key).
 std::set<std::string> LangsKeysInSources()
 {
 	const std::regex anywhere[] = {
 		std::regex(R"re(Get\(\s*"Langs"\s*,\s*"([^"]+)"\s*\))re"),
 		std::regex(R"re(\bLangs\(\s*"([^"]+)"\s*\))re"),
 		std::regex(R"re(\b(?:SetActionText|StartText)\(\s*"([^"]+)"\s*\))re"),
+		std::regex(R"re(\btextToTranslate\.push_back\(\{[^,{}]+,\s*"([^"]+)"\s*\}\))re"),
 	};
 	const std::regex settingsLabel(R"re(\bSetText\(\s*\w+\s*,\s*"([^"]+)"\s*\))re");
 	std::set<std::string> keys;
@@ -162,7 +164,8 @@ TEST_F(Strings, TranslationMapsHaveEveryTextInEveryLanguage)
 		{
 			EXPECT_NE(std::find(LanguageNames.begin(), LanguageNames.end(), language), LanguageNames.end())
 				<< file << ": unknown language " << language;
-			for(const auto& [path, text] : texts.flatten().items())
+			const nlohmann::json flat = texts.flatten();
+			for(const auto& [path, text] : flat.items())
 				paths.insert(path);
 		}
 		for(const std::string& language : LanguageNames)

@@ -1,0 +1,57 @@
+#include "presentation/scenes/IntroStartScene.h"
+
+#include "localization/Languages.h"
+#include "localization/LoadQuality.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Text.h"
+#include "presentation/StartCutScene.h"
+
+using platform::GameObject;
+
+void BuildIntroStartScene(platform::Scene& scene)
+{
+	GameObject* cameraObject = scene.CreateObject("Main Camera");
+	cameraObject->SetTag("MainCamera");
+	cameraObject->AddComponent<platform::Camera>()->backgroundColor = {0.04f, 0.05f, 0.07f, 1.0f};
+	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
+	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
+
+	GameObject* background = scene.CreateObject("Background");
+	background->SetLocalPosition({360, 640, 0});
+	auto* picture = background->AddComponent<platform::Image>();
+	picture->size = {720, 1280};
+	picture->sprite = "backgrounds/site_night";
+
+	GameObject* titleObject = scene.CreateObject("Title");
+	titleObject->SetLocalPosition({360, 930, 0});
+	auto* title = titleObject->AddComponent<platform::Text>();
+	title->size = {640, 160};
+	title->fontSize = 64;
+	title->color = {0.93f, 0.9f, 0.82f, 1.0f};
+	languages->textToTranslate.push_back({title, "GameTitle"});
+
+	GameObject* taglineObject = scene.CreateObject("Tagline");
+	taglineObject->SetLocalPosition({360, 820, 0});
+	auto* tagline = taglineObject->AddComponent<platform::Text>();
+	tagline->size = {600, 120};
+	tagline->fontSize = 30;
+	tagline->color = {0.75f, 0.73f, 0.68f, 1.0f};
+	languages->textToTranslate.push_back({tagline, "GameTagline"});
+
+	GameObject* begin = scene.CreateObject("Begin");
+	begin->SetLocalPosition({360, 260, 0});
+	auto* image = begin->AddComponent<platform::Image>();
+	image->size = {320, 96};
+	image->color = {0.82f, 0.7f, 0.3f, 1.0f};
+	auto* start = begin->AddComponent<StartCutScene>();
+	begin->AddComponent<platform::Button>()->onClick.AddListener([start] { start->StartCutSceneMethod(); });
+	GameObject* labelObject = scene.CreateObject("BeginLabel", begin);
+	auto* label = labelObject->AddComponent<platform::Text>();
+	label->color = platform::Color::Black();
+	label->size = image->size;
+	label->fontSize = 36;
+	languages->textToTranslate.push_back({label, "Begin"});
+}
