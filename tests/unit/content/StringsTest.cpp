@@ -137,18 +137,23 @@ TEST_F(Strings, EveryLangsKeyTheCodeNamesHasATextInEveryLocale)
 // The game's translation maps, keyed by language name: every text one language has, all five have.
 TEST_F(Strings, TranslationMapsHaveEveryTextInEveryLanguage)
 {
-	// Texts that a language leaves out on purpose: item names have no Portuguese entries (the game
-	// shows the English name), event descriptions are never shown, and the empty character name
-	// stands for "no character".
+	// Texts left out on purpose: item names have no Portuguese entries (the game shows the English
+	// name) and item 40 is the one without a name; event descriptions are never shown; the empty
+	// character name stands for "no character"; anomaly 079-1, which brings no cards, is keyed
+	// "Orvan_079-1" in English and Russian and "Orvan_079_1" in the other three.
 	const auto exempt = [](const std::string& file, const std::string& language, const std::string& path)
 	{
 		const auto ends = [&path](const std::string& tail)
 		{
 			return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
 		};
-		return (file == "item_texts.json" && language == "Portuguese" && ends("/Name"))
-			|| (file == "event_texts.json" && ends("/Description"))
-			|| (file == "character_names.json" && path == "/");
+		if(file == "item_texts.json")
+			return path == "/40/Name" || (language == "Portuguese" && ends("/Name"));
+		if(file == "event_texts.json")
+			return ends("/Description");
+		if(file == "character_names.json")
+			return path == "/" || path == "/Orvan_079-1" || path == "/Orvan_079_1";
+		return false;
 	};
 	for(const auto& entry : fs::directory_iterator(ContentDir() / "i18n"))
 	{
