@@ -1,8 +1,11 @@
 #include "platform/render/DrawList.h"
 
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -86,23 +89,50 @@ namespace {
 			AddUi(*child, items);
 	}
 
-	void AddWorld(const GameObject& object, const Camera& camera, std::vector<WorldItem>& meshes,
-		std::vector<WorldItem>& sprites)
+	int SortingOrder(const WorldItem& item)
+	{
+		if (item.sprite)
+			return item.sprite->sortingOrder;
+		if (item.particles)
+			return item.particles->sortingOrder;
+		return item.line ? item.line->sortingOrder : 0;
+	}
+
+	void AddWorld(const GameObject& object, const Camera& camera, const Outline* outline,
+		std::vector<WorldItem>& meshes, std::vector<WorldItem>& overlays)
 	{
 		if (!object.ActiveSelf() || object.IsDestroyed())
 			return;
+		// The nearest outline wins, so a highlighted part of a highlighted object keeps its own colour.
+		for (const auto& component : object.Components())
+			if (const auto* own = dynamic_cast<const Outline*>(component.get()); own && own->IsShown())
+			{
+				outline = own;
+				break;
+			}
 		if (camera.SeesLayer(object.Layer()))
 			for (const auto& component : object.Components())
 			{
 				if (!component->IsEnabled())
 					continue;
-				if (const auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
-					meshes.push_back({&object, mesh, nullptr});
-				else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
-					sprites.push_back({&object, nullptr, sprite});
+				const Component* c = component.get();
+				if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c))
+					meshes.push_back({.object = &object, .mesh = mesh, .outline = outline});
+				else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c))
+					overlays.push_back({.object = &object, .sprite = sprite, .outline = outline});
+				else if (const auto* particles = dynamic_cast<const ParticleSystem*>(c))
+				{
+					if (!particles->Particles().empty())
+						overlays.push_back({.object = &object, .particles = particles});
+				}
+				else if (const auto* line = dynamic_cast<const LineRenderer*>(c))
+				{
+					if (line->points.size() >= 2)
+						overlays.push_back({.object = &object, .line = line});
+				}
 			}
 		for (const GameObject* child : object.Children())
-			AddWorld(*child, camera, meshes, sprites);
+			AddWorld(*child, camera, outline, meshes, overlays);
 	}
 }
 
@@ -138,12 +168,12 @@ std::vector<const Camera*> DrawList::Cameras(const Scene& scene)
 std::vector<WorldItem> DrawList::World(const Scene& scene, const Camera& camera)
 {
 	std::vector<WorldItem> meshes;
-	std::vector<WorldItem> sprites;
+	std::vector<WorldItem> overlays;
 	for (const GameObject* root : scene.RootObjects())
-		AddWorld(*root, camera, meshes, sprites);
-	std::stable_sort(sprites.begin(), sprites.end(),
-		[](const WorldItem& a, const WorldItem& b) { return a.sprite->sortingOrder < b.sprite->sortingOrder; });
-	meshes.insert(meshes.end(), sprites.begin(), sprites.end());
+		AddWorld(*root, camera, nullptr, meshes, overlays);
+	std::stable_sort(overlays.begin(), overlays.end(),
+		[](const WorldItem& a, const WorldItem& b) { return SortingOrder(a) < SortingOrder(b); });
+	meshes.insert(meshes.end(), overlays.begin(), overlays.end());
 	return meshes;
 }
 

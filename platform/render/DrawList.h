@@ -10,7 +10,10 @@ namespace platform {
 
 class Camera;
 class GameObject;
+class LineRenderer;
 class MeshRenderer;
+class Outline;
+class ParticleSystem;
 class Scene;
 class SpriteRenderer;
 class Text;
@@ -41,9 +44,13 @@ struct UiItem
 struct WorldItem
 {
 	const GameObject* object = nullptr;
-	// One of the two.
+	// One of these.
 	const MeshRenderer* mesh = nullptr;
 	const SpriteRenderer* sprite = nullptr;
+	const ParticleSystem* particles = nullptr;
+	const LineRenderer* line = nullptr;
+	// The shown outline of the object or its nearest parent that has one (shapes and pictures only).
+	const Outline* outline = nullptr;
 };
 
 class DrawList {
@@ -51,7 +58,8 @@ public:
 	static std::vector<UiItem> Ui(const Scene& scene);
 	// Active, enabled cameras, lowest depth first (drawn first).
 	static std::vector<const Camera*> Cameras(const Scene& scene);
-	// The shapes in hierarchy order, then the pictures by sorting order.
+	// The shapes in hierarchy order, then the pictures, lines and particles by sorting order (hierarchy
+	// order among equals).
 	static std::vector<WorldItem> World(const Scene& scene, const Camera& camera);
 
 	// Where a picture of the given size (reference pixels, centred on the object) lands, and the part

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 
 namespace platform {
 
@@ -19,10 +20,13 @@ enum class MeshShape
 };
 
 // A shape drawn in one colour at its object's place, seen by the cameras whose mask has its layer.
+// With a picture, each face shows the whole picture tinted by the colour (its top at the face's top;
+// a plane's top is its +z edge).
 class MeshRenderer : public Component {
 public:
 	MeshShape shape = MeshShape::Box;
 	Color color = Color::White();
+	Sprite sprite;
 };
 
 }  // namespace platform

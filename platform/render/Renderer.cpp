@@ -1,13 +1,17 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/Billboards.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlTexture.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TextCache.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +42,8 @@ namespace {
 	// The canvas before any camera draws, and the bars around it.
 	constexpr Color EmptyCanvas{0.08f, 0.08f, 0.1f, 1.0f};
 	constexpr Color Bars = Color::Black();
+	// Outlines wider than this many window pixels are drawn this wide.
+	constexpr float MaxOutlinePixels = 24.0f;
 
 	const char* QuadVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -62,24 +69,87 @@ void main()
 	const char* MeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uTransform;
 uniform mat4 uModel;
 out vec3 vNormal;
+out vec2 vUv;
 void main()
 {
 	vNormal = mat3(uModel) * aNormal;
+	vUv = aUv;
 	gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 	const char* MeshFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec2 vUv;
 uniform vec4 uColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+// One light from above, a little to the right and behind the viewer, and the ambient light that keeps
+// the faces turned away from it seen. Both sides of a face are lit alike.
+const vec3 LightDirection = vec3(0.35, 0.9, -0.55);
+const float Ambient = 0.45;
+void main()
+{
+	vec4 base = texture(uTexture, vUv) * uColor;
+	float lit = abs(dot(normalize(vNormal), normalize(LightDirection)));
+	outColor = vec4(base.rgb * (Ambient + (1.0 - Ambient) * lit), base.a);
+}
+)";
+	// Particles and lines: coloured triangles in world space.
+	const char* BatchVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+	vUv = aUv;
+	vColor = aColor;
+	gl_Position = uTransform * vec4(aPosition, 1.0);
+}
+)";
+	const char* BatchFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
 out vec4 outColor;
 void main()
 {
-	vec3 light = normalize(vec3(0.35, 0.9, -0.55));
-	float lit = abs(dot(normalize(vNormal), light));
-	outColor = vec4(uColor.rgb * (0.45 + 0.55 * lit), uColor.a);
+	outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+	// The ring of an outline: the pixels outside the outlined shapes' mask that lie within the radius
+	// of it. Drawn over the whole canvas, cut down by the scissor to the shapes' neighbourhood.
+	const char* OutlineFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform vec2 uTexel;
+uniform float uRadius;
+out vec4 outColor;
+void main()
+{
+	if (texture(uTexture, vUv).a > 0.5)
+		discard;
+	int reach = int(ceil(uRadius));
+	float limit = uRadius * uRadius + 0.5;
+	for (int y = -reach; y <= reach; ++y)
+		for (int x = -reach; x <= reach; ++x)
+		{
+			if (float(x * x + y * y) > limit)
+				continue;
+			if (texture(uTexture, vUv + vec2(x, y) * uTexel).a > 0.5)
+			{
+				outColor = uTint;
+				return;
+			}
+		}
+	discard;
 }
 )";
 
@@ -105,13 +175,30 @@ void main()
 		GLint tint = -1;
 	};
 
+	// Where the outlined shapes lie, drawn off screen at the canvas's size.
+	struct Mask
+	{
+		GLuint framebuffer = 0;
+		GLuint texture = 0;
+		int width = 0;
+		int height = 0;
+	};
+
 	struct State
 	{
 		std::filesystem::path contentDir;
 		Program quad;
 		Program mesh;
+		Program batch;
+		Program outline;
+		GLint outlineTexel = -1;
+		GLint outlineRadius = -1;
 		GLuint quadVao = 0;
 		GLuint quadVbo = 0;
+		GLuint batchVao = 0;
+		GLuint batchVbo = 0;
+		std::vector<ColorVertex> batchVertices;
+		Mask mask;
 		std::array<Mesh, 4> meshes{};
 		Texture white;
 		std::unordered_map<std::string, Texture> pictures;
@@ -176,13 +263,23 @@ void main()
 		return true;
 	}
 
-	// Position and normal, six floats a vertex, as triangles.
+	// Position, normal and picture coordinates, eight floats a vertex, as triangles.
+	constexpr int VertexFloats = 8;
 	using Vertices = std::vector<float>;
 
+	void Vertex(Vertices& out, glm::vec3 p, glm::vec3 normal, glm::vec2 uv)
+	{
+		out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z, uv.x, uv.y});
+	}
+
+	// A face from its bottom left, bottom right, top right and top left corners as seen from outside,
+	// showing the whole picture upright.
 	void Face(Vertices& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal)
 	{
-		for (glm::vec3 p : {a, b, c, a, c, d})
-			out.insert(out.end(), {p.x, p.y, p.z, normal.x, normal.y, normal.z});
+		const glm::vec3 corners[4] = {a, b, c, d};
+		const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+		for (int i : {0, 1, 2, 0, 2, 3})
+			Vertex(out, corners[i], normal, uv[i]);
 	}
 
 	Vertices BoxVertices()
@@ -224,11 +321,19 @@ void main()
 			const glm::vec3 p1{0.5f * std::cos(a1), 0, 0.5f * std::sin(a1)};
 			const glm::vec3 up{0, 0.5f, 0};
 			const glm::vec3 normal = glm::normalize(glm::vec3{p0.x + p1.x, 0, p0.z + p1.z});
-			Face(v, p0 - up, p1 - up, p1 + up, p0 + up, normal);
+			// The side wraps the picture once around; the ends show it as a disc.
+			const float u0 = static_cast<float>(i) / Sides;
+			const float u1 = static_cast<float>(i + 1) / Sides;
+			Vertex(v, p0 - up, normal, {u0, 1});
+			Vertex(v, p1 - up, normal, {u1, 1});
+			Vertex(v, p1 + up, normal, {u1, 0});
+			Vertex(v, p0 - up, normal, {u0, 1});
+			Vertex(v, p1 + up, normal, {u1, 0});
+			Vertex(v, p0 + up, normal, {u0, 0});
 			for (glm::vec3 p : {up, p1 + up, p0 + up})
-				v.insert(v.end(), {p.x, p.y, p.z, 0, 1, 0});
+				Vertex(v, p, {0, 1, 0}, {0.5f + p.x, 0.5f - p.z});
 			for (glm::vec3 p : {-up, p0 - up, p1 - up})
-				v.insert(v.end(), {p.x, p.y, p.z, 0, -1, 0});
+				Vertex(v, p, {0, -1, 0}, {0.5f + p.x, 0.5f + p.z});
 		}
 		return v;
 	}
@@ -241,11 +346,14 @@ void main()
 		glBindVertexArray(mesh.vao);
 		glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
 		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+		const GLsizei stride = VertexFloats * sizeof(float);
 		glEnableVertexAttribArray(0);
-		glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+		glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
 		glEnableVertexAttribArray(1);
-		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
-		mesh.count = static_cast<GLsizei>(vertices.size() / 6);
+		glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+		glEnableVertexAttribArray(2);
+		glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+		mesh.count = static_cast<GLsizei>(vertices.size() / VertexFloats);
 		return mesh;
 	}
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,6 +49,7 @@ protected:
 	void SetUp() override
 	{
 		platform::SceneTestReset();
+		platform::GameErrorGuard::Reset();
 		Prefs::UseMemory();
 		platform::Random::Seed(20240611);
 		platform::Localization::Reset();
@@ -181,7 +183,8 @@ TEST_F(Playthrough, RandomAnswersOverSeveralDirectorsRaiseNoGameError)
 	std::string errors;
 	for(const std::string& error : _errors)
 		errors += "\n  " + error;
-	EXPECT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << errors << "\nat " << State();
+	EXPECT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << errors << "\nat " << State() << " after "
+		<< _hired << " directors hired and " << _minigamesPlayed << " minigames";
 	// The run must have gone through deaths into new directors, or it did not test what it says.
 	EXPECT_GE(_hired, 2);
 }

@@ -405,7 +405,10 @@ TEST_F(ScenesTest, TheGameRegistersItsScenesUnderTheMapsIndices)
 {
 	platform::SceneTestReset();
 	RegisterScenes();
-	for(std::string_view name : {SceneMap::Loader, SceneMap::MainMenu, SceneMap::Shop})
+	// Past the intro, so that the loader stays on screen while it loads the menu; it comes last, as the
+	// load it starts would take the place of the next request.
+	Prefs::SetInt("StartCutScene", 2);
+	for(std::string_view name : {SceneMap::MainMenu, SceneMap::Shop, SceneMap::CutSceneStart, SceneMap::Loader})
 	{
 		SCOPED_TRACE(std::string(name));
 		ASSERT_TRUE(SceneManager::LoadScene(SceneMap::BuildIndex(name)));

@@ -15,6 +15,7 @@
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
+#include "unit/turn/TurnWorld.h"
 #include "world/EventsManager.h"
 
 using platform::LogCapture;
@@ -310,6 +311,42 @@ TEST_F(AnswerTest, AnyResultWithItemFindsTheFirstPassingItemResult)
 	neverItem.chance = -1;
 	EXPECT_EQ(answer->AnyResultWithItem({Make(0, 100, 0.f), neverItem, item}), 2);
 	EXPECT_EQ(answer->AnyResultWithItem({Make(0, 100, 0.f)}), -1);
+}
+
+// The end of the answer animation hands the chosen result to the real turn controller, which applies
+// it and shows the next card.
+TEST(AnswerTurn, TheAnsweredSideRunsTheTurnAndTheNextCardIsShown)
+{
+	struct Case {
+		const char* side;
+		float safetyAfter;
+	};
+	// A first director feels every change halved.
+	const Case cases[] = {{"Left", 0.6f}, {"Right", 0.45f}};
+	for(const Case& c : cases)
+	{
+		SCOPED_TRACE(c.side);
+		platform::SceneTestReset();
+		test::TurnWorld world;
+		world.Left(100).Security = 0.2f;
+		world.Right(100).Security = -0.1f;
+		auto* answer = world.Add<Card_Answer>("Answer");
+		answer->GameManager = answer->gameManager = world.manager;
+		answer->lib = world.lib;
+		answer->parametrs = world.parametrs;
+		world.Show({100, 101, 102});
+		answer->ChangedReset();
+
+		if(std::string(c.side) == "Left")
+			answer->LeftAnswer();
+		else
+			answer->RightAnswer();
+		answer->AnimationIsEnded();
+		EXPECT_EQ(Prefs::GetInt("CardStatus100"), 1);
+		EXPECT_EQ(world.manager->CurrentCardID, 101);
+		EXPECT_NEAR(Prefs::GetFloat("p1"), c.safetyAfter, 1e-5f);
+	}
+	platform::SceneTestReset();
 }
 
 }  // namespace
