@@ -480,43 +480,220 @@ void main()
 		return projection * view;
 	}
 
+	// A world picture's rectangle around its object, from the picture's size in pixels.
+	std::array<Vec2, 4> SpriteCorners(const Texture& texture)
+	{
+		const float w = static_cast<float>(texture.width) / PixelsPerUnit * 0.5f;
+		const float h = static_cast<float>(texture.height) / PixelsPerUnit * 0.5f;
+		return {Vec2{-w, -h}, Vec2{w, -h}, Vec2{w, h}, Vec2{-w, h}};
+	}
+
+	std::array<Vec2, 4> SpriteUv(bool flipX)
+	{
+		const float u0 = flipX ? 1.0f : 0.0f;
+		return {Vec2{u0, 1.0f}, Vec2{1.0f - u0, 1.0f}, Vec2{1.0f - u0, 0.0f}, Vec2{u0, 0.0f}};
+	}
+
+	void DrawMesh(State& state, const MeshRenderer& renderer, const glm::mat4& viewProjection, const glm::mat4& model,
+		Color color, GLuint texture)
+	{
+		glUseProgram(state.mesh.id);
+		glUniformMatrix4fv(state.mesh.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
+		glUniformMatrix4fv(state.mesh.model, 1, GL_FALSE, glm::value_ptr(model));
+		SetTint(state.mesh, color);
+		glBindTexture(GL_TEXTURE_2D, texture);
+		const Mesh& mesh = state.meshes[static_cast<std::size_t>(renderer.shape)];
+		glBindVertexArray(mesh.vao);
+		glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+	}
+
+	void DrawSprite(State& state, const SpriteRenderer& sprite, const glm::mat4& transform, Color color)
+	{
+		const Texture& texture = Picture(state, sprite.sprite);
+		glUseProgram(state.quad.id);
+		glUniformMatrix4fv(state.quad.transform, 1, GL_FALSE, glm::value_ptr(transform));
+		SetTint(state.quad, color);
+		glBindTexture(GL_TEXTURE_2D, texture.id);
+		DrawQuad(state, SpriteCorners(texture), SpriteUv(sprite.flipX));
+	}
+
+	void DrawBatch(State& state, const glm::mat4& viewProjection, GLuint texture)
+	{
+		if (state.batchVertices.empty())
+			return;
+		static_assert(sizeof(ColorVertex) == 9 * sizeof(float), "the vertex layout below reads nine floats");
+		glUseProgram(state.batch.id);
+		glUniformMatrix4fv(state.batch.transform, 1, GL_FALSE, glm::value_ptr(viewProjection));
+		glBindTexture(GL_TEXTURE_2D, texture);
+		glBindVertexArray(state.batchVao);
+		glBindBuffer(GL_ARRAY_BUFFER, state.batchVbo);
+		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.batchVertices.size() * sizeof(ColorVertex)),
+			state.batchVertices.data(), GL_STREAM_DRAW);
+		glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(state.batchVertices.size()));
+		state.batchVertices.clear();
+	}
+
+	bool PrepareMask(State& state)
+	{
+		Mask& mask = state.mask;
+		const int width = state.canvas.width;
+		const int height = state.canvas.height;
+		if (mask.framebuffer && mask.width == width && mask.height == height)
+			return true;
+		if (!mask.framebuffer)
+		{
+			glGenFramebuffers(1, &mask.framebuffer);
+			glGenTextures(1, &mask.texture);
+		}
+		glBindTexture(GL_TEXTURE_2D, mask.texture);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+		glBindFramebuffer(GL_FRAMEBUFFER, mask.framebuffer);
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mask.texture, 0);
+		const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		mask.width = complete ? width : 0;
+		mask.height = complete ? height : 0;
+		if (!complete)
+			Log::Line("Outlines are off: the mask framebuffer cannot be made");
+		return complete;
+	}
+
+	// The canvas pixels (left, bottom, right, top) a set of shapes can cover, widened by the outline;
+	// the whole canvas when a shape reaches behind the camera.
+	std::array<int, 4> Reach(State& state, const std::vector<const WorldItem*>& items, const glm::mat4& viewProjection,
+		float radius)
+	{
+		const int width = state.canvas.width;
+		const int height = state.canvas.height;
+		float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+		auto add = [&](const glm::mat4& transform, glm::vec3 local) {
+			const glm::vec4 clip = transform * glm::vec4(local, 1.0f);
+			if (clip.w <= 1e-4f)
+				return false;
+			const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
+			const float y = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(height);
+			left = std::min(left, x);
+			right = std::max(right, x);
+			bottom = std::min(bottom, y);
+			top = std::max(top, y);
+			return true;
+		};
+		for (const WorldItem* item : items)
+		{
+			const glm::mat4 transform = viewProjection * ModelMatrix(*item->object);
+			bool inFront = true;
+			if (item->mesh)
+				// Every shape fits in the unit cube around its object.
+				for (int corner = 0; corner < 8; ++corner)
+					inFront &= add(transform, {corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f});
+			else
+				for (Vec2 p : SpriteCorners(Picture(state, item->sprite->sprite)))
+					inFront &= add(transform, {p.x, p.y, 0.0f});
+			if (!inFront)
+				return {0, 0, width, height};
+		}
+		const float grow = radius + 2.0f;
+		return {std::max(0, static_cast<int>(std::floor(left - grow))), std::max(0, static_cast<int>(std::floor(bottom - grow))),
+			std::min(width, static_cast<int>(std::ceil(right + grow))), std::min(height, static_cast<int>(std::ceil(top + grow)))};
+	}
+
+	// The outlined shapes go into the mask, seen through everything else; the ring around the mask is
+	// then laid over the world in the outline's colour.
+	void DrawOutline(State& state, const Outline& outline, const std::vector<const WorldItem*>& items,
+		const glm::mat4& viewProjection)
+	{
+		const float radius = std::min(outline.width * state.canvas.scale, MaxOutlinePixels);
+		if (radius <= 0.0f || outline.color.a <= 0.0f || !PrepareMask(state))
+			return;
+		const std::array<int, 4> reach = Reach(state, items, viewProjection, radius);
+		if (reach[2] <= reach[0] || reach[3] <= reach[1])
+			return;
+		const Canvas& canvas = state.canvas;
+		const int canvasBottom = state.drawableHeight - canvas.y - canvas.height;
+
+		glBindFramebuffer(GL_FRAMEBUFFER, state.mask.framebuffer);
+		glViewport(0, 0, canvas.width, canvas.height);
+		glDisable(GL_SCISSOR_TEST);
+		glDisable(GL_DEPTH_TEST);
+		glDisable(GL_BLEND);
+		glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+		glClear(GL_COLOR_BUFFER_BIT);
+		for (const WorldItem* item : items)
+		{
+			const glm::mat4 model = ModelMatrix(*item->object);
+			if (item->mesh)
+				DrawMesh(state, *item->mesh, viewProjection, model, Color::White(), state.white.id);
+			else
+				DrawSprite(state, *item->sprite, viewProjection * model, Color::White());
+		}
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+		glViewport(canvas.x, canvasBottom, canvas.width, canvas.height);
+		glEnable(GL_SCISSOR_TEST);
+		glScissor(canvas.x + reach[0], canvasBottom + reach[1], reach[2] - reach[0], reach[3] - reach[1]);
+		glEnable(GL_BLEND);
+		glUseProgram(state.outline.id);
+		glUniformMatrix4fv(state.outline.transform, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+		glUniform2f(state.outlineTexel, 1.0f / static_cast<float>(canvas.width), 1.0f / static_cast<float>(canvas.height));
+		glUniform1f(state.outlineRadius, radius);
+		SetTint(state.outline, outline.color);
+		glBindTexture(GL_TEXTURE_2D, state.mask.texture);
+		DrawQuad(state, {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}});
+		glScissor(canvas.x, canvasBottom, canvas.width, canvas.height);
+	}
+
 	void DrawWorld(State& state, const Scene& scene, const Camera& camera)
 	{
 		const glm::mat4 viewProjection = CameraMatrix(camera);
+		const Billboards::View view = Billboards::View::Of(camera);
+		const std::vector<WorldItem> items = DrawList::World(scene, camera);
 		glEnable(GL_DEPTH_TEST);
 		glClear(GL_DEPTH_BUFFER_BIT);
-		for (const WorldItem& item : DrawList::World(scene, camera))
+		for (const WorldItem& item : items)
 		{
 			const glm::mat4 model = ModelMatrix(*item.object);
 			if (item.mesh)
 			{
 				glDepthMask(GL_TRUE);
-				glUseProgram(state.mesh.id);
-				glUniformMatrix4fv(state.mesh.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
-				glUniformMatrix4fv(state.mesh.model, 1, GL_FALSE, glm::value_ptr(model));
-				SetTint(state.mesh, item.mesh->color);
-				const Mesh& mesh = state.meshes[static_cast<std::size_t>(item.mesh->shape)];
-				glBindVertexArray(mesh.vao);
-				glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+				DrawMesh(state, *item.mesh, viewProjection, model, item.mesh->color, Picture(state, item.mesh->sprite).id);
+				continue;
 			}
-			else if (item.sprite && !item.sprite->sprite.empty())
+			// Pictures, lines and particles are see-through at their edges: they test depth but do not
+			// hide what follows.
+			glDepthMask(GL_FALSE);
+			if (item.sprite && !item.sprite->sprite.empty())
+				DrawSprite(state, *item.sprite, viewProjection * model, item.sprite->color);
+			else if (item.particles)
 			{
-				// Pictures are see-through at their edges: they test depth but do not hide what follows.
-				glDepthMask(GL_FALSE);
-				const Texture& texture = Picture(state, item.sprite->sprite);
-				const float w = static_cast<float>(texture.width) / PixelsPerUnit * 0.5f;
-				const float h = static_cast<float>(texture.height) / PixelsPerUnit * 0.5f;
-				const float u0 = item.sprite->flipX ? 1.0f : 0.0f;
-				glUseProgram(state.quad.id);
-				glUniformMatrix4fv(state.quad.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
-				SetTint(state.quad, item.sprite->color);
-				glBindTexture(GL_TEXTURE_2D, texture.id);
-				DrawQuad(state, {Vec2{-w, -h}, Vec2{w, -h}, Vec2{w, h}, Vec2{-w, h}},
-					{Vec2{u0, 1.0f}, Vec2{1.0f - u0, 1.0f}, Vec2{1.0f - u0, 0.0f}, Vec2{u0, 0.0f}});
+				Billboards::AddParticles(*item.particles, view, state.batchVertices);
+				DrawBatch(state, viewProjection, Picture(state, item.particles->sprite).id);
+			}
+			else if (item.line)
+			{
+				Billboards::AddLine(*item.line, view, state.batchVertices);
+				DrawBatch(state, viewProjection, state.white.id);
 			}
 		}
 		glDepthMask(GL_TRUE);
 		glDisable(GL_DEPTH_TEST);
+
+		// Each shown outline with the shapes and pictures it covers, in the order they were first met.
+		std::vector<std::pair<const Outline*, std::vector<const WorldItem*>>> outlines;
+		for (const WorldItem& item : items)
+		{
+			if (!item.outline || !(item.mesh || (item.sprite && !item.sprite->sprite.empty())))
+				continue;
+			auto found = std::find_if(outlines.begin(), outlines.end(), [&](const auto& group) { return group.first == item.outline; });
+			if (found == outlines.end())
+				found = outlines.insert(outlines.end(), {item.outline, {}});
+			found->second.push_back(&item);
+		}
+		for (const auto& [outline, covered] : outlines)
+			DrawOutline(state, *outline, covered, viewProjection);
 	}
 
 	void DrawLabel(State& state, const UiItem& item)
@@ -551,10 +728,14 @@ void main()
 		}
 		glDeleteBuffers(1, &state.quadVbo);
 		glDeleteVertexArrays(1, &state.quadVao);
-		if (state.quad.id)
-			glDeleteProgram(state.quad.id);
-		if (state.mesh.id)
-			glDeleteProgram(state.mesh.id);
+		glDeleteBuffers(1, &state.batchVbo);
+		glDeleteVertexArrays(1, &state.batchVao);
+		if (state.mask.framebuffer)
+			glDeleteFramebuffers(1, &state.mask.framebuffer);
+		DeleteTexture(state.mask.texture);
+		for (Program* program : {&state.quad, &state.mesh, &state.batch, &state.outline})
+			if (program->id)
+				glDeleteProgram(program->id);
 	}
 }
 
@@ -569,7 +750,9 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	}
 	auto state = std::make_unique<State>();
 	state->contentDir = contentDir;
-	if (!Link(state->quad, QuadVertex, QuadFragment, "uTint", error) || !Link(state->mesh, MeshVertex, MeshFragment, "uColor", error))
+	if (!Link(state->quad, QuadVertex, QuadFragment, "uTint", error) || !Link(state->mesh, MeshVertex, MeshFragment, "uColor", error)
+		|| !Link(state->batch, BatchVertex, BatchFragment, "uTint", error)
+		|| !Link(state->outline, QuadVertex, OutlineFragment, "uTint", error))
 	{
 		Release(*state);
 		return false;
@@ -596,6 +779,19 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	glEnableVertexAttribArray(1);
 	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
 
+	glGenVertexArrays(1, &state->batchVao);
+	glGenBuffers(1, &state->batchVbo);
+	glBindVertexArray(state->batchVao);
+	glBindBuffer(GL_ARRAY_BUFFER, state->batchVbo);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, position)));
+	glEnableVertexAttribArray(1);
+	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
+	glEnableVertexAttribArray(2);
+	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+	state->outlineTexel = glGetUniformLocation(state->outline.id, "uTexel");
+	state->outlineRadius = glGetUniformLocation(state->outline.id, "uRadius");
+
 	state->meshes[static_cast<std::size_t>(MeshShape::Box)] = MakeMesh(BoxVertices());
 	state->meshes[static_cast<std::size_t>(MeshShape::Plane)] = MakeMesh(PlaneVertices());
 	state->meshes[static_cast<std::size_t>(MeshShape::Quad)] = MakeMesh(QuadVertices());
@@ -610,8 +806,11 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	state->white.width = 1;
 	state->white.height = 1;
 
-	glUseProgram(state->quad.id);
-	glUniform1i(glGetUniformLocation(state->quad.id, "uTexture"), 0);
+	for (const Program* program : {&state->quad, &state->mesh, &state->batch, &state->outline})
+	{
+		glUseProgram(program->id);
+		glUniform1i(glGetUniformLocation(program->id, "uTexture"), 0);
+	}
 	glActiveTexture(GL_TEXTURE0);
 	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 	glDisable(GL_CULL_FACE);
