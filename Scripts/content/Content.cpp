@@ -39,12 +39,28 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	content.items = ItemsContent::Load(root, report);
 	content.guides = GuidesContent::Load(root, report);
 	content.cutscene = CutsceneContent::Load(root, report);
+	CheckEventCards(content, report);
 
 	if(!report.Ok())
 		return false;
 	_content = std::move(content);
 	_loaded = true;
 	return true;
+}
+
+// The cards the events put in front of the player must be cards the library defines.
+void Content::CheckEventCards(const GameContent& content, platform::ContentReport& report)
+{
+	if(content.cards.CardsDefault.empty())
+		return;
+	const EventsContent& events = content.events;
+	if(events.moneyCard.present && !content.cards.IsAuthoredCard(events.moneyCard.moneyAddCardId))
+		report.Fault("data/events.json", "moneyCard", "moneyAddCardId",
+			"card " + std::to_string(events.moneyCard.moneyAddCardId) + " is not in the card library");
+	for(const BackgroundEvent& event : events.backgroundEvents)
+		if(event.removeAfterSteps && !content.cards.IsAuthoredCard(event.cardAfterRemove))
+			report.Fault("data/events.json", "event " + std::to_string(event.id), "cardAfterRemove",
+				"card " + std::to_string(event.cardAfterRemove) + " is not in the card library");
 }
 
 const GameContent& Content::Get()

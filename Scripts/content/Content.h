@@ -53,6 +53,8 @@ public:
 	static double SettingNumber(const std::string& path, double defaultValue = 0.0);
 
 private:
+	static void CheckEventCards(const GameContent& content, platform::ContentReport& report);
+
 	static GameContent _content;
 	static bool _loaded;
 };

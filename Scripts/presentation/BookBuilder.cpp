@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/PersonsManager.h"
+#include "localization/Languages.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Button.h"
@@ -14,6 +15,8 @@
 #include "presentation/AnimOnStart.h"
 #include "presentation/BookTriggers.h"
 #include "presentation/ClickToScene.h"
+#include "presentation/GraphBarView.h"
+#include "presentation/MainButtonLabel.h"
 #include "presentation/ManFrontAnimations.h"
 #include "presentation/MenuSwipe.h"
 
@@ -31,6 +34,17 @@ constexpr int AvatarPictures = 14;
 // Events meant for a clip's end sit a hair before it, so the end transition cannot pass them by.
 constexpr float EndEarly = 0.01f;
 
+// The page: 560x760, its graph field at the foot as the page picture draws it.
+constexpr float PageWidth = 560.f;
+constexpr float PageHeight = 760.f;
+constexpr float GraphY = -265.f;
+constexpr float BarLength = 130.f;
+
+const platform::Color Ink{0.16f, 0.14f, 0.12f, 1.f};
+const platform::Color Faded{0.42f, 0.38f, 0.33f, 1.f};
+const platform::Color StampRed{0.71f, 0.29f, 0.24f, 1.f};
+const platform::Color Track{0.3f, 0.31f, 0.34f, 1.f};
+
 GameObject* Make(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position = {})
 {
 	GameObject* object = scene.CreateObject(name, parent);
@@ -39,82 +53,114 @@ GameObject* Make(platform::Scene& scene, const std::string& name, GameObject* pa
 }
 
 platform::Text* MakeText(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position,
-	float fontSize, platform::TextAlign align = platform::TextAlign::Left)
+	float fontSize, platform::Color color = Ink, platform::TextAlign align = platform::TextAlign::Left,
+	Vec2 size = {250.f, 0.f})
 {
 	auto* text = Make(scene, name, parent, position)->AddComponent<platform::Text>();
 	text->fontSize = fontSize;
 	text->alignment = align;
-	text->size = {240.f, fontSize * 1.6f};
-	text->color = {0.12f, 0.1f, 0.08f, 1.f};
+	text->size = {size.x, size.y > 0.f ? size.y : fontSize * 1.4f};
+	text->color = color;
 	return text;
 }
 
 // A bar of the graph: child 0 its background, child 1 the fill area whose first child is the fill
-// that the graph colours.
+// that the graph colours. The slider holds the value; the view draws it.
 platform::Slider* MakeBar(platform::Scene& scene, GameObject* parent, int index)
 {
-	GameObject* object = Make(scene, "Bar" + std::to_string(index), parent, {-84.f + 24.f * index, 0.f, 0.f});
+	const float x = -175.f + 50.f * static_cast<float>(index);
+	GameObject* object = Make(scene, "Bar" + std::to_string(index), parent, {x, 0.f, 0.f});
 	object->SetLocalEulerAngles({0.f, 0.f, 90.f});
 	auto* bar = object->AddComponent<platform::Slider>();
 	bar->interactable = false;
-	bar->size = {90.f, 16.f};
-	Make(scene, "Background", object)->AddComponent<platform::Image>()->color = {0.85f, 0.82f, 0.74f, 1.f};
+	bar->size = {BarLength, 0.f};
+	auto* track = Make(scene, "Background", object)->AddComponent<platform::Image>();
+	track->size = {BarLength, 28.f};
+	track->color = Track;
 	GameObject* area = Make(scene, "Fill Area", object);
 	auto* fill = Make(scene, "Fill", area)->AddComponent<platform::Image>();
-	fill->size = {90.f, 16.f};
+	fill->size = {BarLength, 28.f};
+	auto* view = object->AddComponent<GraphBarView>();
+	view->slider = bar;
+	view->fill = fill;
+	view->length = BarLength;
+	view->thickness = 28.f;
 	return bar;
 }
 
-Page MakePage(platform::Scene& scene, GameObject* book, int index)
+// The first and the latest value of the graph, as ticks on a thin rule at either side of the bars.
+platform::Slider* MakeMarker(platform::Scene& scene, GameObject* parent, const std::string& name, float x,
+	platform::Color color)
+{
+	GameObject* object = Make(scene, name, parent, {x, 0.f, 0.f});
+	object->SetLocalEulerAngles({0.f, 0.f, 90.f});
+	auto* marker = object->AddComponent<platform::Slider>();
+	marker->interactable = false;
+	marker->size = {BarLength, 0.f};
+	auto* rule = Make(scene, "Rule", object)->AddComponent<platform::Image>();
+	rule->size = {BarLength, 4.f};
+	rule->color = Track;
+	auto* tick = Make(scene, "Tick", object)->AddComponent<platform::Image>();
+	tick->color = color;
+	auto* view = object->AddComponent<GraphBarView>();
+	view->slider = marker;
+	view->fill = tick;
+	view->length = BarLength;
+	view->thickness = 24.f;
+	view->marker = true;
+	return marker;
+}
+
+Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* languages)
 {
 	Page page;
 	GameObject* root = Make(scene, "Page" + std::to_string(index), book);
 	auto* paper = root->AddComponent<platform::Image>();
 	paper->sprite = "book/page";
-	paper->size = {560.f, 760.f};
-	paper->color = {0.96f, 0.93f, 0.85f, 1.f};
+	paper->size = {PageWidth, PageHeight};
 
-	page.avatar = Make(scene, "Avatar", root, {-140.f, 220.f, 0.f})->AddComponent<platform::Image>();
-	page.avatar->size = {180.f, 220.f};
-	page.fingers = Make(scene, "Fingers", root, {-140.f, 110.f, 0.f});
-	page.fingers->AddComponent<platform::Image>()->sprite = "book/paperclip";
-	page.name = MakeText(scene, "Name", root, {100.f, 300.f, 0.f}, 30.f);
-	page.playedTime = MakeText(scene, "PlayedTime", root, {100.f, 240.f, 0.f}, 24.f);
-	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {100.f, 205.f, 0.f}, 26.f);
-	page.status = MakeText(scene, "Status", root, {100.f, 160.f, 0.f}, 24.f);
-	page.statusValue = MakeText(scene, "StatusValue", root, {100.f, 125.f, 0.f}, 26.f);
+	auto* header = MakeText(scene, "Header", root, {0.f, 352.f, 0.f}, 28.f, Faded, platform::TextAlign::Center,
+		{480.f, 40.f});
+	if(languages)
+		languages->textToTranslate.push_back({header, "PersonnelFile"});
 
-	page.terminatedObject = Make(scene, "Terminated", root, {60.f, 20.f, 0.f});
-	page.terminatedObject->SetLocalEulerAngles({0.f, 0.f, -14.f});
+	page.avatar = Make(scene, "Avatar", root, {-140.f, 180.f, 0.f})->AddComponent<platform::Image>();
+	page.avatar->size = {200.f, 240.f};
+	page.fingers = Make(scene, "Fingers", root, {-205.f, 290.f, 0.f});
+	auto* clip = page.fingers->AddComponent<platform::Image>();
+	clip->sprite = "book/paperclip";
+	clip->size = {40.f, 100.f};
+
+	page.name = MakeText(scene, "Name", root, {135.f, 265.f, 0.f}, 32.f, Ink, platform::TextAlign::Left,
+		{250.f, 90.f});
+	page.playedTime = MakeText(scene, "PlayedTime", root, {135.f, 195.f, 0.f}, 28.f, Faded);
+	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {135.f, 158.f, 0.f}, 32.f);
+	page.status = MakeText(scene, "Status", root, {135.f, 110.f, 0.f}, 28.f, Faded);
+	page.statusValue = MakeText(scene, "StatusValue", root, {135.f, 73.f, 0.f}, 32.f);
+
+	page.terminatedObject = Make(scene, "Terminated", root, {70.f, -25.f, 0.f});
+	page.terminatedObject->SetLocalEulerAngles({0.f, 0.f, 10.f});
 	auto* stamp = page.terminatedObject->AddComponent<platform::Image>();
 	stamp->sprite = "book/stamp";
 	stamp->size = {300.f, 90.f};
-	stamp->color = {0.75f, 0.12f, 0.12f, 0.85f};
-	auto* label = MakeText(scene, "Label", page.terminatedObject, {}, 40.f, platform::TextAlign::Center);
-	label->color = {0.75f, 0.12f, 0.12f, 1.f};
+	MakeText(scene, "Label", page.terminatedObject, {}, 36.f, StampRed, platform::TextAlign::Center, {280.f, 70.f});
 	page.terminatedObject->SetActive(false);
 
-	GameObject* badges = Make(scene, "Badges", root, {0.f, -100.f, 0.f});
+	GameObject* badges = Make(scene, "Badges", root, {0.f, -125.f, 0.f});
 	for(int j = 0; j < Badges; ++j)
 	{
-		auto* badge = Make(scene, "Badge" + std::to_string(j), badges, {-200.f + 80.f * j, 0.f, 0.f})
+		auto* badge = Make(scene, "Badge" + std::to_string(j), badges, {-210.f + 84.f * j, 0.f, 0.f})
 			->AddComponent<platform::Image>();
 		badge->size = {64.f, 64.f};
 		badge->SetEnabled(false);
 		page.achievementsImage.push_back(badge);
 	}
 
-	GameObject* graph = Make(scene, "Graph", root, {0.f, -260.f, 0.f});
+	GameObject* graph = Make(scene, "Graph", root, {0.f, GraphY, 0.f});
 	for(int i = 0; i < GraphBars; ++i)
 		page.sliders.push_back(MakeBar(scene, graph, i));
-	page.startSlider = Make(scene, "StartMarker", graph, {-150.f, 0.f, 0.f})->AddComponent<platform::Slider>();
-	page.currentSlider = Make(scene, "CurrentMarker", graph, {150.f, 0.f, 0.f})->AddComponent<platform::Slider>();
-	for(platform::Slider* marker : {page.startSlider, page.currentSlider})
-	{
-		marker->interactable = false;
-		marker->size = {90.f, 8.f};
-		marker->gameObject().SetLocalEulerAngles({0.f, 0.f, 90.f});
-	}
+	page.startSlider = MakeMarker(scene, graph, "StartMarker", -220.f, {0.85f, 0.82f, 0.74f, 1.f});
+	page.currentSlider = MakeMarker(scene, graph, "CurrentMarker", 220.f, {0.82f, 0.7f, 0.3f, 1.f});
 	return page;
 }
 
@@ -141,20 +187,35 @@ void TwoPoseAnimator(platform::Animator* animator, GameObject* moved, const std:
 }
 
 // The book: closed, opening, open, turning a page either way, closing, and leaving for the game.
-void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTriggers* triggers, GameObject* book)
+// The closed book shows its cover, which fades as the book opens and comes back as it closes.
+void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTriggers* triggers, GameObject* book,
+	platform::Image* cover, platform::Text* title)
 {
-	const Vec3 closedScale{0.4f, 0.4f, 1.f};
+	const Vec3 closedScale{0.6f, 0.6f, 1.f};
+	const platform::Color coverColor = cover->color;
+	const platform::Color titleColor = title->color;
+	auto coverShown = [cover, title, coverColor, titleColor](float from, float to, float start, float end) {
+		return Tween::Custom(start, end, [=](float progress) {
+			const float a = from + (to - from) * progress;
+			cover->color = {coverColor.r, coverColor.g, coverColor.b, coverColor.a * a};
+			title->color = {titleColor.r, titleColor.g, titleColor.b, titleColor.a * a};
+		});
+	};
 	const Vec3 openScale{1.f, 1.f, 1.f};
 	AnimationClip closed("Closed", 0.f);
 	closed.Add(Tween::LocalScale(book, closedScale, closedScale, 0.f, 0.f));
+	closed.Add(coverShown(1.f, 1.f, 0.f, 0.f));
 	AnimationClip opening("Opening", 0.6f);
 	opening.Add(Tween::LocalScale(book, closedScale, openScale, 0.f, 0.6f, platform::Ease::Out));
+	opening.Add(coverShown(1.f, 0.f, 0.f, 0.3f));
 	opening.AddEvent(0.f, [triggers] { triggers->OpenSound(); });
 	opening.AddEvent(0.6f - EndEarly, [triggers] { triggers->ChangedTrue(); });
 	AnimationClip open("Open", 0.f);
 	open.Add(Tween::LocalScale(book, openScale, openScale, 0.f, 0.f));
+	open.Add(coverShown(0.f, 0.f, 0.f, 0.f));
 	AnimationClip closing("Closing", 0.5f);
 	closing.Add(Tween::LocalScale(book, openScale, closedScale, 0.f, 0.5f, platform::Ease::In));
+	closing.Add(coverShown(0.f, 1.f, 0.2f, 0.5f));
 	closing.AddEvent(0.f, [triggers] { triggers->CloseSound(); });
 
 	AnimationClip turnNext("TurnNext", 0.5f);
@@ -221,34 +282,53 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	auto* bookAnim = bookObject->AddComponent<platform::Animator>();
 	auto* source = bookObject->AddComponent<platform::AudioSource>();
 	auto* triggers = bookObject->AddComponent<BookTriggers>();
+	auto* languages = scene.FindComponent<Languages>();
 	for(int i = 0; i < 3; ++i)
-		click->pages[i] = MakePage(scene, bookObject, i);
+		click->pages[i] = MakePage(scene, bookObject, i, languages);
 	// Slot 1 is the page on show; slots 0 and 2 are the sheets that turn over it.
 	bookObject->Child(1)->SetAsLastSibling();
+	// The cover lies over all of them while the book is closed.
+	GameObject* coverObject = Make(scene, "Cover", bookObject);
+	auto* cover = coverObject->AddComponent<platform::Image>();
+	cover->sprite = "book/cover";
+	cover->size = {PageWidth, PageHeight};
+	auto* coverTitle = MakeText(scene, "CoverTitle", coverObject, {0.f, -150.f, 0.f}, 60.f,
+		{0.9f, 0.84f, 0.7f, 1.f}, platform::TextAlign::Center, {480.f, 170.f});
+	if(languages)
+		languages->textToTranslate.push_back({coverTitle, "BookTitle"});
 	triggers->click = click;
 	triggers->source = source;
 	triggers->openClip = "sfx/book_open";
 	triggers->closeClip = "sfx/book_close";
 	triggers->swipeClip = "sfx/page_turn";
-	BookAnimator(bookAnim, click, triggers, bookObject);
+	BookAnimator(bookAnim, click, triggers, bookObject, cover, coverTitle);
 
 	GameObject* ui = Make(scene, "MenuInterface", nullptr);
 	auto* interfaceAnim = ui->AddComponent<platform::Animator>();
-	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 280.f, 0.f});
-	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 200.f, 0.f}, {360.f, 280.f, 0.f}, 0.4f);
+	// The page counter rises from behind the button to just under the open book.
+	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 230.f, 0.f});
+	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 230.f, 0.f}, {360.f, 262.f, 0.f}, 0.4f);
 	auto* pagesText = counter->AddComponent<platform::Text>();
 	pagesText->fontSize = 30.f;
+	pagesText->size = {200.f, 44.f};
+	pagesText->color = {0.93f, 0.9f, 0.82f, 1.f};
 
-	GameObject* buttonObject = Make(scene, "MainButton", ui, {360.f, 150.f, 0.f});
+	GameObject* buttonObject = Make(scene, "MainButton", ui, {360.f, 140.f, 0.f});
 	auto* buttonImage = buttonObject->AddComponent<platform::Image>();
-	buttonImage->size = {220.f, 110.f};
+	buttonImage->size = {420.f, 110.f};
 	auto* button = buttonObject->AddComponent<platform::Button>();
 	button->onClick.AddListener([click] { click->NewSceneAnimation(); });
+	// The words sit right of the picture's icon.
+	auto* buttonText = MakeText(scene, "MainButtonText", buttonObject, {35.f, 4.f, 0.f}, 32.f,
+		{0.98f, 0.96f, 0.92f, 1.f}, platform::TextAlign::Center, {320.f, 80.f});
+	auto* buttonLabel = buttonObject->AddComponent<MainButtonLabel>();
+	buttonLabel->book = click;
+	buttonLabel->label = buttonText;
 
-	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {620.f, 150.f, 0.f});
+	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {630.f, 140.f, 0.f});
 	auto* currentImage = currentPageObj->AddComponent<platform::Image>();
 	currentImage->sprite = "book/button_newest";
-	currentImage->size = {90.f, 90.f};
+	currentImage->size = {96.f, 96.f};
 	currentPageObj->AddComponent<platform::Button>()->onClick.AddListener([click] { click->ActivePage(); });
 	currentPageObj->SetActive(false);
 

@@ -27,6 +27,20 @@ void ReadTable(const nlohmann::json& json, EventsContent& content, platform::Con
 		}
 		content.backgroundEvents.push_back(BackgroundEvent::Read(events[i], EventsFile, name, report));
 	}
+	if(json.contains("moneyCard"))
+	{
+		platform::RecordReader read(json["moneyCard"], EventsFile, "moneyCard", report);
+		EventsContent::MoneyCard& money = content.moneyCard;
+		money.present = true;
+		money.daysToMoney = read.Int("daysToMoney", money.daysToMoney);
+		money.baseMoneyAmount = read.Int("baseMoneyAmount", money.baseMoneyAmount);
+		money.moneyAddCardId = read.Int("moneyAddCardId", money.moneyAddCardId);
+		// The draw runs from daysToMoney - 5, so below 5 a money card could follow every answer.
+		if(money.daysToMoney < 5)
+			read.Fault("daysToMoney", "must be at least 5");
+		if(money.moneyAddCardId <= 0)
+			read.Fault("moneyAddCardId", "must name a card");
+	}
 }
 
 void ReadTexts(const nlohmann::json& json, EventsContent& content, platform::ContentReport& report)

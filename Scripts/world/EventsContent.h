@@ -19,9 +19,19 @@ struct EventsContent
 	// The ids the texts must cover.
 	static constexpr int TextIdCount = 14;
 
+	// The money card's tunables ("moneyCard" in events.json; the scene's defaults where absent).
+	struct MoneyCard
+	{
+		bool present = false;
+		int daysToMoney = 20;
+		int baseMoneyAmount = 10;
+		int moneyAddCardId = 0;
+	};
+
 	// Indexed by event id.
 	std::vector<BackgroundEvent> backgroundEvents;
 	TextTable texts;
+	MoneyCard moneyCard;
 
 	// Read both files, checking each record; the table as a whole is not checked.
 	static EventsContent Read(const std::filesystem::path& root, platform::ContentReport& report);

@@ -55,7 +55,16 @@ const EventsContent::TextTable& EventsManager::TranslaitedText()
 void EventsManager::Awake()
 {
 	if(backgroundEvents.empty())
-		backgroundEvents = Content::Get().events.backgroundEvents;
+	{
+		const EventsContent& content = Content::Get().events;
+		backgroundEvents = content.backgroundEvents;
+		if(content.moneyCard.present)
+		{
+			daysToMoney = content.moneyCard.daysToMoney;
+			baseMoneyAmount = content.moneyCard.baseMoneyAmount;
+			moneyAddCardId = content.moneyCard.moneyAddCardId;
+		}
+	}
 }
 
 void EventsManager::Start()

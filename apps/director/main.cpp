@@ -20,7 +20,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/InputScript.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/UiPointer.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv)
 	std::string screenshot;
 	std::string windowSize;
 	bool fullscreen = false;
+	std::string scriptFile;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
@@ -95,6 +98,8 @@ int main(int argc, char** argv)
 	app.add_option("--screenshot", screenshot, "Save the last frame drawn as a PNG file");
 	app.add_option("--window", windowSize, "Window size in pixels, WIDTHxHEIGHT (450x800)");
 	app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles it)");
+	app.add_option("--script", scriptFile, "Play the input steps of this file, then quit (window tests)")
+		->check(CLI::ExistingFile);
 	CLI11_PARSE(app, argc, argv);
 	WindowOptions windowOptions;
 	windowOptions.fullscreen = fullscreen;
@@ -149,6 +154,28 @@ int main(int argc, char** argv)
 		screenshot.clear();
 	};
 
+	std::unique_ptr<InputScript> script;
+	if(!scriptFile.empty())
+	{
+		script = std::make_unique<InputScript>();
+		std::string error;
+		if(!script->Load(scriptFile, error))
+		{
+			std::cerr << error << std::endl;
+			return 2;
+		}
+	}
+	// The script's input goes in after the window's, then the pointer reaches the UI under it.
+	auto feedInput = [&script] {
+		if(script)
+		{
+			script->Feed();
+			for(const auto& line : script->TakeOutput())
+				std::cout << line << std::endl;
+		}
+		UiPointer::Dispatch(SceneManager::ActiveScene());
+	};
+
 	RegisterScenes();
 	// Every start goes through the loader: it offers an unfinished ending, enters the intro on a first
 	// start, or opens the book of directors.
@@ -158,9 +185,10 @@ int main(int argc, char** argv)
 	int frame = 0;
 	if(windowed)
 	{
-		loop.onInput = [] {
+		loop.onInput = [feedInput] {
 			if(!Window::NewFrame())
 				quitRequested = 1;
+			feedInput();
 		};
 		loop.onRender = [&] {
 			int width = 0;
@@ -168,6 +196,18 @@ int main(int argc, char** argv)
 			Window::DrawableSize(width, height);
 			Renderer::NewFrame(width, height);
 			Renderer::Render(SceneManager::ActiveScene());
+			if(script)
+				if(const std::string shot = script->TakeScreenshot(); !shot.empty())
+				{
+					std::string error;
+					if(Renderer::SaveScreenshot(shot, error))
+						std::cout << "Screenshot: " << shot << std::endl;
+					else
+					{
+						std::cerr << error << std::endl;
+						screenshotFailed = true;
+					}
+				}
 			if(player)
 				player->Render(SceneManager::ActiveScene());
 			// The last frame of a run: the one before the frame limit, or the one the player closed.
@@ -176,7 +216,9 @@ int main(int argc, char** argv)
 			Window::Render();
 		};
 	}
-	else if(!screenshot.empty())
+	else
+		loop.onInput = feedInput;
+	if(!windowed && !screenshot.empty())
 	{
 		std::cerr << "No screenshot without a window." << std::endl;
 		screenshotFailed = true;
@@ -187,6 +229,8 @@ int main(int argc, char** argv)
 		for(const auto& message : GameErrorGuard::TakeMessages())
 			std::cout << message << std::endl;
 		++frame;
+		if(script && (script->Finished() || script->Failed()))
+			break;
 		if(frames == 0 && !windowed)
 			std::this_thread::sleep_for(std::chrono::milliseconds(16));
 	}
@@ -202,6 +246,11 @@ int main(int argc, char** argv)
 	}
 	Prefs::Commit();
 	std::cout << "Ran " << frame << " frames." << std::endl;
+	if(script && script->Failed())
+	{
+		std::cerr << script->Failure() << std::endl;
+		screenshotFailed = true;
+	}
 	if(player)
 		player->Clear();
 	audio.reset();

@@ -110,7 +110,8 @@ void ParticleSystem::Simulate(float seconds)
 		emitting = std::clamp(duration - _elapsed, 0.0f, seconds);
 	_elapsed += seconds;
 	_owed += std::max(rate, 0.0f) * emitting;
-	const int due = static_cast<int>(_owed);
+	// The small allowance keeps sums of frame times a hair short of a whole particle from losing it.
+	const int due = static_cast<int>(_owed + 1e-4f);
 	_owed -= static_cast<float>(due);
 	Emit(due);
 	if (!looping && _elapsed >= duration)

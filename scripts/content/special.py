@@ -296,3 +296,19 @@ card(1092, "Gen_Security", {
     "ru": ("Оно проскочило мимо вас и ушло из комнаты. Три охранника в лазарете, а само оно где-то в вентиляции.",
            "Затопить вентиляцию", "Искать тихо"),
 }, r(s=0.1, m=-0.15, c=-0.05), r(s=-0.15, c=0.05), drawn=False, file="Minigames")
+
+# The money card the events component queues every few answers (its "moneyCard" in events.json).
+MONEY_CARD = 1093
+card(MONEY_CARD, "Mails", {
+    "en": ("The quarterly grant has arrived, Director. The council wants it spent on containment. The accountants want it kept.",
+           "Fund containment", "Keep the reserve"),
+    "ru": ("Пришёл квартальный грант, директор. Совет хочет, чтобы его потратили на содержание. Бухгалтерия хочет его придержать.",
+           "На содержание", "Оставить в резерве"),
+    "es": ("Ha llegado la subvención trimestral, director. El consejo quiere que se gaste en contención. Los contables quieren guardarla.",
+           "Financiar contención", "Guardar la reserva"),
+    "pt": ("Chegou a verba trimestral, diretor. O conselho quer que ela vá para a contenção. Os contadores querem guardá-la.",
+           "Bancar a contenção", "Guardar a reserva"),
+    "id": ("Dana triwulan sudah datang, Direktur. Dewan ingin dana itu dipakai untuk penahanan. Para akuntan ingin menyimpannya.",
+           "Danai penahanan", "Simpan cadangan"),
+}, r(s=0.08, m=-0.05, cmd=[("AddCoinsBase", 0)]), r(m=0.1, i=-0.04, cmd=[("AddCoinsBase", 0)]),
+    drawn=False)

@@ -1,5 +1,10 @@
 #include "presentation/scenes/GameSceneNew.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "cards/CardID.h"
 #include "cards/PullController.h"
 #include "cards/PullLib.h"
@@ -8,14 +13,27 @@
 #include "online/AdsSystem.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/EventTrigger.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/time/Time.h"
+#include "content/Content.h"
 #include "presentation/AmbientController.h"
+#include "presentation/AudioContent.h"
+#include "presentation/CameraControl.h"
+#include "presentation/LoadMenu.h"
+#include "presentation/VoicesSystem.h"
+#include "presentation/objectsDisabler.h"
+#include "presentation/scenes/RoomBuilder.h"
 #include "presentation/EndingsStartUp.h"
 #include "presentation/SceneMap.h"
 #include "progression/AchievementsManager.h"
@@ -27,6 +45,7 @@
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
+#include "turn/Swipe.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
@@ -35,10 +54,15 @@
 using platform::Animator;
 using platform::AnimationClip;
 using platform::AnimatorCondition;
+using platform::Color;
 using platform::GameObject;
 using platform::Image;
+using platform::Input;
+using platform::Key;
 using platform::Scene;
 using platform::Text;
+using platform::Vec2;
+using platform::Vec3;
 
 namespace {
 // Seconds of the card's answer and appear animations.
@@ -46,21 +70,46 @@ constexpr float AnswerSeconds = 0.4f;
 constexpr float AppearSeconds = 0.3f;
 // Seconds of the fade to black that ends a director's run.
 constexpr float FadeSeconds = 1.f;
+// Seconds of the camera's move between the room and the card table, and of the view switch.
+constexpr float CameraMoveSeconds = 0.5f;
+constexpr float SwitchSeconds = 0.25f;
 
-Text* AddText(Scene& scene, const char* name, GameObject* parent, platform::Vec3 position, float size = 32.f)
+// The reference screen, and where the card rests on it (relative to the centre, y up).
+constexpr float Width = 720.f;
+constexpr float Height = 1280.f;
+constexpr Vec3 CardHome{0.f, -90.f, 0.f};
+constexpr Vec2 CardSize{500.f, 620.f};
+// How far a key's answer moves the slider: past the commit margin, as a long drag does.
+constexpr float KeyLean = 0.3f;
+
+constexpr Color TableColor{0.12f, 0.15f, 0.14f};
+constexpr Color PanelColor{0.88f, 0.85f, 0.77f};
+constexpr Color PaperColor{0.95f, 0.92f, 0.84f};
+constexpr Color InkColor{0.16f, 0.14f, 0.13f};
+constexpr Color SoftText{0.85f, 0.83f, 0.78f};
+constexpr Color Gold{0.82f, 0.7f, 0.3f};
+
+Text* AddText(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size = 32.f,
+	Vec2 box = {600.f, 100.f}, Color color = SoftText)
 {
 	auto* object = scene.CreateObject(name, parent);
 	object->SetLocalPosition(position);
 	auto* text = object->AddComponent<Text>();
 	text->fontSize = size;
+	text->size = box;
+	text->color = color;
 	return text;
 }
 
-Image* AddImage(Scene& scene, const char* name, GameObject* parent, platform::Vec3 position)
+Image* AddImage(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size = {100.f, 100.f},
+	Color color = Color::White())
 {
 	auto* object = scene.CreateObject(name, parent);
 	object->SetLocalPosition(position);
-	return object->AddComponent<Image>();
+	auto* image = object->AddComponent<Image>();
+	image->size = size;
+	image->color = color;
+	return image;
 }
 
 GameObject* Hidden(Scene& scene, const char* name, GameObject* parent)
@@ -70,14 +119,26 @@ GameObject* Hidden(Scene& scene, const char* name, GameObject* parent)
 	return object;
 }
 
+platform::Button* AddButton(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,
+	Color color, Languages& languages, const char* labelKey)
+{
+	Image* image = AddImage(scene, name, parent, position, size, color);
+	Text* label = AddText(scene, "Label", &image->gameObject(), {}, 30.f, size, InkColor);
+	languages.textToTranslate.push_back({label, labelKey});
+	return image->gameObject().AddComponent<platform::Button>();
+}
+
 // The card's one animator: it appears on "NextCard" (and unlocks answering), plays the answer on a
 // release or an answer button and hands the result to the turn at the end of it.
-void BuildCardAnimator(Animator& card, Card_Answer& answer)
+void BuildCardAnimator(Animator& card, Card_Answer& answer, AmbientController& ambient, VoicesSystem& voices)
 {
 	card.AddState("Wait", AnimationClip("Wait", 0.f));
-	card.AddState("Appear", AnimationClip("Appear", AppearSeconds).AddEvent(AppearSeconds, [&answer] { answer.ChangedReset(); }));
+	card.AddState("Appear", AnimationClip("Appear", AppearSeconds)
+		.AddEvent(0.f, [&voices] { voices.CharacterSound(); })
+		.AddEvent(AppearSeconds, [&answer] { answer.ChangedReset(); }));
 	card.AddState("Idle", AnimationClip("Idle", 0.f));
 	card.AddState("Answer", AnimationClip("Answer", AnswerSeconds)
+		.AddEvent(0.f, [&ambient] { ambient.PlayRandomSwipe(); })
 		.AddEvent(AnswerSeconds * 0.5f, [&answer] { answer.ResetAnswer(); })
 		.AddEvent(AnswerSeconds, [&answer] {
 			answer.MoveAnimTrue();
@@ -97,11 +158,177 @@ void BuildCardAnimator(Animator& card, Card_Answer& answer)
 void BuildFadeAnimator(Animator& toBlack, Image& image)
 {
 	toBlack.AddState("Clear", AnimationClip("Clear", 0.f));
-	toBlack.AddState("End", AnimationClip("End", FadeSeconds).AddEvent(FadeSeconds, [&image] {
-		image.color = platform::Color::Black();
-		platform::SceneManager::LoadScene(SceneMap::MainMenu);
-	}));
+	toBlack.AddState("End", AnimationClip("End", FadeSeconds)
+		.Add(platform::Tween::ImageColor(&image, Color(0.f, 0.f, 0.f, 0.f), Color::Black(), 0.f, FadeSeconds))
+		.AddEvent(FadeSeconds, [&image] {
+			image.color = Color::Black();
+			platform::SceneManager::LoadScene(SceneMap::MainMenu);
+		}));
 	toBlack.AddTransition("Clear", "End", {AnimatorCondition::Trigger("End")});
+}
+
+// Back at the card table the card on it takes answers again, unless it is still on its way.
+void UnlockCardOnReturn(CameraControl& cam, Card_Answer& answer, Animator& card)
+{
+	if(cam.startGame && card.IsInState("Idle"))
+		answer.ChangedReset();
+}
+
+// The view switch: the gestures fire "Change", and at the end of the short switch LoadMenu turns the
+// room on or off.
+void BuildSwitchAnimator(Animator& load, LoadMenu& menu, CameraControl& cam, Card_Answer& answer, Animator& card)
+{
+	load.AddState("Idle", AnimationClip("Idle", 0.f));
+	load.AddState("Change", AnimationClip("Change", SwitchSeconds).AddEvent(SwitchSeconds, [&menu, &cam, &answer, &card] {
+		menu.SwitchScene();
+		UnlockCardOnReturn(cam, answer, card);
+	}));
+	load.AddTransition("Idle", "Change", {AnimatorCondition::Trigger("Change")});
+	load.AddTransitionOnEnd("Change", "Idle");
+}
+
+// The room camera's moves: "inGame" (the card table's action, the end of scanning) plays the move to the
+// card table, which opens the card view when it ends; "onRoom" and "FastExit" come with the room.
+void BuildRoomCameraAnimator(Animator& camera, LoadMenu& menu, CameraControl& cam, Card_Answer& answer, Animator& card)
+{
+	camera.AddState("Room", AnimationClip("Room", 0.f));
+	camera.AddState("ToCards", AnimationClip("ToCards", CameraMoveSeconds).AddEvent(CameraMoveSeconds, [&menu, &cam, &answer, &card] {
+		if(!cam.startGame)
+			menu.SwitchScene();
+		UnlockCardOnReturn(cam, answer, card);
+	}));
+	camera.AddState("Cards", AnimationClip("Cards", 0.f));
+	camera.AddTransition("Room", "ToCards", {AnimatorCondition::If("inGame")});
+	camera.AddTransitionOnEnd("ToCards", "Cards");
+	camera.AddTransition("Cards", "Room", {AnimatorCondition::IfNot("inGame")});
+}
+
+// The card table's own input and motion: the card follows the drag of the answer slider and leans with
+// it, flies off to the answered side and comes back for the next card; the keys answer (through the
+// slider, as a drag does), go to the room and back; the death overlay shows while the director is dead.
+class CardTableControl : public platform::Component
+{
+public:
+	GameObject* card = nullptr;
+	GameObject* deathOverlay = nullptr;
+	Animator* cardAnim = nullptr;
+	Animator* loadAnim = nullptr;
+	Card_Answer* answer = nullptr;
+	platform::Slider* slider = nullptr;
+	Swipe* swipe = nullptr;
+	LoadMenu* loadMenu = nullptr;
+	CameraControl* cam = nullptr;
+
+	void Update() override
+	{
+		if(deathOverlay)
+			deathOverlay->SetActive(platform::Prefs::GetInt("isDead") != 0);
+		if(!answer || !slider || !card || !cardAnim)
+			return;
+		if(cam && !cam->startGame)
+		{
+			// In the room: Escape goes back to the cards.
+			if(Input::KeyDown(Key::Escape) && loadAnim && loadAnim->IsInState("Idle"))
+				loadAnim->SetTrigger("Change");
+			return;
+		}
+		Keys();
+		Move(platform::Time::DeltaTime());
+	}
+
+private:
+	void Keys()
+	{
+		if(Input::KeyDown(Key::Escape))
+		{
+			if(loadMenu)
+				loadMenu->LoadMainMenu();
+			return;
+		}
+		if(Input::KeyDown(Key::Up) && swipe)
+		{
+			swipe->OnSwipeUp();
+			return;
+		}
+		const bool left = Input::KeyDown(Key::Left);
+		const bool right = Input::KeyDown(Key::Right);
+		if(left == right || answer->isChanged || answer->MouseDown())
+			return;
+		// A drag in one frame: it starts at rest, leans past the commit margin and lets go.
+		answer->ValueChangeCheck();
+		slider->SetValue(Card_Answer::RestValue + (left ? -KeyLean : KeyLean));
+		_keySide = left ? -1.f : 1.f;
+		answer->Mouse_Up_Event();
+	}
+
+	void Move(float dt)
+	{
+		const float home = 1.f - std::exp(-dt * 12.f);
+		Vec3 position = card->LocalPosition();
+		float tilt = -card->LocalEulerAngles().z;
+		if(tilt > 180.f)
+			tilt -= 360.f;
+		if(tilt < -180.f)
+			tilt += 360.f;
+		if(cardAnim->IsInState("Answer"))
+		{
+			// Off to the side it was answered to.
+			if(_flySide == 0.f)
+				_flySide = _keySide != 0.f ? _keySide : (position.x - CardHome.x < 0.f ? -1.f : 1.f);
+			position.x += _flySide * 2400.f * dt;
+			position.y -= 300.f * dt;
+			tilt += _flySide * 40.f * dt;
+		}
+		else if(cardAnim->IsInState("Appear"))
+		{
+			// The next card rises into place.
+			const float t = platform::Mathf::Clamp01(cardAnim->NormalizedTime());
+			position = CardHome + Vec3{0.f, -120.f * (1.f - t), 0.f};
+			tilt = 0.f;
+			_flySide = 0.f;
+			_keySide = 0.f;
+		}
+		else if(answer->MouseDown() && answer->AnimEnded() && !answer->isChanged)
+		{
+			// Held: the card goes where the slider's value puts it and leans that way.
+			const float lean = (slider->Value() - answer->StartValue()) * Width;
+			const float lift = (Input::PointerPosition().y - _downY) * 0.25f;
+			position = platform::Vec3::Lerp(position, CardHome + Vec3{lean, lift, 0.f}, home * 2.f);
+			tilt = platform::Mathf::Lerp(tilt, lean * 0.05f, home * 2.f);
+		}
+		else if(cardAnim->IsInState("Wait"))
+		{
+			// Between an answer and the next card the table stays empty.
+		}
+		else
+		{
+			position = platform::Vec3::Lerp(position, CardHome, home);
+			tilt = platform::Mathf::Lerp(tilt, 0.f, home);
+			_flySide = 0.f;
+		}
+		if(!answer->MouseDown())
+			_downY = Input::PointerPosition().y;
+		card->SetLocalPosition(position);
+		card->SetLocalEulerAngles({0.f, 0.f, -tilt});
+	}
+
+	float _downY = 0.f;
+	// The side a key answered to (-1 left, 1 right), and the side the card flies to.
+	float _keySide = 0.f;
+	float _flySide = 0.f;
+};
+
+// The pictures of the card library's characters, once each.
+std::vector<std::string> CharacterPortraits()
+{
+	std::vector<std::string> portraits;
+	for(const PullController::Card& card : Content::Get().cards.CardsDefault)
+	{
+		const std::string& sprite = card.CardThis.CardSprite;
+		if(!sprite.empty() && std::find(portraits.begin(), portraits.end(), sprite) == portraits.end())
+			portraits.push_back(sprite);
+	}
+	return portraits;
 }
 }  // namespace
 
@@ -127,42 +354,84 @@ void BuildGameSceneNew(Scene& scene)
 	auto* audioObject = scene.CreateObject("Audio");
 	auto* ambient = audioObject->AddComponent<AmbientController>();
 	ambient->_sceneAudioSource = audioObject->AddComponent<platform::AudioSource>();
+	AudioContent::SetUp(*ambient);
 	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
-	(void)languages;
+
+	// --- Cameras: the card table's (orthographic, it only clears the table) and the room's ---
+	auto* cardCameraObject = scene.CreateObject("CardCamera");
+	cardCameraObject->SetTag("MainCamera");
+	auto* cardCamera = cardCameraObject->AddComponent<platform::Camera>();
+	cardCamera->orthographic = true;
+	cardCamera->backgroundColor = TableColor;
+	cardCamera->cullingMask = 0u;
+	cardCamera->depth = 0.f;
+
+	auto* cardsPoint = scene.CreateObject("CardsPoint");
+	cardsPoint->SetPosition(RoomCardsPoint);
+	auto* camObject = scene.CreateObject("CameraCabinete");
+	camObject->SetPosition(RoomEyePosition);
+	camObject->SetRotation(platform::Quat::LookRotation(RoomCardsPoint - RoomEyePosition));
+	auto* roomCamera = camObject->AddComponent<platform::Camera>();
+	roomCamera->orthographic = false;
+	roomCamera->fieldOfView = 60.f;
+	roomCamera->nearClipPlane = 0.05f;
+	roomCamera->farClipPlane = 50.f;
+	roomCamera->depth = 1.f;
+	roomCamera->backgroundColor = {0.05f, 0.05f, 0.06f, 1.f};
+	// The card view comes first: the room camera draws only in the room view.
+	roomCamera->SetEnabled(false);
+	auto* camAnim = camObject->AddComponent<Animator>();
+	auto* cam = camObject->AddComponent<CameraControl>();
+	cam->_camera = roomCamera;
+	cam->startGame = true;
+	cam->cardsTransform = cardsPoint;
+	cam->gameCamera = cardCamera;
+	cam->guide = guide;
+	cam->gallery = gallery;
+	cam->audio = camObject->AddComponent<platform::AudioSource>();
+	cam->anchorSound = "ui/click";
 
 	// --- The room and the space view ---
 	auto* blinksObject = scene.CreateObject("Blinks");
 	auto* blink = blinksObject->AddComponent<BlinkSystem>();
-	blink->imageToChange = scene.CreateObject("CardCharacter", blinksObject)->AddComponent<platform::SpriteRenderer>();
-	blink->imageToChangeInCabinet = scene.CreateObject("RoomFigure", blinksObject)->AddComponent<platform::SpriteRenderer>();
+	auto* cardCharacter = scene.CreateObject("CardCharacter", blinksObject)->AddComponent<platform::SpriteRenderer>();
+	// The card shows the character on its picture; this one only carries the blink frames.
+	cardCharacter->color = Color::Clear();
+	blink->imageToChange = cardCharacter;
+	auto* figureObject = scene.CreateObject("RoomFigure", blinksObject);
+	// Across the card table from the director.
+	figureObject->SetPosition({RoomCardsPoint.x, 1.25f, RoomCardsPoint.z + 0.9f});
+	figureObject->SetLocalScale({0.28f, 0.28f, 0.28f});
+	blink->imageToChangeInCabinet = figureObject->AddComponent<platform::SpriteRenderer>();
 	blink->spaceObject = Hidden(scene, "Space", blinksObject);
 	blink->menuObject = scene.CreateObject("Room", blinksObject);
+	blink->cabinetCamera = roomCamera;
+	auto* roomSpawn = scene.CreateObject("RoomSpawn");
 
 	// --- The card table ---
 	auto* canvas = scene.CreateObject("Canvas");
-	auto* cardObject = scene.CreateObject("Card", canvas);
-	auto* cardAnim = cardObject->AddComponent<Animator>();
-	auto* cardSprite = AddImage(scene, "CardSprite", cardObject, {0.f, 120.f, 0.f});
-	auto* question = AddText(scene, "CardQuestion", canvas, {0.f, 420.f, 0.f});
-	auto* answerLeft = AddText(scene, "CardAnswerLeft", cardObject, {-200.f, 360.f, 0.f});
-	auto* answerRight = AddText(scene, "CardAnswerRight", cardObject, {200.f, 360.f, 0.f});
-	auto* characterName = AddText(scene, "CharacterName", canvas, {0.f, -200.f, 0.f});
-	auto* debugText = AddText(scene, "DebugText", canvas, {0.f, -600.f, 0.f}, 18.f);
-	auto* daysObject = scene.CreateObject("Days", canvas);
-	daysObject->SetLocalPosition({0.f, 560.f, 0.f});
-	auto* daysAnim = daysObject->AddComponent<Animator>();
-	auto* daysText = daysObject->AddComponent<Text>();
-	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
-	auto* toBlack = toBlackObject->AddComponent<Animator>();
-	auto* toBlackImage = toBlackObject->AddComponent<Image>();
-	toBlackImage->color = platform::Color::Clear();
-	BuildFadeAnimator(*toBlack, *toBlackImage);
+	canvas->SetLocalPosition({Width * 0.5f, Height * 0.5f, 0.f});
+	AddImage(scene, "Table", canvas, {}, {Width, Height}, TableColor);
+	AddImage(scene, "TopPanel", canvas, {0.f, 560.f, 0.f}, {Width, 160.f}, PanelColor);
 
-	// The four parameter bars.
+	// The four parameter bars under their icons, and above each the light that previews a change.
 	const char* bars[4] = {"SafetyBar", "InfluenceBar", "MoneyBar", "SecrecyBar"};
+	const char* icons[4] = {"icons/safety", "icons/influence", "icons/money", "icons/secrecy"};
+	const char* lights[4] = {"LightSafety", "LightInfluence", "LightMoney", "LightSecrecy"};
 	Image* barImages[4];
+	GameObject* lightObjects[4];
 	for(int i = 0; i < 4; ++i)
-		barImages[i] = AddImage(scene, bars[i], canvas, {-240.f + 160.f * static_cast<float>(i), 580.f, 0.f});
+	{
+		const float x = -225.f + 150.f * static_cast<float>(i);
+		const std::string icon = std::string(bars[i]) + "Icon";
+		AddImage(scene, icon.c_str(), canvas, {x, 572.f, 0.f}, {72.f, 72.f})->sprite = icons[i];
+		const std::string back = std::string(bars[i]) + "Back";
+		AddImage(scene, back.c_str(), canvas, {x, 516.f, 0.f}, {112.f, 14.f}, Color(0.3f, 0.28f, 0.26f));
+		barImages[i] = AddImage(scene, bars[i], canvas, {x, 516.f, 0.f}, {112.f, 14.f}, InkColor);
+		barImages[i]->fillAmount = 0.5f;
+		lightObjects[i] = Hidden(scene, lights[i], canvas);
+		lightObjects[i]->SetLocalPosition({x, 622.f, 0.f});
+	}
 	parametrs->Safety_Image = barImages[0];
 	parametrs->Influence_Image = barImages[1];
 	parametrs->Money_Image = barImages[2];
@@ -170,13 +439,50 @@ void BuildGameSceneNew(Scene& scene)
 	parametrs->source = parametrs->gameObject().AddComponent<platform::AudioSource>();
 	parametrs->SetAds(ads);
 
-	// The answer slider over the card: its value previews and arms a side, its release answers.
+	auto* daysObject = scene.CreateObject("Days", canvas);
+	daysObject->SetLocalPosition({0.f, 445.f, 0.f});
+	auto* daysAnim = daysObject->AddComponent<Animator>();
+	auto* daysText = daysObject->AddComponent<Text>();
+	daysText->fontSize = 28.f;
+	daysText->size = {400.f, 50.f};
+	daysText->color = SoftText;
+	auto* question = AddText(scene, "CardQuestion", canvas, {0.f, 330.f, 0.f}, 30.f, {650.f, 170.f});
+
+	// The card: its body, the character's picture and name, the shade and the answer shown on a lean.
+	auto* cardObject = scene.CreateObject("Card", canvas);
+	cardObject->SetLocalPosition(CardHome);
+	auto* cardAnim = cardObject->AddComponent<Animator>();
+	auto* cardBody = AddImage(scene, "CardBody", cardObject, {}, CardSize, PaperColor);
+	AddImage(scene, "CardFrame", cardObject, {0.f, 40.f, 0.f}, {436.f, 436.f}, InkColor);
+	auto* cardSprite = AddImage(scene, "CardSprite", cardObject, {0.f, 40.f, 0.f}, {420.f, 420.f});
+	auto* characterName = AddText(scene, "CharacterName", cardObject, {0.f, -240.f, 0.f}, 30.f, {460.f, 60.f}, InkColor);
+	auto* deathOverlay = Hidden(scene, "DeathOverlay", cardObject);
+	AddImage(scene, "DeathShade", deathOverlay, {0.f, 40.f, 0.f}, {420.f, 420.f}, Color(0.45f, 0.02f, 0.02f, 0.35f));
+	AddImage(scene, "DeathBand", deathOverlay, {0.f, -240.f, 0.f}, {CardSize.x, 70.f}, Color(0.35f, 0.03f, 0.03f, 0.9f));
+	GameObject* fog = Hidden(scene, "AnswerFog", cardObject);
+	AddImage(scene, "Shade", fog, {}, CardSize, Color(0.f, 0.f, 0.f, 0.22f));
+	GameObject* leftAnswer = Hidden(scene, "LeftAnswer", cardObject);
+	leftAnswer->SetLocalPosition({0.f, 250.f, 0.f});
+	AddImage(scene, "Band", leftAnswer, {}, {CardSize.x, 120.f}, Color(0.08f, 0.08f, 0.1f, 0.85f));
+	auto* answerLeft = AddText(scene, "CardAnswerLeft", leftAnswer, {}, 30.f, {460.f, 110.f}, PaperColor);
+	answerLeft->alignment = platform::TextAlign::Left;
+	GameObject* rightAnswer = Hidden(scene, "RightAnswer", cardObject);
+	rightAnswer->SetLocalPosition({0.f, 250.f, 0.f});
+	AddImage(scene, "Band", rightAnswer, {}, {CardSize.x, 120.f}, Color(0.08f, 0.08f, 0.1f, 0.85f));
+	auto* answerRight = AddText(scene, "CardAnswerRight", rightAnswer, {}, 30.f, {460.f, 110.f}, PaperColor);
+	answerRight->alignment = platform::TextAlign::Right;
+
+	// The answer slider over the card's place (it stays there while the card moves): the pointer's
+	// drag sets its value, which previews and arms a side; the release answers. It draws nothing.
 	auto* answerObject = scene.CreateObject("Answer", canvas);
 	auto* answer = answerObject->AddComponent<Card_Answer>();
-	auto* sliderObject = scene.CreateObject("AnswerSlider", cardObject);
+	auto* sliderObject = scene.CreateObject("AnswerSlider", canvas);
+	sliderObject->SetLocalPosition(CardHome);
 	auto* slider = sliderObject->AddComponent<platform::Slider>();
-	slider->size = {720.f, 900.f};
+	slider->size = {Width, 0.f};
 	slider->SetValueWithoutNotify(Card_Answer::RestValue);
+	sliderObject->AddComponent<Image>()->size = CardSize;
+	sliderObject->GetComponent<Image>()->color = Color::Clear();
 	auto* sliderTrigger = sliderObject->AddComponent<platform::EventTrigger>();
 	slider->onValueChanged.AddListener([answer](float) { answer->ValueChangeCheck(); });
 	sliderTrigger->onPointerUp.AddListener([answer] { answer->Mouse_Up_Event(); });
@@ -186,27 +492,124 @@ void BuildGameSceneNew(Scene& scene)
 	answer->gameManager = manager;
 	answer->lib = lib;
 	answer->parametrs = parametrs;
-	answer->leftAnswerObject = Hidden(scene, "LeftAnswer", cardObject);
-	answer->rightAnswerObject = Hidden(scene, "RightAnswer", cardObject);
-	answer->answerFog = Hidden(scene, "AnswerFog", cardObject);
+	answer->leftAnswerObject = leftAnswer;
+	answer->rightAnswerObject = rightAnswer;
+	answer->answerFog = fog;
 	answer->slide = answerObject->AddComponent<platform::AudioSource>();
-	answer->moveObject = cardObject;
+	// The card that is seen follows the drag through CardTableControl.
+	answer->moveObject = Hidden(scene, "CardMove", canvas);
 	answer->guide = [guide](int id) { guide->EndGuide(id); };
-	const char* lights[4] = {"LightSafety", "LightInfluence", "LightMoney", "LightSecrecy"};
-	GameObject** lightSlots[4][3] = {{&answer->l1, &answer->l1d, &answer->l1h}, {&answer->l2, &answer->l2d, &answer->l2h},
+	GameObject** lightFields[4][3] = {{&answer->l1, &answer->l1d, &answer->l1h}, {&answer->l2, &answer->l2d, &answer->l2h},
 		{&answer->l3, &answer->l3d, &answer->l3h}, {&answer->l4, &answer->l4d, &answer->l4h}};
 	for(int i = 0; i < 4; ++i)
 	{
-		auto* light = Hidden(scene, lights[i], canvas);
-		*lightSlots[i][0] = light;
-		*lightSlots[i][1] = Hidden(scene, "Small", light);
-		*lightSlots[i][2] = Hidden(scene, "Big", light);
+		*lightFields[i][0] = lightObjects[i];
+		GameObject* small = Hidden(scene, "Small", lightObjects[i]);
+		AddImage(scene, "Dot", small, {}, {14.f, 14.f}, InkColor);
+		GameObject* big = Hidden(scene, "Big", lightObjects[i]);
+		AddImage(scene, "Dot", big, {}, {26.f, 26.f}, InkColor);
+		*lightFields[i][1] = small;
+		*lightFields[i][2] = big;
 	}
-	BuildCardAnimator(*cardAnim, *answer);
+
+	// The character's murmur when a card comes.
+	auto* voices = audioObject->AddComponent<VoicesSystem>();
+	voices->renderer = cardSprite;
+	voices->charactersSounds = AudioContent::CharacterSounds(CharacterPortraits());
+	voices->nullSounds = AudioContent::NullVoices();
+	voices->source = audioObject->AddComponent<platform::AudioSource>();
+	BuildCardAnimator(*cardAnim, *answer, *ambient, *voices);
 
 	// The notification panel.
 	auto* massageObject = Hidden(scene, "Massage", canvas);
-	massageObject->SetLocalPosition({0.f, 300.f, 0.f});
+	massageObject->SetLocalPosition({0.f, 235.f, 0.f});
+	AddImage(scene, "MassagePanel", massageObject, {}, {680.f, 140.f}, Color(0.07f, 0.08f, 0.09f, 0.92f));
+
+	// The trace of the last commands, small along the bottom.
+	auto* debugText = AddText(scene, "DebugText", canvas, {0.f, -622.f, 0.f}, 14.f, {700.f, 28.f},
+		Color(0.55f, 0.57f, 0.55f));
+
+	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
+	auto* toBlack = toBlackObject->AddComponent<Animator>();
+	auto* toBlackImage = toBlackObject->AddComponent<Image>();
+	toBlackImage->size = {Width, Height};
+	toBlackImage->color = Color::Clear();
+	BuildFadeAnimator(*toBlack, *toBlackImage);
+
+	// --- The room's screen: what the camera looks at, its action, the way back ---
+	auto* roomMenu = scene.CreateObject("RoomMenu");
+	roomMenu->SetLocalPosition({Width * 0.5f, Height * 0.5f, 0.f});
+	roomMenu->SetActive(false);
+	auto* roomWindow = scene.CreateObject("RoomWindow", roomMenu);
+	AddImage(scene, "Crosshair", roomWindow, {}, {12.f, 12.f}, Color(1.f, 1.f, 1.f, 0.8f));
+	auto* header = scene.CreateObject("RoomHeader", roomWindow);
+	header->SetLocalPosition({0.f, 590.f, 0.f});
+	AddImage(scene, "HeaderPanel", header, {}, {Width, 100.f}, Color(0.f, 0.f, 0.f, 0.55f));
+	languages->textToTranslate.push_back({AddText(scene, "HeaderTitle", header, {60.f, 0.f, 0.f}, 32.f, {440.f, 80.f}), "GameTitle"});
+	AddImage(scene, "ActionPanel", roomWindow, {0.f, -430.f, 0.f}, {560.f, 80.f}, Color(0.f, 0.f, 0.f, 0.55f));
+	auto* actionText = AddText(scene, "ActionText", roomWindow, {0.f, -430.f, 0.f}, 34.f, {540.f, 80.f});
+	actionText->text = platform::Localization::Get("Langs", "ChooseObject");
+	auto* actionButton = AddButton(scene, "ActionButton", roomWindow, {0.f, -530.f, 0.f}, {300.f, 90.f}, Gold,
+		*languages, "Use");
+	actionButton->gameObject().SetActive(false);
+	actionButton->onClick.AddListener([cam] { cam->Action(); });
+	auto* roomWindow2 = Hidden(scene, "RoomWindow2", roomMenu);
+	auto* documentsPanel = Hidden(scene, "DocumentsPanel", roomMenu);
+	AddImage(scene, "DocumentsBack", documentsPanel, {}, {660.f, 1000.f}, PanelColor);
+	languages->textToTranslate.push_back(
+		{AddText(scene, "DocumentsTitle", documentsPanel, {0.f, 430.f, 0.f}, 40.f, {600.f, 80.f}, InkColor), "Documents"});
+	AddButton(scene, "DocumentsClose", documentsPanel, {0.f, -420.f, 0.f}, {260.f, 80.f}, Gold, *languages, "Close")
+		->onClick.AddListener([cam] { cam->Action(); });
+	auto* disabler = roomMenu->AddComponent<objectsDisabler>();
+	disabler->objectsToChange = {roomWindow};
+
+	auto* loadObject = scene.CreateObject("LoadMenu");
+	auto* loadAnim = loadObject->AddComponent<Animator>();
+	auto* loadMenu = loadObject->AddComponent<LoadMenu>();
+	loadMenu->cardSpace = cardObject;
+	loadMenu->gameCanvas = canvas;
+	loadMenu->cam = cam;
+	loadMenu->roomMenuObj = roomMenu;
+	loadMenu->spawnObject = roomSpawn;
+	// BuildRoom wires its anchors to the room camera it finds, which exists by now.
+	loadMenu->spawnRoomPrefab = &BuildRoom;
+	loadMenu->guide = guide;
+	AddButton(scene, "BackToCards", header, {-260.f, 0.f, 0.f}, {170.f, 70.f}, Gold, *languages, "Back")
+		->onClick.AddListener([loadAnim] {
+			if(loadAnim->IsInState("Idle"))
+				loadAnim->SetTrigger("Change");
+		});
+
+	cam->actionText = actionText;
+	cam->actionButton = &actionButton->gameObject();
+	cam->menuHeaderObj = header;
+	cam->documentsObj = documentsPanel;
+	cam->w1 = roomWindow;
+	cam->w2 = roomWindow2;
+	cam->answer = answer;
+	cam->disabler = disabler;
+	BuildRoomCameraAnimator(*camAnim, *loadMenu, *cam, *answer, *cardAnim);
+	BuildSwitchAnimator(*loadAnim, *loadMenu, *cam, *answer, *cardAnim);
+
+	auto* swipe = canvas->AddComponent<Swipe>();
+	swipe->load = loadAnim;
+	swipe->answer = answer;
+	swipe->isCardView = [cam] { return cam->startGame; };
+	swipe->startScanning = [] { CameraControl::IsScanning = true; };
+	swipe->endGuide = [guide](int id) { guide->EndGuide(id); };
+	swipe->checkGuide = [guide](int id) { guide->CheckGuide(id); };
+	swipe->results = {massageObject};
+
+	auto* table = scene.CreateObject("CardTable")->AddComponent<CardTableControl>();
+	table->card = cardObject;
+	table->deathOverlay = deathOverlay;
+	table->cardAnim = cardAnim;
+	table->loadAnim = loadAnim;
+	table->answer = answer;
+	table->slider = slider;
+	table->swipe = swipe;
+	table->loadMenu = loadMenu;
+	table->cam = cam;
 
 	// --- Wiring ---
 	pull->GameManager = manager;
@@ -253,7 +656,8 @@ void BuildGameSceneNew(Scene& scene)
 	auto* endingsObject = scene.CreateObject("Endings", canvas);
 	auto* endings = endingsObject->AddComponent<EndingsStartUp>();
 	endings->_toBlackImage = endingsObject->AddComponent<Image>();
-	endings->_toBlackImage->color = platform::Color::Clear();
+	endings->_toBlackImage->size = {Width, Height};
+	endings->_toBlackImage->color = Color::Clear();
 	manager->endingStartUp = endings;
 
 	manager->daysAnim = daysAnim;
@@ -274,11 +678,11 @@ void BuildGameSceneNew(Scene& scene)
 	manager->newLevelSprite = "icons/NewLevel";
 	manager->kingSprite = "portraits/King";
 	events->levelSprite = manager->newLevelSprite;
-	manager->sidesColors = {platform::Color::White(), platform::Color(0.8f, 0.2f, 0.2f), platform::Color(0.2f, 0.4f, 0.8f),
-		platform::Color(0.2f, 0.7f, 0.3f), platform::Color(0.6f, 0.4f, 0.8f)};
-	manager->sideElements = {cardSprite};
+	manager->sidesColors = {PaperColor, Color(0.8f, 0.2f, 0.2f), Color(0.2f, 0.4f, 0.8f), Color(0.2f, 0.7f, 0.3f),
+		Color(0.6f, 0.4f, 0.8f)};
+	manager->sideElements = {cardBody};
 	manager->massage.massageObj = massageObject;
-	manager->massage.text1 = AddText(scene, "MassageTitle", massageObject, {0.f, 40.f, 0.f});
-	manager->massage.text2 = AddText(scene, "MassageText", massageObject, {0.f, -20.f, 0.f}, 24.f);
-	manager->massage.img = AddImage(scene, "MassageImage", massageObject, {-260.f, 0.f, 0.f});
+	manager->massage.text1 = AddText(scene, "MassageTitle", massageObject, {50.f, 35.f, 0.f}, 28.f, {540.f, 50.f});
+	manager->massage.text2 = AddText(scene, "MassageText", massageObject, {50.f, -25.f, 0.f}, 22.f, {540.f, 70.f});
+	manager->massage.img = AddImage(scene, "MassageImage", massageObject, {-270.f, 0.f, 0.f}, {100.f, 100.f});
 }

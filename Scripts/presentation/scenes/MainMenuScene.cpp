@@ -15,6 +15,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/ActiveChange.h"
 #include "presentation/BookBuilder.h"
+#include "presentation/MenuKeys.h"
 #include "presentation/RandomImage.h"
 
 using platform::Color;
@@ -28,8 +29,11 @@ using platform::Vec3;
 namespace {
 	constexpr float Width = platform::Camera::ReferenceWidth;
 	constexpr float Height = platform::Camera::ReferenceHeight;
-	const Color Gold{0.82f, 0.7f, 0.3f, 1.0f};
-	const Color Panel{0.06f, 0.07f, 0.08f, 0.94f};
+	const Color Gold{0.77f, 0.63f, 0.33f, 1.0f};
+	const Color Ink{0.16f, 0.14f, 0.12f, 1.0f};
+	const Color Shade{0.04f, 0.05f, 0.06f, 0.8f};
+	const Color Panel{0.16f, 0.17f, 0.19f, 0.97f};
+	const Color Light{0.93f, 0.9f, 0.82f, 1.0f};
 
 	Text* AddLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, float size,
 		Color color = Color::White())
@@ -58,7 +62,7 @@ namespace {
 		Text** label = nullptr)
 	{
 		GameObject& object = AddPicture(scene, name, parent, position, size, Gold)->gameObject();
-		Text* text = AddLabel(scene, name + "Label", &object, {}, 30, Color::Black());
+		Text* text = AddLabel(scene, name + "Label", &object, {}, 30, Ink);
 		text->size = size;
 		if(label)
 			*label = text;
@@ -70,29 +74,35 @@ namespace {
 		Text*& title, Text*& value)
 	{
 		const std::string id = std::to_string(settingId);
-		title = AddLabel(scene, "Setting" + id + "Title", panel, {Width / 2, y + 70, 0}, 34, Gold);
-		value = AddLabel(scene, "Setting" + id + "Text", panel, {Width / 2, y, 0}, 32);
-		value->size = {380, 70};
+		title = AddLabel(scene, "Setting" + id + "Title", panel, {Width / 2, y + 75, 0}, 32, Gold);
+		title->size = {500, 50};
+		AddPicture(scene, "Setting" + id + "Well", panel, {Width / 2, y, 0}, {340, 84}, {0.1f, 0.11f, 0.12f, 1.0f});
+		value = AddLabel(scene, "Setting" + id + "Text", panel, {Width / 2, y, 0}, 32, Light);
+		value->size = {320, 70};
 		Text* arrow = nullptr;
-		AddButton(scene, "Setting" + id + "Left", panel, {Width / 2 - 250, y, 0}, {80, 80}, &arrow)
+		AddButton(scene, "Setting" + id + "Left", panel, {Width / 2 - 225, y, 0}, {84, 84}, &arrow)
 			->onClick.AddListener([settings, settingId] { settings->LeftButton(settingId); });
-		arrow->text = "<";
-		AddButton(scene, "Setting" + id + "Right", panel, {Width / 2 + 250, y, 0}, {80, 80}, &arrow)
+		arrow->text = "\u25C0";
+		AddButton(scene, "Setting" + id + "Right", panel, {Width / 2 + 225, y, 0}, {84, 84}, &arrow)
 			->onClick.AddListener([settings, settingId] { settings->RightButton(settingId); });
-		arrow->text = ">";
+		arrow->text = "\u25B6";
 	}
 
-	void BuildSettings(Scene& scene, GameObject* canvas, Languages* languages)
+	GameObject* BuildSettings(Scene& scene, GameObject* canvas, Languages* languages)
 	{
 		Text* label = nullptr;
-		platform::Button* open = AddButton(scene, "SettingsButton", canvas, {Width - 110, Height - 70, 0}, {190, 70},
+		platform::Button* open = AddButton(scene, "SettingsButton", canvas, {Width - 130, Height - 80, 0}, {220, 76},
 			&label);
 		languages->textToTranslate.push_back({label, "Settings"});
 
+		// The panel over a darkened menu: header, the language and the quality, and the way back.
 		GameObject* panel = scene.CreateObject("SettingsPanel", canvas);
 		panel->SetActive(false);
-		AddPicture(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0}, {Width, Height}, Panel);
-		Text* header = AddLabel(scene, "SettingsHeader", panel, {Width / 2, 980, 0}, 44, Gold);
+		AddPicture(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0}, {Width, Height}, Shade);
+		AddPicture(scene, "SettingsCard", panel, {Width / 2, 650, 0}, {640, 760}, Panel);
+		AddPicture(scene, "SettingsCardRule", panel, {Width / 2, 900, 0}, {560, 3}, Gold);
+		Text* header = AddLabel(scene, "SettingsHeader", panel, {Width / 2, 960, 0}, 44, Light);
+		header->size = {560, 70};
 		languages->textToTranslate.push_back({header, "Settings"});
 
 		auto* settings = panel->AddComponent<SettingsController>();
@@ -102,7 +112,7 @@ namespace {
 		settings->noClip = "sfx/no";
 		AddSettingRow(scene, panel, settings, SettingsController::LanguageSetting, 760, settings->setting1Title,
 			settings->setting1Text);
-		AddSettingRow(scene, panel, settings, SettingsController::QualitySetting, 540, settings->setting2Title,
+		AddSettingRow(scene, panel, settings, SettingsController::QualitySetting, 560, settings->setting2Title,
 			settings->setting2Text);
 		// The quality's title is the scene's own text.
 		languages->textToTranslate.push_back({settings->setting2Title, "Quality"});
@@ -110,9 +120,11 @@ namespace {
 		auto* toggle = panel->AddComponent<ActiveChange>();
 		toggle->objectToChange = panel;
 		open->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
-		AddButton(scene, "SettingsClose", panel, {Width / 2, 300, 0}, {260, 80}, &label)
+		AddButton(scene, "SettingsClose", panel, {Width / 2, 370, 0}, {300, 90}, &label)
 			->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
+		label->fontSize = 32;
 		languages->textToTranslate.push_back({label, "Close"});
+		return panel;
 	}
 }
 
@@ -129,8 +141,12 @@ void BuildMainMenuScene(Scene& scene)
 	randomImage->spriteToChange = background;
 	randomImage->sprites = MenuBackgrounds();
 
-	BuildBook(scene);
+	ClickToScene* book = BuildBook(scene);
 
 	// Over the book, the settings.
-	BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages);
+	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages);
+
+	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
+	keys->book = book;
+	keys->settingsPanel = settingsPanel;
 }

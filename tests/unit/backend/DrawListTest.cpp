@@ -1,8 +1,11 @@
 #include "platform/render/DrawList.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Slider.h"
@@ -176,4 +179,55 @@ TEST_F(BackendDrawList, CamerasSeeTheirLayersMeshesFirstThenPicturesBySortingOrd
 		names.push_back(item.object->Name());
 	EXPECT_EQ(names, (std::vector<std::string>{"Floor", "Bottom", "Top"}));
 	EXPECT_EQ(DrawList::World(scene(), *far).size(), 4u);
+}
+
+TEST_F(BackendDrawList, LinesAndParticlesSortWithThePicturesAndAreLeftOutWithNothingToDraw)
+{
+	auto* camera = scene().CreateObject("Camera")->AddComponent<Camera>();
+	GameObject* dust = scene().CreateObject("Dust");
+	auto* particles = dust->AddComponent<ParticleSystem>();
+	particles->sortingOrder = 3;
+	particles->Emit(1);
+	scene().CreateObject("NoParticlesYet")->AddComponent<ParticleSystem>();
+	auto* line = scene().CreateObject("Line")->AddComponent<LineRenderer>();
+	line->points = {{0, 0, 0}, {1, 0, 0}};
+	line->sortingOrder = -2;
+	scene().CreateObject("OnePoint")->AddComponent<LineRenderer>()->points = {{0, 0, 0}};
+	scene().CreateObject("Picture")->AddComponent<SpriteRenderer>();
+	scene().CreateObject("Box")->AddComponent<MeshRenderer>();
+
+	std::vector<std::string> names;
+	for (const WorldItem& item : DrawList::World(scene(), *camera))
+		names.push_back(item.object->Name());
+	EXPECT_EQ(names, (std::vector<std::string>{"Box", "Line", "Picture", "Dust"}));
+}
+
+TEST_F(BackendDrawList, AShownOutlineCoversTheShapesAndPicturesOfItsObjectAndChildren)
+{
+	auto* camera = scene().CreateObject("Camera")->AddComponent<Camera>();
+	GameObject* desk = scene().CreateObject("Desk");
+	auto* outline = desk->AddComponent<Outline>();
+	desk->AddComponent<MeshRenderer>();
+	GameObject* top = scene().CreateObject("Top", desk);
+	top->AddComponent<MeshRenderer>();
+	top->AddComponent<SpriteRenderer>();
+	// A part with a highlight of its own keeps it.
+	GameObject* lamp = scene().CreateObject("Lamp", desk);
+	lamp->AddComponent<MeshRenderer>();
+	auto* lampOutline = lamp->AddComponent<Outline>();
+	lampOutline->highlighted = true;
+	scene().CreateObject("Chair")->AddComponent<MeshRenderer>();
+
+	auto outlines = [&] {
+		std::vector<const Outline*> found;
+		for (const WorldItem& item : DrawList::World(scene(), *camera))
+			found.push_back(item.outline);
+		return found;
+	};
+	// Order: Desk, Top, Lamp, Chair meshes, then Top's picture.
+	EXPECT_EQ(outlines(), (std::vector<const Outline*>{nullptr, nullptr, lampOutline, nullptr, nullptr}));
+	outline->highlighted = true;
+	EXPECT_EQ(outlines(), (std::vector<const Outline*>{outline, outline, lampOutline, nullptr, outline}));
+	outline->SetEnabled(false);
+	EXPECT_EQ(outlines(), (std::vector<const Outline*>{nullptr, nullptr, lampOutline, nullptr, nullptr}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "content/Content.h"
 #include "support/TempDir.h"
 
@@ -46,6 +48,19 @@ TEST_F(ContentTest, ValidateCommandListsFaultsAndFails)
 	EXPECT_EQ(bad.exitCode, 1);
 	EXPECT_NE(bad.output.find("strings/pt/Card.json"), std::string::npos) << bad.output;
 	EXPECT_NE(bad.output.find("1 fault"), std::string::npos) << bad.output;
+}
+
+// The events put cards in front of the player; a card the library lacks is caught when content loads.
+TEST_F(ContentTest, CardsTheEventsQueueMustBeInTheLibrary)
+{
+	auto events = nlohmann::json::parse(std::ifstream(dir / "data/events.json"));
+	events["moneyCard"]["moneyAddCardId"] = 9998;
+	dir.Write("data/events.json", events.dump());
+
+	platform::ContentReport report;
+	EXPECT_FALSE(Content::Load(dir.Path(), report));
+	EXPECT_NE(report.Text().find("data/events.json: moneyCard: moneyAddCardId: card 9998 is not in the card library"),
+		std::string::npos) << report.Text();
 }
 
 TEST(RecordReaderTest, WrongTypesAreReportedAndDefaulted)

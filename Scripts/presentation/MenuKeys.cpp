@@ -1,0 +1,32 @@
+#include "presentation/MenuKeys.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "presentation/ClickToScene.h"
+
+using platform::Input;
+using platform::Key;
+
+void MenuKeys::Update()
+{
+	if(settingsPanel && settingsPanel->ActiveInHierarchy())
+	{
+		if(Input::KeyDown(Key::Escape))
+			settingsPanel->SetActive(false);
+		return;
+	}
+	if(!book)
+		return;
+	// Pages turn only in the open book, the same rule as for swipes.
+	if(book->menuStatus != 0)
+	{
+		if(Input::KeyDown(Key::Left))
+			book->PrevPage();
+		else if(Input::KeyDown(Key::Right))
+			book->NextPage();
+		else if(Input::KeyDown(Key::Escape))
+			book->CloseBook();
+	}
+	if(Input::KeyDown(Key::Return))
+		book->NewSceneAnimation();
+}

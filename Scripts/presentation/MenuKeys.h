@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class ClickToScene;
+
+// The main menu's keyboard: Escape closes the settings panel (or, without it, the open book), Left and
+// Right turn the book's pages as swipes do, Return presses the main button. Keys go to the settings
+// panel alone while it is open.
+class MenuKeys : public platform::Component
+{
+public:
+	ClickToScene* book = nullptr;
+	platform::GameObject* settingsPanel = nullptr;
+
+	void Update() override;
+};

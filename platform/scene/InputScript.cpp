@@ -1,0 +1,248 @@
+#include "platform/scene/InputScript.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Text.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+	constexpr int DefaultSceneFrames = 600;
+	constexpr int DefaultDragSteps = 10;
+	// A script is written by hand; anything longer is a mistake.
+	constexpr int MaxCount = 1000000;
+
+	bool KeyByName(const std::string& name, Key& key)
+	{
+		static const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right},
+			{"Up", Key::Up}, {"Down", Key::Down}, {"Escape", Key::Escape}, {"Return", Key::Return},
+			{"Space", Key::Space}, {"Backspace", Key::Backspace}};
+		for (const auto& [each, value] : keys)
+			if (name == each)
+			{
+				key = value;
+				return true;
+			}
+		return false;
+	}
+
+	// Reads numbers until the line ends; false when a word is no number or a number is out of range.
+	bool Numbers(std::istringstream& words, std::vector<float>& numbers)
+	{
+		std::string word;
+		while (words >> word)
+		{
+			std::size_t used = 0;
+			float value = 0.0f;
+			try
+			{
+				value = std::stof(word, &used);
+			}
+			catch (const std::exception&)
+			{
+				return false;
+			}
+			if (used != word.size() || !(value > -MaxCount && value < MaxCount))
+				return false;
+			numbers.push_back(value);
+		}
+		return true;
+	}
+
+	const Text* TextOn(const GameObject& object)
+	{
+		if (const auto* text = object.GetComponent<Text>())
+			return text;
+		return object.GetComponentInChildren<Text>(true);
+	}
+}
+
+bool InputScript::Load(const std::filesystem::path& file, std::string& error)
+{
+	std::ifstream in(file, std::ios::binary);
+	if (!in)
+	{
+		error = "cannot read the script " + file.string();
+		return false;
+	}
+	std::ostringstream text;
+	text << in.rdbuf();
+	return Parse(text.str(), error);
+}
+
+bool InputScript::Parse(const std::string& text, std::string& error)
+{
+	_steps.clear();
+	_next = 0;
+	_spent = 0;
+	_quit = false;
+	_failure.clear();
+	std::istringstream lines(text);
+	std::string line;
+	int number = 0;
+	while (std::getline(lines, line))
+	{
+		++number;
+		if (const auto hash = line.find('#'); hash != std::string::npos)
+			line.erase(hash);
+		std::istringstream words(line);
+		std::string verb;
+		if (!(words >> verb))
+			continue;
+		auto fail = [&](const std::string& why) {
+			error = "script line " + std::to_string(number) + ": " + why;
+			return false;
+		};
+		Step step;
+		step.line = number;
+		auto add = [&](Step::Kind kind) {
+			step.kind = kind;
+			_steps.push_back(step);
+		};
+		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene")
+		{
+			if (!(words >> step.name))
+				return fail(verb + " needs a name");
+		}
+		std::vector<float> args;
+		if (!Numbers(words, args))
+			return fail("expected numbers after " + verb);
+		auto count = [&](std::size_t index, int fallback) {
+			return index < args.size() ? static_cast<int>(args[index]) : fallback;
+		};
+		if (verb == "frames" && args.size() == 1 && args[0] >= 0)
+		{
+			step.count = count(0, 0);
+			add(Step::Kind::Frames);
+		}
+		else if (verb == "scene" && args.size() <= 1)
+		{
+			step.count = count(0, DefaultSceneFrames);
+			add(Step::Kind::Scene);
+		}
+		else if (verb == "tap" && args.size() == 2)
+		{
+			step.position = {args[0], args[1]};
+			add(Step::Kind::PointerDown);
+			add(Step::Kind::PointerUp);
+		}
+		else if (verb == "drag" && (args.size() == 4 || args.size() == 5))
+		{
+			const Vec2 from{args[0], args[1]};
+			const Vec2 to{args[2], args[3]};
+			const int moves = count(4, DefaultDragSteps);
+			if (moves < 1 || moves > 10000)
+				return fail("drag steps must be 1 to 10000");
+			step.position = from;
+			add(Step::Kind::PointerDown);
+			for (int i = 1; i <= moves; ++i)
+			{
+				step.position = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves));
+				add(Step::Kind::PointerMove);
+			}
+			add(Step::Kind::PointerUp);
+		}
+		else if (verb == "key" && args.empty())
+		{
+			if (!KeyByName(step.name, step.key))
+				return fail("unknown key " + step.name);
+			add(Step::Kind::KeyDown);
+			add(Step::Kind::KeyUp);
+		}
+		else if (verb == "screenshot" && args.empty())
+			add(Step::Kind::Screenshot);
+		else if (verb == "text" && args.empty())
+			add(Step::Kind::Text);
+		else if (verb == "quit" && args.empty())
+			add(Step::Kind::Quit);
+		else
+			return fail("cannot read \"" + verb + "\" with " + std::to_string(args.size()) + " numbers");
+	}
+	return true;
+}
+
+void InputScript::Feed()
+{
+	while (!Finished() && !Failed())
+	{
+		Step& step = _steps[_next];
+		switch (step.kind)
+		{
+		case Step::Kind::Frames:
+			if (_spent < step.count)
+			{
+				++_spent;
+				return;
+			}
+			break;
+		case Step::Kind::Scene:
+			if (SceneManager::ActiveScene().Name() != step.name)
+			{
+				if (_spent >= step.count)
+				{
+					_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
+						+ " did not come in " + std::to_string(step.count) + " frames (still in "
+						+ SceneManager::ActiveScene().Name() + ")";
+					return;
+				}
+				++_spent;
+				return;
+			}
+			break;
+		case Step::Kind::PointerDown:
+		case Step::Kind::PointerMove:
+		case Step::Kind::PointerUp:
+		case Step::Kind::KeyDown:
+		case Step::Kind::KeyUp:
+			if (step.kind == Step::Kind::PointerDown)
+				Input::FeedPointerDown(step.position);
+			else if (step.kind == Step::Kind::PointerMove)
+				Input::FeedPointerMove(step.position);
+			else if (step.kind == Step::Kind::PointerUp)
+				Input::FeedPointerUp(step.position);
+			else if (step.kind == Step::Kind::KeyDown)
+				Input::FeedKeyDown(step.key);
+			else
+				Input::FeedKeyUp(step.key);
+			// One frame each.
+			++_next;
+			_spent = 0;
+			return;
+		case Step::Kind::Screenshot:
+			_screenshot = step.name;
+			break;
+		case Step::Kind::Text:
+		{
+			const GameObject* object = SceneManager::ActiveScene().Find(step.name);
+			const Text* text = object ? TextOn(*object) : nullptr;
+			_output.push_back("Text " + step.name + ": " + (text ? text->PlainText() : std::string("(none)")));
+			break;
+		}
+		case Step::Kind::Quit:
+			_quit = true;
+			return;
+		}
+		++_next;
+		_spent = 0;
+	}
+}
+
+std::string InputScript::TakeScreenshot()
+{
+	std::string file;
+	file.swap(_screenshot);
+	return file;
+}
+
+std::vector<std::string> InputScript::TakeOutput()
+{
+	std::vector<std::string> lines;
+	lines.swap(_output);
+	return lines;
+}
+
+}  // namespace platform

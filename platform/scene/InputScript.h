@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/scene/Input.h"
+#include "platform/scene/Math.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A script of the player's input for the real game (the window tests run it with --script): one step a
+// line, fed into Input in the frame's input step, positions in pixels of the 720x1280 reference
+// screen. Blank lines and lines from "#" on are skipped.
+//
+//   frames N                  let N frames pass
+//   scene NAME [N]            wait until the scene NAME is active, failing after N frames (600)
+//   tap X Y                   press and release there (two frames)
+//   drag X1 Y1 X2 Y2 [N]      press, move in N steps (10), release: N + 2 frames
+//   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space or Backspace
+//   screenshot FILE           save this frame's picture
+//   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it
+//   quit                      end the run (the end of the script does too)
+class InputScript {
+public:
+	// False, with the line and the reason, when the file cannot be read or a line is wrong.
+	bool Load(const std::filesystem::path& file, std::string& error);
+	bool Parse(const std::string& text, std::string& error);
+
+	// Feeds this frame's input and runs the steps due now.
+	void Feed();
+	// A screenshot asked for in this frame, once; empty when none.
+	std::string TakeScreenshot();
+	// Lines printed by the steps, in order, once.
+	std::vector<std::string> TakeOutput();
+
+	bool Finished() const { return _next >= _steps.size() || _quit; }
+	// A step could not be done (a scene never came); the run should stop and say why.
+	bool Failed() const { return !_failure.empty(); }
+	const std::string& Failure() const { return _failure; }
+
+private:
+	struct Step
+	{
+		enum class Kind
+		{
+			Frames,
+			Scene,
+			PointerDown,
+			PointerMove,
+			PointerUp,
+			KeyDown,
+			KeyUp,
+			Screenshot,
+			Text,
+			Quit
+		};
+		Kind kind = Kind::Frames;
+		int count = 0;
+		Vec2 position;
+		Key key = Key::Left;
+		std::string name;
+		int line = 0;
+	};
+
+	std::vector<Step> _steps;
+	std::size_t _next = 0;
+	// Frames already spent on the current step.
+	int _spent = 0;
+	bool _quit = false;
+	std::string _failure;
+	std::string _screenshot;
+	std::vector<std::string> _output;
+};
+
+}  // namespace platform
