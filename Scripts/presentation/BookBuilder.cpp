@@ -131,19 +131,25 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	clip->sprite = "book/paperclip";
 	clip->size = {40.f, 100.f};
 
-	page.name = MakeText(scene, "Name", root, {135.f, 265.f, 0.f}, 32.f, Ink, platform::TextAlign::Left,
-		{250.f, 90.f});
-	page.playedTime = MakeText(scene, "PlayedTime", root, {135.f, 195.f, 0.f}, 28.f, Faded);
-	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {135.f, 158.f, 0.f}, 32.f);
-	page.status = MakeText(scene, "Status", root, {135.f, 110.f, 0.f}, 28.f, Faded);
-	page.statusValue = MakeText(scene, "StatusValue", root, {135.f, 73.f, 0.f}, 32.f);
+	// The column right of the photo, from just past it to the page's margin.
+	const Vec2 column{265.f, 0.f};
+	page.name = MakeText(scene, "Name", root, {122.f, 265.f, 0.f}, 32.f, Ink, platform::TextAlign::Left,
+		{column.x, 90.f});
+	page.playedTime = MakeText(scene, "PlayedTime", root, {122.f, 195.f, 0.f}, 28.f, Faded,
+		platform::TextAlign::Left, column);
+	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {122.f, 158.f, 0.f}, 30.f, Ink,
+		platform::TextAlign::Left, column);
+	page.status = MakeText(scene, "Status", root, {122.f, 110.f, 0.f}, 28.f, Faded, platform::TextAlign::Left,
+		column);
+	page.statusValue = MakeText(scene, "StatusValue", root, {122.f, 73.f, 0.f}, 30.f, Ink,
+		platform::TextAlign::Left, column);
 
-	page.terminatedObject = Make(scene, "Terminated", root, {70.f, -25.f, 0.f});
+	page.terminatedObject = Make(scene, "Terminated", root, {75.f, -25.f, 0.f});
 	page.terminatedObject->SetLocalEulerAngles({0.f, 0.f, 10.f});
 	auto* stamp = page.terminatedObject->AddComponent<platform::Image>();
 	stamp->sprite = "book/stamp";
-	stamp->size = {300.f, 90.f};
-	MakeText(scene, "Label", page.terminatedObject, {}, 36.f, StampRed, platform::TextAlign::Center, {280.f, 70.f});
+	stamp->size = {340.f, 96.f};
+	MakeText(scene, "Label", page.terminatedObject, {}, 32.f, StampRed, platform::TextAlign::Center, {310.f, 70.f});
 	page.terminatedObject->SetActive(false);
 
 	GameObject* badges = Make(scene, "Badges", root, {0.f, -125.f, 0.f});
@@ -306,8 +312,8 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	GameObject* ui = Make(scene, "MenuInterface", nullptr);
 	auto* interfaceAnim = ui->AddComponent<platform::Animator>();
 	// The page counter rises from behind the button to just under the open book.
-	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 230.f, 0.f});
-	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 230.f, 0.f}, {360.f, 262.f, 0.f}, 0.4f);
+	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 140.f, 0.f});
+	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 140.f, 0.f}, {360.f, 262.f, 0.f}, 0.4f);
 	auto* pagesText = counter->AddComponent<platform::Text>();
 	pagesText->fontSize = 30.f;
 	pagesText->size = {200.f, 44.f};
@@ -315,20 +321,20 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 
 	GameObject* buttonObject = Make(scene, "MainButton", ui, {360.f, 140.f, 0.f});
 	auto* buttonImage = buttonObject->AddComponent<platform::Image>();
-	buttonImage->size = {420.f, 110.f};
+	buttonImage->size = {460.f, 110.f};
 	auto* button = buttonObject->AddComponent<platform::Button>();
 	button->onClick.AddListener([click] { click->NewSceneAnimation(); });
 	// The words sit right of the picture's icon.
-	auto* buttonText = MakeText(scene, "MainButtonText", buttonObject, {35.f, 4.f, 0.f}, 32.f,
-		{0.98f, 0.96f, 0.92f, 1.f}, platform::TextAlign::Center, {320.f, 80.f});
+	auto* buttonText = MakeText(scene, "MainButtonText", buttonObject, {47.f, 4.f, 0.f}, 30.f,
+		{0.98f, 0.96f, 0.92f, 1.f}, platform::TextAlign::Center, {330.f, 80.f});
 	auto* buttonLabel = buttonObject->AddComponent<MainButtonLabel>();
 	buttonLabel->book = click;
 	buttonLabel->label = buttonText;
 
-	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {630.f, 140.f, 0.f});
+	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {652.f, 140.f, 0.f});
 	auto* currentImage = currentPageObj->AddComponent<platform::Image>();
 	currentImage->sprite = "book/button_newest";
-	currentImage->size = {96.f, 96.f};
+	currentImage->size = {88.f, 88.f};
 	currentPageObj->AddComponent<platform::Button>()->onClick.AddListener([click] { click->ActivePage(); });
 	currentPageObj->SetActive(false);
 

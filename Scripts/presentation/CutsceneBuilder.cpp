@@ -1,12 +1,16 @@
 #include "presentation/CutsceneBuilder.h"
 
 #include "content/Content.h"
+
+#include <utility>
+
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Image.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
@@ -19,7 +23,10 @@
 
 using platform::AnimationClip;
 using platform::AnimatorCondition;
+using platform::Color;
 using platform::GameObject;
+using platform::MeshShape;
+using platform::Vec2;
 using platform::Vec3;
 
 namespace {
@@ -33,15 +40,90 @@ GameObject* Make(platform::Scene& scene, const char* name, GameObject* parent, V
 	return object;
 }
 
-platform::Text* MakeText(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position, float size)
+const Color Light{0.93f, 0.9f, 0.82f, 1.f};
+const Color Brass{0.77f, 0.63f, 0.33f, 1.f};
+const Color PanelColor{0.08f, 0.09f, 0.1f, 0.86f};
+
+platform::Text* MakeText(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position, float size,
+	Vec2 box)
 {
 	auto* text = Make(scene, name, parent, position)->AddComponent<platform::Text>();
 	text->fontSize = size;
-	text->size = {600.f, size * 4.f};
+	text->size = box;
+	text->color = Light;
 	return text;
 }
 
-CutSceneAnchor* MakeAnchor(platform::Scene& scene, const char* name, Vec3 position, int id, CameraCutScene* camera)
+platform::Image* MakePanel(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,
+	Color color)
+{
+	auto* image = Make(scene, name, parent, position)->AddComponent<platform::Image>();
+	image->size = size;
+	image->color = color;
+	return image;
+}
+
+GameObject* Shape(platform::Scene& scene, const char* name, GameObject* parent, MeshShape shape, Vec3 position,
+	Vec3 scale, Color color)
+{
+	GameObject* object = Make(scene, name, parent, position);
+	object->SetLocalScale(scale);
+	auto* mesh = object->AddComponent<platform::MeshRenderer>();
+	mesh->shape = shape;
+	mesh->color = color;
+	return object;
+}
+
+// The office the new director is shown into: a room of plain boxes around a desk, the notice board
+// on the far wall (the camera's "wall" target) and a lamp.
+void BuildOffice(platform::Scene& scene)
+{
+	const Color Floor{0.33f, 0.27f, 0.22f, 1.f};
+	const Color Wall{0.55f, 0.58f, 0.56f, 1.f};
+	const Color Ceiling{0.7f, 0.7f, 0.66f, 1.f};
+	const Color Wood{0.45f, 0.32f, 0.22f, 1.f};
+	const Color DarkWood{0.3f, 0.22f, 0.16f, 1.f};
+	GameObject* office = Make(scene, "Office", nullptr);
+	Shape(scene, "Floor", office, MeshShape::Box, {0.f, -0.05f, 1.5f}, {6.f, 0.1f, 8.f}, Floor);
+	Shape(scene, "Ceiling", office, MeshShape::Box, {0.f, 3.05f, 1.5f}, {6.f, 0.1f, 8.f}, Ceiling);
+	Shape(scene, "BackWall", office, MeshShape::Box, {0.f, 1.5f, 4.55f}, {6.f, 3.f, 0.1f}, Wall);
+	Shape(scene, "FrontWall", office, MeshShape::Box, {0.f, 1.5f, -2.55f}, {6.f, 3.f, 0.1f}, Wall);
+	Shape(scene, "LeftWall", office, MeshShape::Box, {-3.05f, 1.5f, 1.f}, {0.1f, 3.f, 7.f}, Wall);
+	Shape(scene, "RightWall", office, MeshShape::Box, {3.05f, 1.5f, 1.f}, {0.1f, 3.f, 7.f}, Wall);
+	Shape(scene, "Skirting", office, MeshShape::Box, {0.f, 0.06f, 4.48f}, {6.f, 0.12f, 0.04f}, DarkWood);
+
+	// The far wall: a notice board with pinned sheets, a clock, a door on the right.
+	Shape(scene, "Board", office, MeshShape::Box, {0.f, 1.8f, 4.47f}, {1.6f, 1.f, 0.04f}, {0.6f, 0.46f, 0.3f, 1.f});
+	Shape(scene, "Sheet0", office, MeshShape::Box, {-0.45f, 1.85f, 4.44f}, {0.3f, 0.4f, 0.01f}, {0.94f, 0.91f, 0.84f, 1.f});
+	Shape(scene, "Sheet1", office, MeshShape::Box, {0.05f, 1.75f, 4.44f}, {0.3f, 0.4f, 0.01f}, {0.9f, 0.86f, 0.76f, 1.f});
+	Shape(scene, "Sheet2", office, MeshShape::Box, {0.5f, 1.9f, 4.44f}, {0.3f, 0.3f, 0.01f}, {0.72f, 0.36f, 0.3f, 1.f});
+	GameObject* clock = Shape(scene, "Clock", office, MeshShape::Cylinder, {1.8f, 2.4f, 4.47f}, {0.36f, 0.04f, 0.36f},
+		{0.92f, 0.9f, 0.84f, 1.f});
+	clock->SetLocalEulerAngles({90.f, 0.f, 0.f});
+	Shape(scene, "Door", office, MeshShape::Box, {2.98f, 1.05f, 2.6f}, {0.06f, 2.1f, 1.f}, DarkWood);
+	Shape(scene, "Window", office, MeshShape::Box, {-2.98f, 1.8f, 1.6f}, {0.04f, 1.f, 1.6f}, {0.62f, 0.72f, 0.78f, 1.f});
+
+	// The desk between the two folders the answers are.
+	Shape(scene, "DeskTop", office, MeshShape::Box, {0.f, 0.93f, 2.f}, {3.f, 0.06f, 1.1f}, Wood);
+	for(int i = 0; i < 4; ++i)
+	{
+		const float x = i % 2 == 0 ? -1.4f : 1.4f;
+		const float z = i < 2 ? 1.52f : 2.48f;
+		Shape(scene, i == 0 ? "Leg0" : i == 1 ? "Leg1" : i == 2 ? "Leg2" : "Leg3", office, MeshShape::Box,
+			{x, 0.45f, z}, {0.08f, 0.9f, 0.08f}, DarkWood);
+	}
+	Shape(scene, "LampFoot", office, MeshShape::Cylinder, {0.f, 0.97f, 2.35f}, {0.2f, 0.03f, 0.2f}, {0.25f, 0.27f, 0.3f, 1.f});
+	Shape(scene, "LampArm", office, MeshShape::Box, {0.f, 1.17f, 2.35f}, {0.03f, 0.4f, 0.03f}, {0.25f, 0.27f, 0.3f, 1.f});
+	Shape(scene, "LampShade", office, MeshShape::Cylinder, {0.f, 1.4f, 2.3f}, {0.26f, 0.14f, 0.26f}, {0.44f, 0.52f, 0.42f, 1.f});
+	Shape(scene, "Chair", office, MeshShape::Box, {0.f, 0.5f, 3.05f}, {0.6f, 0.08f, 0.6f}, {0.2f, 0.2f, 0.22f, 1.f});
+	Shape(scene, "ChairBack", office, MeshShape::Box, {0.f, 0.95f, 3.33f}, {0.6f, 0.8f, 0.06f}, {0.2f, 0.2f, 0.22f, 1.f});
+	Shape(scene, "Cabinet", office, MeshShape::Box, {-2.6f, 0.6f, 3.6f}, {0.7f, 1.2f, 0.6f}, {0.47f, 0.5f, 0.5f, 1.f});
+	Shape(scene, "Plant", office, MeshShape::Cylinder, {2.5f, 0.25f, 3.8f}, {0.4f, 0.5f, 0.4f}, {0.6f, 0.42f, 0.3f, 1.f});
+	Shape(scene, "Leaves", office, MeshShape::Box, {2.5f, 0.75f, 3.8f}, {0.5f, 0.6f, 0.5f}, {0.36f, 0.45f, 0.3f, 1.f});
+}
+
+CutSceneAnchor* MakeAnchor(platform::Scene& scene, const char* name, Vec3 position, int id, CameraCutScene* camera,
+	Color folder)
 {
 	GameObject* object = Make(scene, name, nullptr, position);
 	object->AddComponent<platform::SphereCollider>()->radius = 0.35f;
@@ -51,6 +133,12 @@ CutSceneAnchor* MakeAnchor(platform::Scene& scene, const char* name, Vec3 positi
 	anchor->cam = camera;
 	anchor->FOV = 45;
 	anchor->outlines = {object->AddComponent<platform::Outline>()};
+	// The folder lying on the desk, and a brass edge under it while it is looked at.
+	GameObject* glow = Shape(scene, "Highlight", object, MeshShape::Box, {0.f, -0.13f, 0.f}, {0.58f, 0.02f, 0.44f},
+		Brass);
+	glow->SetActive(false);
+	anchor->objectsToActive = {glow};
+	Shape(scene, "Folder", object, MeshShape::Box, {0.f, -0.1f, 0.f}, {0.5f, 0.05f, 0.36f}, folder);
 	return anchor;
 }
 
@@ -96,22 +184,34 @@ void BuildIntroCutscene(platform::Scene& scene)
 	line->_point2 = camera->paper;
 	camera->_line = line;
 
-	MakeAnchor(scene, "AnswerLeft", {-1.2f, 1.1f, 2.f}, 1, camera);
-	MakeAnchor(scene, "AnswerRight", {1.2f, 1.1f, 2.f}, 2, camera);
+	BuildOffice(scene);
+	MakeAnchor(scene, "AnswerLeft", {-1.2f, 1.1f, 2.f}, 1, camera, {0.62f, 0.22f, 0.2f, 1.f});
+	MakeAnchor(scene, "AnswerRight", {1.2f, 1.1f, 2.f}, 2, camera, {0.86f, 0.8f, 0.66f, 1.f});
 
+	// The dialogue: the question at the top, the two answers under it (look at one and press the action
+	// button, or touch it), the action button at the foot and a mark at the centre of the view.
 	GameObject* ui = Make(scene, "CutSceneCanvas", nullptr);
-	GameObject* frame = Make(scene, "QuestionFrame", ui, {360.f, 1020.f, 0.f});
+	GameObject* frame = Make(scene, "QuestionFrame", ui, {360.f, 1110.f, 0.f});
 	auto* frameImage = frame->AddComponent<platform::Image>();
-	frameImage->size = {660.f, 220.f};
-	frameImage->color = {0.f, 0.f, 0.f, 0.7f};
-	auto* question = MakeText(scene, "Question", frame, {}, 30.f);
-	GameObject* answers = Make(scene, "Answers", ui, {360.f, 860.f, 0.f});
-	auto* left = MakeText(scene, "AnswerLeftText", answers, {-170.f, 0.f, 0.f}, 28.f);
-	auto* right = MakeText(scene, "AnswerRightText", answers, {170.f, 0.f, 0.f}, 28.f);
-	left->size = right->size = {300.f, 80.f};
-	GameObject* actionButton = Make(scene, "ActionButton", ui, {360.f, 160.f, 0.f});
-	actionButton->AddComponent<platform::Image>()->sprite = "ui/action_button";
+	frameImage->size = {660.f, 230.f};
+	frameImage->color = PanelColor;
+	MakePanel(scene, "QuestionRule", frame, {0.f, -113.f, 0.f}, {660.f, 4.f}, Brass);
+	auto* question = MakeText(scene, "Question", frame, {}, 32.f, {610.f, 200.f});
+	GameObject* answers = Make(scene, "Answers", ui, {360.f, 900.f, 0.f});
+	auto answerPanel = [&](const char* name, const char* textName, float x) {
+		platform::Image* panel = MakePanel(scene, name, answers, {x, 0.f, 0.f}, {320.f, 150.f}, PanelColor);
+		MakePanel(scene, "Edge", &panel->gameObject(), {0.f, -73.f, 0.f}, {320.f, 4.f}, Brass);
+		return MakeText(scene, textName, &panel->gameObject(), {}, 28.f, {290.f, 130.f});
+	};
+	auto* left = answerPanel("AnswerLeftPanel", "AnswerLeftText", -170.f);
+	auto* right = answerPanel("AnswerRightPanel", "AnswerRightText", 170.f);
+	GameObject* actionButton = Make(scene, "ActionButton", ui, {360.f, 170.f, 0.f});
+	auto* actionImage = actionButton->AddComponent<platform::Image>();
+	actionImage->sprite = "ui/action_button";
+	actionImage->size = {170.f, 170.f};
 	actionButton->AddComponent<platform::Button>()->onClick.AddListener([camera] { camera->Action(); });
+	auto* reticle = MakePanel(scene, "Reticle", ui, {360.f, 640.f, 0.f}, {28.f, 28.f}, {1.f, 1.f, 1.f, 0.8f});
+	reticle->sprite = "ui/reticle";
 	frame->SetActive(false);
 	answers->SetActive(false);
 
@@ -120,6 +220,10 @@ void BuildIntroCutscene(platform::Scene& scene)
 	dialogues->_dialogs = Content::Get().cutscene.introDialogs;
 	dialogues->_uiSettings = {answers, frame, actionButton, left, right, question};
 	camera->_dialogues = dialogues;
+	// A touch on an answer chooses it as looking at it and pressing the action button does.
+	for(auto [panel, side] : {std::pair{&left->gameObject(), "Left"}, std::pair{&right->gameObject(), "Right"}})
+		panel->Parent()->AddComponent<platform::Button>()->onClick.AddListener(
+			[dialogues, side] { dialogues->DialogAction(side); });
 	auto* calls = director->AddComponent<CallDialogs>();
 	calls->_dialogues = dialogues;
 	auto* relay = director->AddComponent<StartSound>();

@@ -80,10 +80,13 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 	_next = 0;
 	_spent = 0;
 	_quit = false;
+	_clickDown = false;
 	_failure.clear();
 	std::istringstream lines(text);
 	std::string line;
 	int number = 0;
+	// Where the pointer was left, for the moves that start from it.
+	Vec2 last{};
 	while (std::getline(lines, line))
 	{
 		++number;
@@ -103,10 +106,26 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			step.kind = kind;
 			_steps.push_back(step);
 		};
-		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene")
+		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene" || verb == "click")
 		{
 			if (!(words >> step.name))
 				return fail(verb + " needs a name");
+		}
+		if (verb == "clickuntil")
+		{
+			std::string frames;
+			if (!(words >> step.name >> frames))
+				return fail("clickuntil needs a scene, a number of frames and objects");
+			std::istringstream number(frames);
+			if (!(number >> step.count) || step.count < 0 || step.count > MaxCount)
+				return fail("clickuntil needs a number of frames");
+			std::string object;
+			while (words >> object)
+				step.objects.push_back(object);
+			if (step.objects.empty())
+				return fail("clickuntil needs objects to tap");
+			add(Step::Kind::ClickUntil);
+			continue;
 		}
 		std::vector<float> args;
 		if (!Numbers(words, args))
@@ -124,10 +143,39 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			step.count = count(0, DefaultSceneFrames);
 			add(Step::Kind::Scene);
 		}
+		else if (verb == "click" && args.size() <= 1)
+		{
+			step.count = count(0, DefaultSceneFrames);
+			add(Step::Kind::Click);
+		}
 		else if (verb == "tap" && args.size() == 2)
 		{
-			step.position = {args[0], args[1]};
+			step.position = last = {args[0], args[1]};
 			add(Step::Kind::PointerDown);
+			add(Step::Kind::PointerUp);
+		}
+		else if (verb == "press" && args.size() == 2)
+		{
+			step.position = last = {args[0], args[1]};
+			add(Step::Kind::PointerDown);
+		}
+		else if (verb == "move" && (args.size() == 2 || args.size() == 3))
+		{
+			const Vec2 from = last;
+			const Vec2 to{args[0], args[1]};
+			const int moves = count(2, DefaultDragSteps);
+			if (moves < 1 || moves > 10000)
+				return fail("move steps must be 1 to 10000");
+			for (int i = 1; i <= moves; ++i)
+			{
+				step.position = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves));
+				add(Step::Kind::PointerMove);
+			}
+			last = to;
+		}
+		else if (verb == "release" && args.empty())
+		{
+			step.position = last;
 			add(Step::Kind::PointerUp);
 		}
 		else if (verb == "drag" && (args.size() == 4 || args.size() == 5))
@@ -145,6 +193,7 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 				add(Step::Kind::PointerMove);
 			}
 			add(Step::Kind::PointerUp);
+			last = to;
 		}
 		else if (verb == "key" && args.empty())
 		{
@@ -219,8 +268,75 @@ void InputScript::Feed()
 		{
 			const GameObject* object = SceneManager::ActiveScene().Find(step.name);
 			const Text* text = object ? TextOn(*object) : nullptr;
-			_output.push_back("Text " + step.name + ": " + (text ? text->PlainText() : std::string("(none)")));
+			const bool shown = text && text->IsActiveAndEnabled();
+			_output.push_back("Text " + step.name + (shown ? "" : " (hidden)") + ": "
+				+ (text ? text->PlainText() : std::string("(none)")));
 			break;
+		}
+		case Step::Kind::Click:
+		{
+			if (_clickDown)
+			{
+				Input::FeedPointerUp(_clickAt);
+				_clickDown = false;
+				++_next;
+				_spent = 0;
+				return;
+			}
+			const GameObject* object = SceneManager::ActiveScene().Find(step.name);
+			if (!object || !object->ActiveInHierarchy())
+			{
+				if (_spent >= step.count)
+				{
+					_failure = "script line " + std::to_string(step.line) + ": no shown object " + step.name
+						+ " in " + std::to_string(step.count) + " frames (scene " + SceneManager::ActiveScene().Name()
+						+ ")";
+					return;
+				}
+				++_spent;
+				return;
+			}
+			_clickAt = object->Position().XY();
+			Input::FeedPointerDown(_clickAt);
+			_clickDown = true;
+			return;
+		}
+		case Step::Kind::ClickUntil:
+		{
+			constexpr int TapEvery = 12;
+			if (_clickDown)
+			{
+				Input::FeedPointerUp(_clickAt);
+				_clickDown = false;
+				++_spent;
+				return;
+			}
+			if (SceneManager::ActiveScene().Name() == step.name)
+				break;
+			if (_spent >= step.count)
+			{
+				_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
+					+ " did not come in " + std::to_string(step.count) + " frames (still in "
+					+ SceneManager::ActiveScene().Name() + ")";
+				return;
+			}
+			++_spent;
+			if (_spent % TapEvery != 0)
+				return;
+			for (std::size_t i = 0; i < step.objects.size(); ++i)
+			{
+				const std::string& name = step.objects[(_clickTurn + i) % step.objects.size()];
+				const GameObject* object = SceneManager::ActiveScene().Find(name);
+				if (object && object->ActiveInHierarchy())
+				{
+					_clickTurn = (_clickTurn + i + 1) % step.objects.size();
+					_clickAt = object->Position().XY();
+					Input::FeedPointerDown(_clickAt);
+					_clickDown = true;
+					return;
+				}
+			}
+			return;
 		}
 		case Step::Kind::Quit:
 			_quit = true;

@@ -16,10 +16,18 @@ namespace platform {
 //   frames N                  let N frames pass
 //   scene NAME [N]            wait until the scene NAME is active, failing after N frames (600)
 //   tap X Y                   press and release there (two frames)
+//   click OBJECT [N]          tap the middle of the shown object of that name, waiting for it to be
+//                             shown, failing after N frames (600)
 //   drag X1 Y1 X2 Y2 [N]      press, move in N steps (10), release: N + 2 frames
+//   clickuntil SCENE N OBJECT...
+//                             until the scene SCENE is active, tap whichever of the objects is shown
+//                             (in turn, a tap every few frames), failing after N frames
+//   press X Y / move X Y [N] / release
+//                             the same in parts, to look at the screen while the pointer is held
 //   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space or Backspace
 //   screenshot FILE           save this frame's picture
-//   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it
+//   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
+//                             "Text OBJECT (hidden): ..." when it is not shown
 //   quit                      end the run (the end of the script does too)
 class InputScript {
 public:
@@ -53,6 +61,8 @@ private:
 			KeyUp,
 			Screenshot,
 			Text,
+			Click,
+			ClickUntil,
 			Quit
 		};
 		Kind kind = Kind::Frames;
@@ -60,6 +70,7 @@ private:
 		Vec2 position;
 		Key key = Key::Left;
 		std::string name;
+		std::vector<std::string> objects;
 		int line = 0;
 	};
 
@@ -68,6 +79,11 @@ private:
 	// Frames already spent on the current step.
 	int _spent = 0;
 	bool _quit = false;
+	// A click pressed in the last frame, to be released where it was pressed.
+	bool _clickDown = false;
+	Vec2 _clickAt;
+	// The object of a clickuntil step tapped last.
+	std::size_t _clickTurn = 0;
 	std::string _failure;
 	std::string _screenshot;
 	std::vector<std::string> _output;

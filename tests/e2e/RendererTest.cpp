@@ -1,12 +1,16 @@
 #include "e2e/VirtualDisplay.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Layers.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Slider.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
 #include "platform/window/Window.h"
 #include "support/TempDir.h"
@@ -116,6 +120,27 @@ protected:
 		auto* camera = scene->CreateObject("Camera")->AddComponent<Camera>();
 		camera->backgroundColor = background;
 		return camera;
+	}
+
+	// A perspective camera five units in front of the origin, looking at it.
+	Camera* AddRoomCamera(Color background)
+	{
+		Camera* camera = AddCamera(background);
+		camera->orthographic = false;
+		camera->fieldOfView = 60.0f;
+		camera->gameObject().SetPosition({0, 0, -5});
+		return camera;
+	}
+
+	MeshRenderer* AddMesh(const char* name, MeshShape shape, Vec3 at, Vec3 scale, Color color, GameObject* parent = nullptr)
+	{
+		GameObject* object = scene->CreateObject(name, parent);
+		object->SetLocalPosition(at);
+		object->SetLocalScale(scale);
+		auto* mesh = object->AddComponent<MeshRenderer>();
+		mesh->shape = shape;
+		mesh->color = color;
+		return mesh;
 	}
 
 	std::unique_ptr<test::VirtualDisplay> display;
@@ -263,4 +288,121 @@ TEST_F(WindowRenderer, ScreenshotSavesWhatWasDrawn)
 	EXPECT_EQ(saved.rgba, pixels.rgba);
 	EXPECT_FALSE(Renderer::SaveScreenshot(content / "no/such/folder/shot.png", error));
 	EXPECT_FALSE(error.empty());
+}
+
+TEST_F(WindowRenderer, AHighlightedObjectShowsItsOutlineColourAroundItsShapes)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	// The outline sits on the parent; the box is its child.
+	GameObject* desk = scene->CreateObject("Desk");
+	auto* outline = desk->AddComponent<Outline>();
+	outline->color = {1, 0, 1, 1};
+	outline->width = 8.0f;
+	AddMesh("Box", MeshShape::Box, {0, 0, 0}, Vec3::One(), {0, 1, 0}, desk);
+
+	// The silhouette is the box's front face; 4 reference pixels past its right and top edges lies the
+	// middle of the ring, 30 past them the background.
+	const Vec3 corner = camera->WorldToScreenPoint({0.5f, 0.5f, -0.5f});
+	const Vec2 centre = camera->WorldToScreenPoint({0, 0, 0}).XY();
+	const Vec2 right{corner.x + 4, centre.y};
+	const Vec2 above{centre.x, corner.y + 4};
+	const Vec2 far{corner.x + 30, centre.y};
+	const Rgb Magenta{255, 0, 255};
+
+	struct Case
+	{
+		const char* what;
+		bool highlighted;
+		bool enabled;
+		bool ring;
+	};
+	const Case cases[] = {
+		{"highlighted", true, true, true},
+		{"not highlighted", false, true, false},
+		{"highlighted but switched off", true, false, false},
+	};
+	for (const Case& c : cases)
+	{
+		outline->highlighted = c.highlighted;
+		outline->SetEnabled(c.enabled);
+		Draw();
+		const Rgb inside = At(centre);
+		EXPECT_GT(inside.g, 100) << c.what << ": the box itself is drawn, " << Show(inside);
+		EXPECT_LT(inside.r, 20) << c.what << ": the box is not covered by its outline, " << Show(inside);
+		for (Vec2 point : {right, above})
+			EXPECT_TRUE(Near(At(point), c.ring ? Magenta : Black)) << c.what << ": " << Show(At(point));
+		EXPECT_TRUE(Near(At(far), Black)) << c.what << ": the ring is as wide as asked, " << Show(At(far));
+	}
+}
+
+TEST_F(WindowRenderer, MeshesAndWorldPicturesShowTheirPictures)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	// A quad wearing the green picture, left; a box wearing the red one, right, tinted white.
+	AddMesh("Poster", MeshShape::Quad, {-1, 1, 0}, {1.2f, 1.2f, 1.2f}, Color::White())->sprite = "test/dot";
+	AddMesh("Crate", MeshShape::Box, {1, 1, 0}, Vec3::One(), Color::White())->sprite = "test/square";
+	// A document lying in front of a grey board: a picture on the board's child, 0.64 units wide.
+	MeshRenderer* board = AddMesh("Board", MeshShape::Box, {0, -1.2f, 0}, {2, 1, 0.2f}, {0.5f, 0.5f, 0.5f});
+	GameObject* document = scene->CreateObject("Document", &board->gameObject());
+	// Kept at its own size whatever the board's scale.
+	document->SetLocalScale({4, 8, 40});
+	document->SetLocalPosition({0, 0, -0.6f});
+	document->AddComponent<SpriteRenderer>()->sprite = "test/dot";
+	Draw();
+
+	const Rgb poster = At(camera->WorldToScreenPoint({-1, 1, 0}).XY());
+	EXPECT_GT(poster.g, 120) << Show(poster);
+	EXPECT_LT(poster.r + poster.b, 30) << Show(poster);
+	const Rgb crate = At(camera->WorldToScreenPoint({1, 1, -0.5f}).XY());
+	EXPECT_GT(crate.r, 120) << Show(crate);
+	EXPECT_LT(crate.g + crate.b, 30) << Show(crate);
+	// World pictures are not shaded.
+	const Rgb picture = At(camera->WorldToScreenPoint({0, -1.2f, -0.12f}).XY());
+	EXPECT_TRUE(Near(picture, Green)) << Show(picture);
+	// Beside the document, the grey board.
+	const Rgb beside = At(camera->WorldToScreenPoint({0.8f, -1.2f, -0.1f}).XY());
+	EXPECT_TRUE(Near(beside, {beside.r, beside.r, beside.r}, 5) && beside.r > 40) << Show(beside);
+}
+
+TEST_F(WindowRenderer, ParticlesAppearAfterSomeFramesAndLinesAreDrawn)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	auto* sparks = scene->CreateObject("Sparks")->AddComponent<ParticleSystem>();
+	sparks->gameObject().SetPosition({-1, 1, 0});
+	sparks->rate = 120.0f;
+	sparks->speed = 0.0f;
+	sparks->lifetime = 5.0f;
+	sparks->startSize = sparks->endSize = 0.6f;
+	sparks->startColor = sparks->endColor = {1, 1, 0, 1};
+	auto* line = scene->CreateObject("Guide")->AddComponent<LineRenderer>();
+	line->points = {{-2, -1, 0}, {2, -1, 0}};
+	line->width = 0.3f;
+	line->color = {0, 1, 1, 1};
+
+	const Vec2 spark = camera->WorldToScreenPoint({-1, 1, 0}).XY();
+	Draw();
+	EXPECT_TRUE(Near(At(spark), Black)) << "no particle before the first frame: " << Show(At(spark));
+	for (int frame = 0; frame < 10; ++frame)
+		sparks->Simulate(1.0f / 60.0f);
+	Draw();
+	EXPECT_TRUE(Near(At(spark), Yellow)) << Show(At(spark));
+
+	const Rgb onLine = At(camera->WorldToScreenPoint({1, -1, 0}).XY());
+	EXPECT_TRUE(Near(onLine, {0, 255, 255})) << Show(onLine);
+	const Rgb offLine = At(camera->WorldToScreenPoint({1, -0.6f, 0}).XY());
+	EXPECT_TRUE(Near(offLine, Black)) << Show(offLine);
+}
+
+TEST_F(WindowRenderer, ShapesAreLitByOneLightFromAboveOverAnAmbientLight)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	camera->gameObject().SetPosition({0, 3, -5});
+	camera->gameObject().SetRotation(Quat::LookRotation(Vec3{0, -3, 5}));
+	AddMesh("Box", MeshShape::Box, {0, 0, 0}, Vec3::One(), Color::White());
+	Draw();
+	// The top faces the light more than the front does; neither falls below the ambient light.
+	const Rgb top = At(camera->WorldToScreenPoint({0, 0.5f, 0}).XY());
+	const Rgb front = At(camera->WorldToScreenPoint({0, 0, -0.5f}).XY());
+	EXPECT_TRUE(Near(top, {228, 228, 228}, 6)) << Show(top);
+	EXPECT_TRUE(Near(front, {184, 184, 184}, 6)) << Show(front);
 }

@@ -47,6 +47,7 @@
 #include "turn/Parametrs.h"
 #include "turn/Swipe.h"
 #include "world/EventsManager.h"
+#include "world/Extentions.h"
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/Storage.h"
@@ -218,6 +219,14 @@ public:
 	Swipe* swipe = nullptr;
 	LoadMenu* loadMenu = nullptr;
 	CameraControl* cam = nullptr;
+	Text* daysText = nullptr;
+
+	void Start() override
+	{
+		// The day counter from the start, as the turn writes it when a day passes.
+		if(daysText && daysText->text.empty())
+			daysText->text = "Day " + std::to_string(platform::Prefs::GetInt("PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId())));
+	}
 
 	void Update() override
 	{
@@ -610,6 +619,7 @@ void BuildGameSceneNew(Scene& scene)
 	table->swipe = swipe;
 	table->loadMenu = loadMenu;
 	table->cam = cam;
+	table->daysText = daysText;
 
 	// --- Wiring ---
 	pull->GameManager = manager;

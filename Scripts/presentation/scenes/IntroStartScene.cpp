@@ -26,31 +26,31 @@ void BuildIntroStartScene(platform::Scene& scene)
 	picture->sprite = "backgrounds/site_night";
 
 	GameObject* titleObject = scene.CreateObject("Title");
-	titleObject->SetLocalPosition({360, 930, 0});
+	titleObject->SetLocalPosition({360, 1090, 0});
 	auto* title = titleObject->AddComponent<platform::Text>();
-	title->size = {640, 160};
-	title->fontSize = 64;
+	title->size = {640, 120};
+	title->fontSize = 72;
 	title->color = {0.93f, 0.9f, 0.82f, 1.0f};
 	languages->textToTranslate.push_back({title, "GameTitle"});
 
 	GameObject* taglineObject = scene.CreateObject("Tagline");
-	taglineObject->SetLocalPosition({360, 820, 0});
+	taglineObject->SetLocalPosition({360, 980, 0});
 	auto* tagline = taglineObject->AddComponent<platform::Text>();
-	tagline->size = {600, 120};
+	tagline->size = {600, 100};
 	tagline->fontSize = 30;
 	tagline->color = {0.75f, 0.73f, 0.68f, 1.0f};
 	languages->textToTranslate.push_back({tagline, "GameTagline"});
 
 	GameObject* begin = scene.CreateObject("Begin");
-	begin->SetLocalPosition({360, 260, 0});
+	begin->SetLocalPosition({360, 180, 0});
 	auto* image = begin->AddComponent<platform::Image>();
-	image->size = {320, 96};
-	image->color = {0.82f, 0.7f, 0.3f, 1.0f};
+	image->size = {360, 100};
+	image->color = {0.77f, 0.63f, 0.33f, 1.0f};
 	auto* start = begin->AddComponent<StartCutScene>();
 	begin->AddComponent<platform::Button>()->onClick.AddListener([start] { start->StartCutSceneMethod(); });
 	GameObject* labelObject = scene.CreateObject("BeginLabel", begin);
 	auto* label = labelObject->AddComponent<platform::Text>();
-	label->color = platform::Color::Black();
+	label->color = {0.16f, 0.14f, 0.12f, 1.0f};
 	label->size = image->size;
 	label->fontSize = 36;
 	languages->textToTranslate.push_back({label, "Begin"});

@@ -66,27 +66,36 @@ void BuildLoaderScene(Scene& scene)
 	randomImage->isLoad = true;
 	randomImage->sprites = MenuBackgrounds();
 
-	Text* loading = AddLabel(scene, "LoadingText", canvas, {Width / 2, 220, 0}, 36);
+	// The foot of the screen: a dark band with the word and the bar.
+	AddPicture(scene, "LoadingBand", canvas, {Width / 2, 150, 0}, {Width, 300}, {0.08f, 0.09f, 0.1f, 0.72f});
+	Text* loading = AddLabel(scene, "LoadingText", canvas, {Width / 2, 215, 0}, 34);
+	loading->size = {560, 56};
+	loading->color = {0.93f, 0.9f, 0.82f, 1.0f};
 	languages->textToTranslate.push_back({loading, "Loading"});
 
-	AddPicture(scene, "ProgressFrame", canvas, {Width / 2, 160, 0}, {520, 28}, {0.15f, 0.16f, 0.18f, 1.0f});
-	Image* bar = AddPicture(scene, "ProgressBar", canvas, {Width / 2, 160, 0}, {512, 20}, {0.82f, 0.7f, 0.3f, 1.0f});
+	AddPicture(scene, "ProgressFrame", canvas, {Width / 2, 140, 0}, {528, 32}, {0.77f, 0.63f, 0.33f, 0.6f});
+	AddPicture(scene, "ProgressTrack", canvas, {Width / 2, 140, 0}, {520, 24}, {0.12f, 0.13f, 0.15f, 1.0f});
+	Image* bar = AddPicture(scene, "ProgressBar", canvas, {Width / 2, 140, 0}, {512, 16}, {0.77f, 0.63f, 0.33f, 1.0f});
 	bar->fillAmount = 0.0f;
 
 	// The offer to continue an ending, hidden until the loader finds one.
 	GameObject* toEndings = scene.CreateObject("ToEndings", canvas);
 	toEndings->SetActive(false);
-	AddPicture(scene, "Panel", toEndings, {Width / 2, Height / 2, 0}, {600, 360}, {0.0f, 0.0f, 0.0f, 0.85f});
-	Text* offer = AddLabel(scene, "OfferText", toEndings, {Width / 2, Height / 2 + 70, 0}, 34);
-	offer->size = {540, 160};
+	AddPicture(scene, "Shade", toEndings, {Width / 2, Height / 2, 0}, {Width, Height}, {0.04f, 0.05f, 0.06f, 0.6f});
+	AddPicture(scene, "Panel", toEndings, {Width / 2, Height / 2, 0}, {620, 400}, {0.16f, 0.17f, 0.19f, 0.97f});
+	AddPicture(scene, "PanelRule", toEndings, {Width / 2, Height / 2 + 198, 0}, {620, 4}, {0.77f, 0.63f, 0.33f, 1.0f});
+	Text* offer = AddLabel(scene, "OfferText", toEndings, {Width / 2, Height / 2 + 70, 0}, 32);
+	offer->size = {540, 180};
+	offer->color = {0.93f, 0.9f, 0.82f, 1.0f};
 	languages->textToTranslate.push_back({offer, "ContinueEnding"});
-	Image* buttonImage = AddPicture(scene, "ContinueButton", toEndings, {Width / 2, Height / 2 - 90, 0}, {320, 90},
-		{0.82f, 0.7f, 0.3f, 1.0f});
+	Image* buttonImage = AddPicture(scene, "ContinueButton", toEndings, {Width / 2, Height / 2 - 105, 0}, {320, 90},
+		{0.77f, 0.63f, 0.33f, 1.0f});
 	GameObject& button = buttonImage->gameObject();
 	auto* startScene = button.AddComponent<StartSceneString>();
 	button.AddComponent<platform::Button>()->onClick.AddListener([startScene] { startScene->EndGame(); });
 	Text* continueText = AddLabel(scene, "ContinueText", &button, {}, 32);
-	continueText->color = platform::Color::Black();
+	continueText->size = {300, 80};
+	continueText->color = {0.16f, 0.14f, 0.12f, 1.0f};
 	languages->textToTranslate.push_back({continueText, "Continue"});
 
 	auto* loader = scene.CreateObject("Loader")->AddComponent<Loading_ProgressBar>();

@@ -32,7 +32,7 @@ namespace {
 	const Color Gold{0.77f, 0.63f, 0.33f, 1.0f};
 	const Color Ink{0.16f, 0.14f, 0.12f, 1.0f};
 	const Color Shade{0.04f, 0.05f, 0.06f, 0.8f};
-	const Color Panel{0.16f, 0.17f, 0.19f, 0.97f};
+	const Color Panel{0.16f, 0.17f, 0.19f, 1.0f};
 	const Color Light{0.93f, 0.9f, 0.82f, 1.0f};
 
 	Text* AddLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, float size,
@@ -98,8 +98,12 @@ namespace {
 		// The panel over a darkened menu: header, the language and the quality, and the way back.
 		GameObject* panel = scene.CreateObject("SettingsPanel", canvas);
 		panel->SetActive(false);
-		AddPicture(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0}, {Width, Height}, Shade);
-		AddPicture(scene, "SettingsCard", panel, {Width / 2, 650, 0}, {640, 760}, Panel);
+		// The darkened menu takes every touch, so nothing under the panel is pressed through it; a touch
+		// beside the card closes the panel, one on the card does nothing.
+		platform::Button* outside = AddPicture(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0},
+			{Width, Height}, Shade)->gameObject().AddComponent<platform::Button>();
+		AddPicture(scene, "SettingsCard", panel, {Width / 2, 650, 0}, {640, 760}, Panel)
+			->gameObject().AddComponent<platform::Button>();
 		AddPicture(scene, "SettingsCardRule", panel, {Width / 2, 900, 0}, {560, 3}, Gold);
 		Text* header = AddLabel(scene, "SettingsHeader", panel, {Width / 2, 960, 0}, 44, Light);
 		header->size = {560, 70};
@@ -120,6 +124,7 @@ namespace {
 		auto* toggle = panel->AddComponent<ActiveChange>();
 		toggle->objectToChange = panel;
 		open->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
+		outside->onClick.AddListener([panel] { panel->SetActive(false); });
 		AddButton(scene, "SettingsClose", panel, {Width / 2, 370, 0}, {300, 90}, &label)
 			->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
 		label->fontSize = 32;
