@@ -112,11 +112,12 @@ void BuildOffice(platform::Scene& scene)
 		Shape(scene, i == 0 ? "Leg0" : i == 1 ? "Leg1" : i == 2 ? "Leg2" : "Leg3", office, MeshShape::Box,
 			{x, 0.45f, z}, {0.08f, 0.9f, 0.08f}, DarkWood);
 	}
-	Shape(scene, "LampFoot", office, MeshShape::Cylinder, {0.f, 0.97f, 2.35f}, {0.2f, 0.03f, 0.2f}, {0.25f, 0.27f, 0.3f, 1.f});
-	Shape(scene, "LampArm", office, MeshShape::Box, {0.f, 1.17f, 2.35f}, {0.03f, 0.4f, 0.03f}, {0.25f, 0.27f, 0.3f, 1.f});
-	Shape(scene, "LampShade", office, MeshShape::Cylinder, {0.f, 1.4f, 2.3f}, {0.26f, 0.14f, 0.26f}, {0.44f, 0.52f, 0.42f, 1.f});
-	Shape(scene, "Chair", office, MeshShape::Box, {0.f, 0.5f, 3.05f}, {0.6f, 0.08f, 0.6f}, {0.2f, 0.2f, 0.22f, 1.f});
-	Shape(scene, "ChairBack", office, MeshShape::Box, {0.f, 0.95f, 3.33f}, {0.6f, 0.8f, 0.06f}, {0.2f, 0.2f, 0.22f, 1.f});
+	Shape(scene, "LampFoot", office, MeshShape::Cylinder, {-1.25f, 0.97f, 2.35f}, {0.2f, 0.03f, 0.2f}, {0.25f, 0.27f, 0.3f, 1.f});
+	Shape(scene, "LampArm", office, MeshShape::Box, {-1.25f, 1.17f, 2.35f}, {0.03f, 0.4f, 0.03f}, {0.25f, 0.27f, 0.3f, 1.f});
+	Shape(scene, "LampShade", office, MeshShape::Cylinder, {-1.25f, 1.4f, 2.3f}, {0.26f, 0.14f, 0.26f}, {0.44f, 0.52f, 0.42f, 1.f});
+	Shape(scene, "Chair", office, MeshShape::Box, {0.f, 0.5f, 3.05f}, {0.6f, 0.08f, 0.6f}, {0.3f, 0.3f, 0.33f, 1.f});
+	Shape(scene, "ChairBack", office, MeshShape::Box, {0.f, 0.95f, 3.33f}, {0.6f, 0.8f, 0.06f}, {0.3f, 0.3f, 0.33f, 1.f});
+	Shape(scene, "Phone", office, MeshShape::Box, {1.2f, 1.0f, 2.4f}, {0.26f, 0.08f, 0.2f}, {0.2f, 0.2f, 0.22f, 1.f});
 	Shape(scene, "Cabinet", office, MeshShape::Box, {-2.6f, 0.6f, 3.6f}, {0.7f, 1.2f, 0.6f}, {0.47f, 0.5f, 0.5f, 1.f});
 	Shape(scene, "Plant", office, MeshShape::Cylinder, {2.5f, 0.25f, 3.8f}, {0.4f, 0.5f, 0.4f}, {0.6f, 0.42f, 0.3f, 1.f});
 	Shape(scene, "Leaves", office, MeshShape::Box, {2.5f, 0.75f, 3.8f}, {0.5f, 0.6f, 0.5f}, {0.36f, 0.45f, 0.3f, 1.f});
@@ -185,8 +186,9 @@ void BuildIntroCutscene(platform::Scene& scene)
 	camera->_line = line;
 
 	BuildOffice(scene);
-	MakeAnchor(scene, "AnswerLeft", {-1.2f, 1.1f, 2.f}, 1, camera, {0.62f, 0.22f, 0.2f, 1.f});
-	MakeAnchor(scene, "AnswerRight", {1.2f, 1.1f, 2.f}, 2, camera, {0.86f, 0.8f, 0.66f, 1.f});
+	// The red folder on the left of the desk, the thin one on the right: a small turn from the middle.
+	MakeAnchor(scene, "AnswerLeft", {-0.9f, 1.1f, 1.95f}, 1, camera, {0.62f, 0.22f, 0.2f, 1.f});
+	MakeAnchor(scene, "AnswerRight", {0.9f, 1.1f, 1.95f}, 2, camera, {0.86f, 0.8f, 0.66f, 1.f});
 
 	// The dialogue: the question at the top, the two answers under it (look at one and press the action
 	// button, or touch it), the action button at the foot and a mark at the centre of the view.
@@ -198,13 +200,18 @@ void BuildIntroCutscene(platform::Scene& scene)
 	MakePanel(scene, "QuestionRule", frame, {0.f, -113.f, 0.f}, {660.f, 4.f}, Brass);
 	auto* question = MakeText(scene, "Question", frame, {}, 32.f, {610.f, 200.f});
 	GameObject* answers = Make(scene, "Answers", ui, {360.f, 900.f, 0.f});
-	auto answerPanel = [&](const char* name, const char* textName, float x) {
+	// Each answer shows which way its folder lies.
+	auto answerPanel = [&](const char* name, const char* textName, float x, const char* arrow) {
 		platform::Image* panel = MakePanel(scene, name, answers, {x, 0.f, 0.f}, {320.f, 150.f}, PanelColor);
 		MakePanel(scene, "Edge", &panel->gameObject(), {0.f, -73.f, 0.f}, {320.f, 4.f}, Brass);
-		return MakeText(scene, textName, &panel->gameObject(), {}, 28.f, {290.f, 130.f});
+		platform::Text* way = MakeText(scene, "Way", &panel->gameObject(), {x < 0.f ? -138.f : 138.f, -50.f, 0.f},
+			24.f, {30.f, 30.f});
+		way->text = arrow;
+		way->color = Brass;
+		return MakeText(scene, textName, &panel->gameObject(), {0.f, 8.f, 0.f}, 28.f, {280.f, 110.f});
 	};
-	auto* left = answerPanel("AnswerLeftPanel", "AnswerLeftText", -170.f);
-	auto* right = answerPanel("AnswerRightPanel", "AnswerRightText", 170.f);
+	auto* left = answerPanel("AnswerLeftPanel", "AnswerLeftText", -170.f, "\u25C0");
+	auto* right = answerPanel("AnswerRightPanel", "AnswerRightText", 170.f, "\u25B6");
 	GameObject* actionButton = Make(scene, "ActionButton", ui, {360.f, 170.f, 0.f});
 	auto* actionImage = actionButton->AddComponent<platform::Image>();
 	actionImage->sprite = "ui/action_button";

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <climits>
 
 #include "DialogsCommand.h"
 #include "content/Content.h"
@@ -49,6 +50,57 @@ int DumpSave(const std::string& key)
 	return 0;
 }
 
+// Writes one key of the save, typed as asked; a key already held under another type is refused, as
+// the game would refuse it.
+int SetSaveKey(const std::string& key, const std::string& value, const std::string& type)
+{
+	const auto file = platform::Device::DataDir() / "save.db";
+	std::size_t used = 0;
+	long long number = 0;
+	float real = 0.f;
+	try
+	{
+		if(type == "int")
+			number = std::stoll(value, &used);
+		else if(type == "float")
+			real = std::stof(value, &used);
+		else
+			used = value.size();
+	}
+	catch(const std::exception&)
+	{
+		used = 0;
+	}
+	if(used != value.size() || (type == "int" && (number < INT_MIN || number > INT_MAX)))
+	{
+		std::cerr << "Not " << (type == "int" ? "an int" : "a float") << ": " << value << std::endl;
+		return 2;
+	}
+	std::filesystem::create_directories(file.parent_path());
+	const auto opened = platform::Prefs::Open(file);
+	if(!opened.message.empty())
+		std::cerr << opened.message << std::endl;
+	if(!opened.ok)
+		return 1;
+	using Type = platform::Prefs::Type;
+	const Type wanted = type == "int" ? Type::Int : type == "float" ? Type::Float : Type::String;
+	const auto held = platform::Prefs::KeyType(key);
+	if(held && *held != wanted)
+	{
+		std::cerr << key << " is held under another type than " << type << std::endl;
+		platform::Prefs::Close();
+		return 1;
+	}
+	if(type == "int")
+		platform::Prefs::SetInt(key, static_cast<int>(number));
+	else if(type == "float")
+		platform::Prefs::SetFloat(key, real);
+	else
+		platform::Prefs::SetString(key, value);
+	platform::Prefs::Close();
+	return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +121,14 @@ int main(int argc, char** argv)
 	auto* save = app.add_subcommand("save", "Show the keys of the save file");
 	std::string prefix;
 	save->add_option("prefix", prefix, "Show only keys that start with this");
+
+	auto* set = app.add_subcommand("set", "Write one key of the save file");
+	std::string setKey;
+	std::string setValue;
+	std::string setType = "int";
+	set->add_option("key", setKey, "The key")->required();
+	set->add_option("value", setValue, "The value")->required();
+	set->add_option("--type", setType, "int, float or string")->check(CLI::IsMember({"int", "float", "string"}));
 
 	auto* dialogs = app.add_subcommand("dialogs", "Export card texts to Scripts/dialogs.txt in the data folder");
 	int dialogsFirst = 0;
@@ -92,6 +152,8 @@ int main(int argc, char** argv)
 		return Validate(validateDir.empty() ? contentDir : validateDir);
 	if(*save)
 		return DumpSave(prefix);
+	if(*set)
+		return SetSaveKey(setKey, setValue, setType);
 	if(*dialogs)
 		return ExportDialogs(contentDir, dialogsFirst, dialogsLast, dialogsSprite, dialogsLocale);
 	return 0;

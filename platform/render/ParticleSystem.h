@@ -49,7 +49,7 @@ public:
 	Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
 	float startSize = 0.1f;
 	float endSize = 0.1f;
-	// Empty draws plain squares.
+	// Empty draws round dots with a soft edge.
 	Sprite sprite;
 	// Among the world's pictures, lines and particles, higher orders draw on top.
 	int sortingOrder = 0;

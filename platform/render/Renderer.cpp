@@ -28,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -201,6 +202,8 @@ void main()
 		Mask mask;
 		std::array<Mesh, 4> meshes{};
 		Texture white;
+		// What particles without a picture look like: a round dot with a soft edge.
+		Texture dot;
 		std::unordered_map<std::string, Texture> pictures;
 		TextCache text;
 		int drawableWidth = 0;
@@ -670,7 +673,8 @@ void main()
 			else if (item.particles)
 			{
 				Billboards::AddParticles(*item.particles, view, state.batchVertices);
-				DrawBatch(state, viewProjection, Picture(state, item.particles->sprite).id);
+				const GLuint texture = item.particles->sprite.empty() ? state.dot.id : Picture(state, item.particles->sprite).id;
+				DrawBatch(state, viewProjection, texture);
 			}
 			else if (item.line)
 			{
@@ -721,6 +725,7 @@ void main()
 			DeleteTexture(texture.id);
 		state.pictures.clear();
 		DeleteTexture(state.white.id);
+		DeleteTexture(state.dot.id);
 		for (Mesh& mesh : state.meshes)
 		{
 			glDeleteBuffers(1, &mesh.vbo);
@@ -805,6 +810,27 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 	state->white.width = 1;
 	state->white.height = 1;
+
+	// Solid to half its radius, then fading out to the edge.
+	constexpr int DotSize = 32;
+	std::vector<std::uint8_t> dot;
+	for (int y = 0; y < DotSize; ++y)
+		for (int x = 0; x < DotSize; ++x)
+		{
+			const float dx = (static_cast<float>(x) + 0.5f) / (DotSize * 0.5f) - 1.0f;
+			const float dy = (static_cast<float>(y) + 0.5f) / (DotSize * 0.5f) - 1.0f;
+			const float alpha = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 2.0f, 0.0f, 1.0f);
+			dot.insert(dot.end(), {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))});
+		}
+	glGenTextures(1, &state->dot.id);
+	glBindTexture(GL_TEXTURE_2D, state->dot.id);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, DotSize, DotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+	state->dot.width = DotSize;
+	state->dot.height = DotSize;
 
 	for (const Program* program : {&state->quad, &state->mesh, &state->batch, &state->outline})
 	{

@@ -10,7 +10,9 @@ namespace platform {
 class Scene;
 
 // Draws a scene into the window's OpenGL context, reading the scene and never changing it: each camera's
-// shapes and pictures, then the UI in the 720x1280 reference canvas, letterboxed in the window. Pictures
+// shapes, pictures, lines and particles, lit by one light over an ambient light, with a ring around the
+// highlighted ones (laid over the world, so that it shows through whatever stands in front), then the
+// UI in the 720x1280 reference canvas, letterboxed in the window. Pictures
 // are content names resolved to art/<name>.svg or .png and kept as textures; text uses the bundled fonts.
 // Init after the window is open; the state lives until Shutdown.
 class Renderer {

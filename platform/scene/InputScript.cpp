@@ -81,6 +81,8 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 	_spent = 0;
 	_quit = false;
 	_clickDown = false;
+	_keyDown = false;
+	_clickTurn = 0;
 	_failure.clear();
 	std::istringstream lines(text);
 	std::string line;
@@ -110,6 +112,27 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 		{
 			if (!(words >> step.name))
 				return fail(verb + " needs a name");
+		}
+		if (verb == "keysuntil")
+		{
+			std::string frames;
+			if (!(words >> step.name >> frames))
+				return fail("keysuntil needs a scene, a number of frames and keys");
+			std::istringstream number(frames);
+			if (!(number >> step.count) || step.count < 0 || step.count > MaxCount)
+				return fail("keysuntil needs a number of frames");
+			std::string name;
+			while (words >> name)
+			{
+				Key key = Key::Left;
+				if (!KeyByName(name, key))
+					return fail("unknown key " + name);
+				step.keys.push_back(key);
+			}
+			if (step.keys.empty())
+				return fail("keysuntil needs keys to press");
+			add(Step::Kind::KeysUntil);
+			continue;
 		}
 		if (verb == "clickuntil")
 		{
@@ -312,7 +335,10 @@ void InputScript::Feed()
 				return;
 			}
 			if (SceneManager::ActiveScene().Name() == step.name)
+			{
+				_clickTurn = 0;
 				break;
+			}
 			if (_spent >= step.count)
 			{
 				_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
@@ -335,6 +361,38 @@ void InputScript::Feed()
 					_clickDown = true;
 					return;
 				}
+			}
+			return;
+		}
+		case Step::Kind::KeysUntil:
+		{
+			constexpr int PressEvery = 30;
+			const Key key = step.keys[_clickTurn % step.keys.size()];
+			if (_keyDown)
+			{
+				Input::FeedKeyUp(key);
+				_keyDown = false;
+				_clickTurn = (_clickTurn + 1) % step.keys.size();
+				++_spent;
+				return;
+			}
+			if (SceneManager::ActiveScene().Name() == step.name)
+			{
+				_clickTurn = 0;
+				break;
+			}
+			if (_spent >= step.count)
+			{
+				_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
+					+ " did not come in " + std::to_string(step.count) + " frames (still in "
+					+ SceneManager::ActiveScene().Name() + ")";
+				return;
+			}
+			++_spent;
+			if (_spent % PressEvery == 0)
+			{
+				Input::FeedKeyDown(key);
+				_keyDown = true;
 			}
 			return;
 		}

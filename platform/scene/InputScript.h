@@ -24,6 +24,8 @@ namespace platform {
 //                             (in turn, a tap every few frames), failing after N frames
 //   press X Y / move X Y [N] / release
 //                             the same in parts, to look at the screen while the pointer is held
+//   keysuntil SCENE N KEY...  until the scene SCENE is active, press the keys in turn (one every few
+//                             frames), failing after N frames
 //   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space or Backspace
 //   screenshot FILE           save this frame's picture
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
@@ -63,6 +65,7 @@ private:
 			Text,
 			Click,
 			ClickUntil,
+			KeysUntil,
 			Quit
 		};
 		Kind kind = Kind::Frames;
@@ -71,6 +74,7 @@ private:
 		Key key = Key::Left;
 		std::string name;
 		std::vector<std::string> objects;
+		std::vector<Key> keys;
 		int line = 0;
 	};
 
@@ -81,6 +85,7 @@ private:
 	bool _quit = false;
 	// A click pressed in the last frame, to be released where it was pressed.
 	bool _clickDown = false;
+	bool _keyDown = false;
 	Vec2 _clickAt;
 	// The object of a clickuntil step tapped last.
 	std::size_t _clickTurn = 0;

@@ -15,6 +15,7 @@
 #include "world/InventoryController.h"
 #include "world/SpawnItemInfo.h"
 #include "world/Storage.h"
+#include "world/StorageObject.h"
 
 #include <gtest/gtest.h>
 
@@ -133,13 +134,18 @@ TEST_F(WorldUiWindow, TurnScreenAndStorageScreenAreDrawn)
 	inventory->AddStoryItem(39);
 	for (int id : {2, 5, 5, 9, 12, 20})
 		StorageSystem::AddItemInStorageStatic(id);
-	inventory->ShowItemInformation(0);
-	driver.Frames(20);
+	// The pop-ups of the items just added.
+	for (SpawnItemInfo* info : SceneManager::ActiveScene().FindComponents<SpawnItemInfo>())
+		info->Close();
+	driver.Frames(2);
 	Draw("world_turn.png");
 	// The story slot's red edge, left of its icon.
 	const std::array<int, 3> edge = At({545.f - 50.f, 160.f});
 	EXPECT_GT(edge[0], edge[1] + 60) << edge[0] << "," << edge[1] << "," << edge[2];
 
+	inventory->ShowItemInformation(0);
+	driver.Frames(20);
+	Draw("world_popup.png");
 	for (SpawnItemInfo* info : SceneManager::ActiveScene().FindComponents<SpawnItemInfo>())
 		info->Close();
 	ASSERT_TRUE(driver.Tap(*storage->storageButton));
@@ -149,4 +155,11 @@ TEST_F(WorldUiWindow, TurnScreenAndStorageScreenAreDrawn)
 	// The screen covers the turn screen: its dark panel beside the list.
 	const std::array<int, 3> panel = At({10.f, 1100.f});
 	EXPECT_LT(panel[0], 40);
+
+	// A row picked: it and the open slots glow.
+	ASSERT_TRUE(driver.Tap(storage->itemsInStorage[1]->gameObject()));
+	driver.Seconds(0.6f);
+	Draw("world_storage_pick.png");
+	const std::array<int, 3> glow = At({285.f, 1025.f + 66.f});
+	EXPECT_GT(glow[0], 120) << glow[0] << "," << glow[1] << "," << glow[2];
 }

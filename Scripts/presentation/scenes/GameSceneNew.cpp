@@ -35,6 +35,7 @@
 #include "presentation/objectsDisabler.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/EndingsStartUp.h"
+#include "presentation/InGameCheck.h"
 #include "presentation/SceneMap.h"
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
@@ -300,7 +301,7 @@ private:
 		else if(answer->MouseDown() && answer->AnimEnded() && !answer->isChanged)
 		{
 			// Held: the card goes where the slider's value puts it and leans that way.
-			const float lean = (slider->Value() - answer->StartValue()) * Width;
+			const float lean = (slider->Value() - answer->StartValue()) * Width * 0.6f;
 			const float lift = (Input::PointerPosition().y - _downY) * 0.25f;
 			position = platform::Vec3::Lerp(position, CardHome + Vec3{lean, lift, 0.f}, home * 2.f);
 			tilt = platform::Mathf::Lerp(tilt, lean * 0.05f, home * 2.f);
@@ -474,12 +475,13 @@ void BuildGameSceneNew(Scene& scene)
 	leftAnswer->SetLocalPosition({0.f, 250.f, 0.f});
 	AddImage(scene, "Band", leftAnswer, {}, {CardSize.x, 120.f}, Color(0.08f, 0.08f, 0.1f, 0.85f));
 	auto* answerLeft = AddText(scene, "CardAnswerLeft", leftAnswer, {}, 30.f, {460.f, 110.f}, PaperColor);
-	answerLeft->alignment = platform::TextAlign::Left;
+	// Each answer reads on the side the card leaves free as it leans.
+	answerLeft->alignment = platform::TextAlign::Right;
 	GameObject* rightAnswer = Hidden(scene, "RightAnswer", cardObject);
 	rightAnswer->SetLocalPosition({0.f, 250.f, 0.f});
 	AddImage(scene, "Band", rightAnswer, {}, {CardSize.x, 120.f}, Color(0.08f, 0.08f, 0.1f, 0.85f));
 	auto* answerRight = AddText(scene, "CardAnswerRight", rightAnswer, {}, 30.f, {460.f, 110.f}, PaperColor);
-	answerRight->alignment = platform::TextAlign::Right;
+	answerRight->alignment = platform::TextAlign::Left;
 
 	// The answer slider over the card's place (it stays there while the card moves): the pointer's
 	// drag sets its value, which previews and arms a side; the release answers. It draws nothing.
@@ -537,6 +539,12 @@ void BuildGameSceneNew(Scene& scene)
 	// The trace of the last commands, small along the bottom.
 	auto* debugText = AddText(scene, "DebugText", canvas, {0.f, -622.f, 0.f}, 14.f, {700.f, 28.f},
 		Color(0.55f, 0.57f, 0.55f));
+
+	// The hint of the first visit after the intro; the visit also marks the intro as done for good, so
+	// that the next start opens the book of directors.
+	auto* hint = AddText(scene, "DragHint", canvas, {0.f, -480.f, 0.f}, 26.f, {640.f, 60.f});
+	languages->textToTranslate.push_back({hint, "DragHint"});
+	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove = &hint->gameObject();
 
 	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
 	auto* toBlack = toBlackObject->AddComponent<Animator>();

@@ -26,7 +26,8 @@ void BuildIntroStartScene(platform::Scene& scene)
 	picture->sprite = "backgrounds/site_night";
 
 	GameObject* titleObject = scene.CreateObject("Title");
-	titleObject->SetLocalPosition({360, 1090, 0});
+	// Between the moon and the roof of the picture.
+	titleObject->SetLocalPosition({360, 972, 0});
 	auto* title = titleObject->AddComponent<platform::Text>();
 	title->size = {640, 120};
 	title->fontSize = 72;
@@ -34,7 +35,7 @@ void BuildIntroStartScene(platform::Scene& scene)
 	languages->textToTranslate.push_back({title, "GameTitle"});
 
 	GameObject* taglineObject = scene.CreateObject("Tagline");
-	taglineObject->SetLocalPosition({360, 980, 0});
+	taglineObject->SetLocalPosition({360, 884, 0});
 	auto* tagline = taglineObject->AddComponent<platform::Text>();
 	tagline->size = {600, 100};
 	tagline->fontSize = 30;
@@ -44,14 +45,16 @@ void BuildIntroStartScene(platform::Scene& scene)
 	GameObject* begin = scene.CreateObject("Begin");
 	begin->SetLocalPosition({360, 180, 0});
 	auto* image = begin->AddComponent<platform::Image>();
-	image->size = {360, 100};
-	image->color = {0.77f, 0.63f, 0.33f, 1.0f};
+	image->size = {460, 110};
+	image->sprite = "book/button_start";
 	auto* start = begin->AddComponent<StartCutScene>();
 	begin->AddComponent<platform::Button>()->onClick.AddListener([start] { start->StartCutSceneMethod(); });
 	GameObject* labelObject = scene.CreateObject("BeginLabel", begin);
 	auto* label = labelObject->AddComponent<platform::Text>();
-	label->color = {0.16f, 0.14f, 0.12f, 1.0f};
-	label->size = image->size;
-	label->fontSize = 36;
+	// The words sit right of the picture's icon.
+	labelObject->SetLocalPosition({47, 4, 0});
+	label->color = {0.98f, 0.96f, 0.92f, 1.0f};
+	label->size = {330, 80};
+	label->fontSize = 34;
 	languages->textToTranslate.push_back({label, "Begin"});
 }

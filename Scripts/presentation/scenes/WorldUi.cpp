@@ -40,7 +40,7 @@ constexpr Color Ink{0.165f, 0.145f, 0.129f};
 constexpr Color Paper{0.902f, 0.863f, 0.765f};
 constexpr Color PaperShade{0.725f, 0.69f, 0.604f};
 constexpr Color SlotFill{0.13f, 0.13f, 0.15f, 0.94f};
-constexpr Color PanelFill{0.09f, 0.09f, 0.1f, 0.97f};
+constexpr Color PanelFill{0.09f, 0.09f, 0.1f, 1.f};
 constexpr Color ListFill{0.14f, 0.14f, 0.16f, 1.f};
 constexpr Color RowFill{0.2f, 0.2f, 0.22f, 1.f};
 constexpr Color Gold{0.96f, 0.78f, 0.32f};
@@ -421,12 +421,12 @@ void BuildStorageScreen(Scene& scene, GameObject* canvas, StorageSystem* storage
 	GameObject* details = At(scene, "StorageDetails", screen, DetailsCentre);
 	AddImage(details, DetailsSize, {}, PaperShade);
 	AddImage(Local(scene, "Inner", details), DetailsSize - Vec2{8.f, 8.f}, {}, PanelFill);
-	GameObject* iconFrame = Local(scene, "IconFrame", details, {-220.f, 0.f});
-	AddImage(iconFrame, {236.f, 236.f}, {}, PaperShade);
-	storage->itemImage = AddImage(Local(scene, "Icon", iconFrame), {220.f, 220.f}, {});
-	storage->nameText = AddText(Local(scene, "Name", details, {110.f, 95.f}), "", 30.f, {400.f, 60.f}, Gold, TextAlign::Left);
+	GameObject* iconFrame = Local(scene, "IconFrame", details, {-205.f, 0.f});
+	AddImage(iconFrame, {220.f, 220.f}, {}, PaperShade);
+	storage->itemImage = AddImage(Local(scene, "Icon", iconFrame), {204.f, 204.f}, {});
+	storage->nameText = AddText(Local(scene, "Name", details, {125.f, 95.f}), "", 30.f, {380.f, 60.f}, Gold, TextAlign::Left);
 	storage->itemDescription =
-		AddText(Local(scene, "Description", details, {110.f, -30.f}), "", 22.f, {420.f, 180.f}, Paper, TextAlign::Left);
+		AddText(Local(scene, "Description", details, {125.f, -30.f}), "", 22.f, {400.f, 180.f}, Paper, TextAlign::Left);
 	GameObject* closeDetails = BuildCloseButton(scene, details, {DetailsSize.x * 0.5f - 34.f, DetailsSize.y * 0.5f - 34.f}, 52.f);
 	AddButton(closeDetails, [details] { details->SetActive(false); });
 	details->SetActive(false);

@@ -1,0 +1,286 @@
+// The real game in its window, played through its input: the first start through the intro, cards
+// answered with the mouse, the room, a restart, a death. Each run plays a script of input steps
+// (--script) and the checks read the save file and the texts the script prints. Screenshots of every
+// run are kept under tests/e2e/artifacts/ of the build.
+#include "e2e/VirtualDisplay.h"
+#include "platform/prefs/Prefs.h"
+#include "support/Env.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using platform::Prefs;
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+	return "'" + text + "'";
+}
+
+// Beside the test binary, so that each build keeps its own.
+fs::path Artifacts()
+{
+	std::error_code error;
+	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
+	fs::create_directories(dir, error);
+	return dir;
+}
+
+// The last "Text NAME: ..." line the script printed for that object; "(missing)" when none.
+std::string PrintedText(const std::string& output, const std::string& name)
+{
+	std::istringstream lines(output);
+	std::string line;
+	std::string found = "(missing)";
+	const std::string shown = "Text " + name + ": ";
+	const std::string hidden = "Text " + name + " (hidden): ";
+	while (std::getline(lines, line))
+	{
+		if (line.rfind(shown, 0) == 0)
+			found = line.substr(shown.size());
+		else if (line.rfind(hidden, 0) == 0)
+			found = "(hidden) " + line.substr(hidden.size());
+	}
+	return found;
+}
+
+struct Save
+{
+	std::map<std::string, int> ints;
+	std::map<std::string, float> floats;
+	std::vector<float> Bars() const
+	{
+		return {floats.at("p1"), floats.at("p2"), floats.at("p3"), floats.at("p4")};
+	}
+};
+
+// Reads keys of a save file as the game does.
+Save ReadSave(const fs::path& dataDir, const std::vector<std::string>& ints)
+{
+	Save save;
+	const auto opened = Prefs::Open(dataDir / "save.db");
+	EXPECT_TRUE(opened.ok) << opened.message;
+	for (const char* key : {"p1", "p2", "p3", "p4"})
+		save.floats[key] = Prefs::GetFloat(key);
+	for (const std::string& key : ints)
+		save.ints[key] = Prefs::GetInt(key);
+	Prefs::Close();
+	return save;
+}
+
+void WriteSave(const fs::path& dataDir, const std::map<std::string, float>& floats, const std::map<std::string, int>& ints)
+{
+	const auto opened = Prefs::Open(dataDir / "save.db");
+	ASSERT_TRUE(opened.ok) << opened.message;
+	for (const auto& [key, value] : floats)
+		Prefs::SetFloat(key, value);
+	for (const auto& [key, value] : ints)
+		Prefs::SetInt(key, value);
+	Prefs::Close();
+}
+
+// From a start with the intro done: the book, its main button, the card table, the first card shown.
+const char* IntoTheGame = R"(
+scene MainMenu 900
+clickuntil GameSceneNew 3000 MainButton
+frames 120
+)";
+
+// A drag of the card from its middle far to one side and the wait for the next card.
+std::string Answer(bool right)
+{
+	return std::string("drag 360 550 ") + (right ? "660" : "60") + " 560 12\nframes 75\n";
+}
+
+class GamePlay : public ::testing::Test {
+protected:
+	static void SetUpTestSuite()
+	{
+		display = std::make_unique<test::VirtualDisplay>();
+		if (!display->Ready())
+			return;
+		test::ScopedEnv english;
+		English(english);
+		// One first start for the suite: the title, Begin, the intro answered through, the first card.
+		firstStart = std::make_unique<test::TempDir>();
+		firstRun = RunGame(firstStart->Path(), R"(
+scene IntroStart 600
+screenshot )" + (Artifacts() / "intro_start.png").string() + R"(
+click Begin
+scene Intro 600
+clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
+frames 120
+text CardQuestion
+text CharacterName
+screenshot )" + (Artifacts() / "first_card.png").string() + "\n");
+	}
+	static void TearDownTestSuite()
+	{
+		firstStart.reset();
+		display.reset();
+	}
+
+	void SetUp() override
+	{
+		if (display->Missing())
+			GTEST_SKIP() << display->WhyNot();
+		ASSERT_TRUE(display->Ready()) << display->WhyNot();
+		English(env);
+		ASSERT_EQ(firstRun.exitCode, 0) << firstRun.output;
+		// Every test goes on from its own copy of the first start's save.
+		fs::copy_file(firstStart->Path() / "save.db", dir / "save.db");
+	}
+
+	// English texts, whatever the machine's language.
+	static void English(test::ScopedEnv& env)
+	{
+		env.Set("LC_ALL", std::nullopt);
+		env.Set("LC_MESSAGES", std::nullopt);
+		env.Set("LANGUAGE", std::nullopt);
+		env.Set("LANG", "C.UTF-8");
+	}
+
+	static test::CommandResult RunGame(const fs::path& dataDir, const std::string& script)
+	{
+		const fs::path file = dataDir / "script.txt";
+		{
+			std::ofstream out(file);
+			out << script;
+		}
+		return test::Run(Quoted(DIRECTOR_GAME_BIN) + " --window 720x1280 --frames 30000 --script "
+			+ Quoted(file.string()) + " --data-dir " + Quoted(dataDir.string()));
+	}
+
+	static std::string Shot(const std::string& name)
+	{
+		return "screenshot " + (Artifacts() / name).string() + "\n";
+	}
+
+	static inline std::unique_ptr<test::VirtualDisplay> display;
+	static inline std::unique_ptr<test::TempDir> firstStart;
+	static inline test::CommandResult firstRun;
+	test::ScopedEnv env;
+	test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(GamePlay, FirstStartGoesThroughTheIntroToACardOnTheTable)
+{
+	const std::string question = PrintedText(firstRun.output, "CardQuestion");
+	EXPECT_NE(question, "(missing)") << firstRun.output;
+	EXPECT_FALSE(question.empty()) << firstRun.output;
+	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
+	EXPECT_EQ(question.find("Error"), std::string::npos) << question;
+	EXPECT_FALSE(PrintedText(firstRun.output, "CharacterName").empty()) << firstRun.output;
+	EXPECT_TRUE(fs::exists(Artifacts() / "first_card.png"));
+
+	// The intro is done for good: the next start opens the book, with the first director in it.
+	const Save save = ReadSave(firstStart->Path(), {"StartCutScene", "charactersAmount", "isDead"});
+	EXPECT_EQ(save.ints.at("StartCutScene"), 2);
+	EXPECT_EQ(save.ints.at("charactersAmount"), 1);
+	EXPECT_EQ(save.ints.at("isDead"), 0);
+}
+
+TEST_F(GamePlay, CardsAnsweredWithMouseDragsMoveTheBars)
+{
+	const Save before = ReadSave(dir.Path(), {});
+	// The first card held leaning to the right, for the picture, then let go past the margin.
+	std::string script = std::string(IntoTheGame) + "text CardQuestion\npress 360 550\nmove 600 560 12\nframes 8\n"
+		+ Shot("card_table.png") + "text CardAnswerRight\nrelease\nframes 75\n";
+	for (int i = 0; i < 4; ++i)
+		script += Answer(i % 2 == 0);
+	script += "frames 30\ntext CardQuestion\n" + Shot("after_five_cards.png");
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	// The lean showed the answer on the card; the answers moved the parameters and left the table on
+	// another card.
+	const std::string lean = PrintedText(result.output, "CardAnswerRight");
+	EXPECT_FALSE(lean.empty());
+	EXPECT_EQ(lean.find("(hidden)"), std::string::npos) << lean;
+	const Save after = ReadSave(dir.Path(), {});
+	EXPECT_NE(after.Bars(), before.Bars());
+	for (float bar : after.Bars())
+	{
+		EXPECT_GT(bar, 0.f);
+		EXPECT_LT(bar, 1.f);
+	}
+	EXPECT_NE(PrintedText(result.output, "CardQuestion"), PrintedText(firstRun.output, "CardQuestion"));
+}
+
+TEST_F(GamePlay, SwipeUpShowsTheRoomWhereLookingAroundNamesTheObjects)
+{
+	const std::string script = std::string(IntoTheGame)
+		// A swipe up from below the card, then a drag of the view to the left.
+		+ "drag 360 150 360 700 6\nframes 90\ntext ActionText\n" + Shot("room_card_table.png")
+		+ "drag 360 640 150 640 20\nframes 60\ntext ActionText\n" + Shot("room.png")
+		+ "key Escape\nframes 60\ntext CardQuestion\n";
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	std::vector<std::string> named;
+	std::istringstream lines(result.output);
+	for (std::string line; std::getline(lines, line);)
+		if (line.rfind("Text ActionText: ", 0) == 0)
+			named.push_back(line.substr(17));
+	ASSERT_EQ(named.size(), 2u) << result.output;
+	// The room opens looking at the card table; turned to the left, the camera names what it meets.
+	EXPECT_EQ(named[0], "Card table");
+	const std::set<std::string> objects = {"Desk", "Documents", "Shelves", "Gallery", "Card packs", "Storage",
+		"Research", "Door"};
+	EXPECT_TRUE(objects.count(named[1])) << named[1];
+	// Escape went back to the cards.
+	const std::string question = PrintedText(result.output, "CardQuestion");
+	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
+}
+
+TEST_F(GamePlay, AfterARestartTheGameResumesOnTheSameCardWithTheSameBars)
+{
+	const auto first = RunGame(dir.Path(), std::string(IntoTheGame) + Answer(true) + Answer(false) + "text CardQuestion\n");
+	ASSERT_EQ(first.exitCode, 0) << first.output;
+	const Save closed = ReadSave(dir.Path(), {"currentCharacterID"});
+
+	const auto second = RunGame(dir.Path(), std::string(IntoTheGame) + "text CardQuestion\n" + Shot("resumed.png"));
+	ASSERT_EQ(second.exitCode, 0) << second.output;
+	const std::string question = PrintedText(first.output, "CardQuestion");
+	EXPECT_NE(question, PrintedText(firstRun.output, "CardQuestion"));
+	EXPECT_EQ(PrintedText(second.output, "CardQuestion"), question);
+	const Save resumed = ReadSave(dir.Path(), {"currentCharacterID"});
+	EXPECT_EQ(resumed.Bars(), closed.Bars());
+	EXPECT_EQ(resumed.ints.at("currentCharacterID"), closed.ints.at("currentCharacterID"));
+}
+
+TEST_F(GamePlay, ADeathLeadsToTheBookWhereANewDirectorIsHired)
+{
+	// Every parameter a step from its bottom; the first death's dialog is already behind.
+	WriteSave(dir.Path(), {{"p1", 0.02f}, {"p2", 0.02f}, {"p3", 0.02f}, {"p4", 0.02f}}, {{"FirstDeathDialog", 1}});
+	const std::string script = std::string(IntoTheGame) + "keysuntil MainMenu 9000 Left Right\nframes 90\n"
+		+ Shot("book_after_death.png") + "clickuntil GameSceneNew 3000 MainButton\nframes 120\ntext CardQuestion\n"
+		+ Shot("new_director.png");
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	const Save save = ReadSave(dir.Path(), {"charactersAmount", "currentCharacterID", "isDead", "StatusID0"});
+	EXPECT_EQ(save.ints.at("charactersAmount"), 2);
+	EXPECT_EQ(save.ints.at("currentCharacterID"), 1);
+	EXPECT_EQ(save.ints.at("isDead"), 0);
+	// The first director's file keeps the death.
+	EXPECT_NE(save.ints.at("StatusID0"), 0);
+	const std::string question = PrintedText(result.output, "CardQuestion");
+	EXPECT_FALSE(question.empty());
+	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
+}

@@ -1,0 +1,150 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "characters/PersonsManager.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Driver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "platform/scene/Slider.h"
+#include "platform/scene/Text.h"
+#include "platform/scene/UiPointer.h"
+#include "presentation/ClickToScene.h"
+#include "presentation/GraphBarView.h"
+#include "presentation/SceneMap.h"
+#include "presentation/scenes/Scenes.h"
+#include "world/EventsManager.h"
+
+using platform::Key;
+using platform::Prefs;
+
+namespace {
+
+// The whole main menu as the game builds it, with two living directors (the second current).
+class BookMenuTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		platform::SceneTestReset();
+		Prefs::UseMemory();
+		platform::Random::Seed(5);
+		PersonsManager::ResetForTests();
+		EventsManager::ResetForTests();
+		Languages::ResetStatics();
+		platform::Localization::Reset();
+		for(const char* key : {"BookOpen", "BookStart", "BookArchive", "BookHire"})
+			platform::Localization::SetEntry("en", "Langs", key, std::string("en:") + key);
+		Prefs::SetInt("StartedLanguage", 1);
+		for(int n = 0; n < 2; ++n)
+			Prefs::SetInt("PlayedTimeID" + std::to_string(n), 10 * (n + 1));
+		Prefs::SetInt("charactersAmount", 2);
+		Prefs::SetInt("currentCharacterID", 1);
+		RegisterScenes();
+		platform::SceneManager::LoadScene(SceneMap::MainMenu);
+		driver.Frames(2);
+		book = platform::SceneManager::ActiveScene().FindComponent<ClickToScene>();
+		ASSERT_NE(book, nullptr);
+	}
+	void TearDown() override
+	{
+		platform::SceneTestReset();
+		platform::Localization::Reset();
+		Languages::ResetStatics();
+	}
+
+	platform::GameObject* Find(const char* name) { return platform::SceneManager::ActiveScene().Find(name); }
+	std::string ButtonWords() { return Find("MainButtonText")->GetComponent<platform::Text>()->text; }
+
+	platform::Driver driver;
+	ClickToScene* book = nullptr;
+};
+
+TEST_F(BookMenuTest, KeysOpenTheBookTurnItsPagesAndCloseIt)
+{
+	EXPECT_EQ(ButtonWords(), "en:BookOpen");
+	driver.Press(Key::Return);
+	driver.Seconds(1.f);
+	ASSERT_EQ(book->menuStatus, 1);
+	EXPECT_EQ(book->currentPersonPage, 1);
+	EXPECT_EQ(ButtonWords(), "en:BookStart");
+
+	driver.Press(Key::Left);
+	driver.Seconds(1.f);
+	EXPECT_EQ(book->currentPersonPage, 0);
+	EXPECT_EQ(ButtonWords(), "en:BookArchive");
+	driver.Press(Key::Right);
+	driver.Seconds(1.f);
+	EXPECT_EQ(book->currentPersonPage, 1);
+	EXPECT_EQ(ButtonWords(), "en:BookStart");
+
+	driver.Press(Key::Escape);
+	EXPECT_EQ(book->menuStatus, 0);
+	EXPECT_EQ(ButtonWords(), "en:BookOpen");
+}
+
+TEST_F(BookMenuTest, TheOpenSettingsPanelTakesTheKeysAndTheTouches)
+{
+	driver.Press(Key::Return);
+	driver.Seconds(1.f);
+	platform::GameObject* panel = Find("SettingsPanel");
+	ASSERT_TRUE(driver.Tap("SettingsButton"));
+	ASSERT_TRUE(panel->ActiveSelf());
+
+	// Under the panel the book neither turns nor starts the game.
+	driver.Press(Key::Left);
+	driver.Press(Key::Return);
+	driver.Seconds(1.f);
+	EXPECT_EQ(book->currentPersonPage, 1);
+	EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), SceneMap::MainMenu);
+	driver.Press(Key::Escape);
+	EXPECT_FALSE(panel->ActiveSelf());
+	EXPECT_EQ(book->menuStatus, 1) << "Escape closed the panel only";
+
+	// A touch beside the card, right over the main button, reaches the darkened backdrop, which closes
+	// the panel; on the card it reaches the card, not the book's page under it.
+	ASSERT_TRUE(driver.Tap("SettingsButton"));
+	platform::Scene& scene = platform::SceneManager::ActiveScene();
+	const platform::Vec3 button = Find("MainButton")->Position();
+	EXPECT_EQ(platform::UiPointer::ElementAt(scene, {button.x, button.y}), Find("SettingsBackdrop"));
+	const platform::Vec3 card = Find("SettingsCard")->Position();
+	EXPECT_EQ(platform::UiPointer::ElementAt(scene, {card.x, card.y}), Find("SettingsCard"));
+	ASSERT_TRUE(driver.Tap("SettingsBackdrop"));
+	driver.Seconds(1.f);
+	EXPECT_FALSE(panel->ActiveSelf());
+	EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), SceneMap::MainMenu);
+	EXPECT_EQ(book->menuStatus, 1);
+}
+
+TEST_F(BookMenuTest, GraphBarsAndMarkersFollowTheirSliders)
+{
+	platform::Slider* bar = book->pages[1].sliders[0];
+	platform::Slider* marker = book->pages[1].currentSlider;
+	struct Case
+	{
+		float value;
+		float barLength;  // of the fill
+		float markerX;    // of the tick, from the middle of the bar
+	};
+	// An empty bar keeps a sliver; the tick walks from one end to the other.
+	for(const Case c : {Case{0.f, 2.f, -65.f}, Case{0.5f, 65.f, 0.f}, Case{1.f, 130.f, 65.f}})
+	{
+		SCOPED_TRACE(c.value);
+		bar->SetValue(c.value);
+		marker->SetValue(c.value);
+		driver.Frames(1);
+		auto* barView = bar->gameObject().GetComponent<GraphBarView>();
+		auto* markerView = marker->gameObject().GetComponent<GraphBarView>();
+		EXPECT_FLOAT_EQ(barView->fill->size.x, c.barLength);
+		EXPECT_FLOAT_EQ(barView->fill->gameObject().LocalPosition().x, -65.f + c.barLength / 2.f);
+		EXPECT_FLOAT_EQ(markerView->fill->gameObject().LocalPosition().x, c.markerX);
+	}
+}
+
+}  // namespace
