@@ -124,9 +124,9 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	if(languages)
 		languages->textToTranslate.push_back({header, "PersonnelFile"});
 
-	page.avatar = Make(scene, "Avatar", root, {-140.f, 180.f, 0.f})->AddComponent<platform::Image>();
+	page.avatar = Make(scene, "Avatar", root, {-132.f, 180.f, 0.f})->AddComponent<platform::Image>();
 	page.avatar->size = {200.f, 240.f};
-	page.fingers = Make(scene, "Fingers", root, {-205.f, 290.f, 0.f});
+	page.fingers = Make(scene, "Fingers", root, {-197.f, 290.f, 0.f});
 	auto* clip = page.fingers->AddComponent<platform::Image>();
 	clip->sprite = "book/paperclip";
 	clip->size = {40.f, 100.f};

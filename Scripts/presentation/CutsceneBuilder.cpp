@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/scene/Animator.h"
@@ -172,7 +173,18 @@ void BuildIntroCutscene(platform::Scene& scene)
 	AnimationClip lowered("Lowered", 0.f);
 	lowered.Add(platform::Tween::LocalPosition(held, {0.f, -0.6f, 0.6f}, {0.f, -0.6f, 0.6f}, 0.f, 0.f));
 	AnimationClip raised("Raised", 0.4f);
-	raised.Add(platform::Tween::LocalPosition(held, {0.f, -0.6f, 0.6f}, {0.f, -0.1f, 0.5f}, 0.f, 0.4f));
+	raised.Add(platform::Tween::LocalPosition(held, {0.f, -0.6f, 0.6f}, {0.f, -0.04f, 0.72f}, 0.f, 0.4f));
+	// The report itself: a sheet with lines of type and a red mark, held below the view until raised.
+	GameObject* sheet = Shape(scene, "Sheet", held, MeshShape::Box, {}, {0.3f, 0.4f, 0.004f}, {0.94f, 0.91f, 0.84f, 1.f});
+	sheet->SetLocalEulerAngles({-12.f, 0.f, 0.f});
+	for(int i = 0; i < 6; ++i)
+	{
+		const std::string name = "Line" + std::to_string(i);
+		const float width = i % 3 == 2 ? 0.12f : 0.22f;
+		Shape(scene, name.c_str(), sheet, MeshShape::Box, {(width - 0.22f) / 2.f / 0.3f, 0.3f - 0.09f * i, -0.6f},
+			{width / 0.3f, 0.007f / 0.4f, 0.5f}, {0.3f, 0.28f, 0.26f, 1.f});
+	}
+	Shape(scene, "Mark", sheet, MeshShape::Box, {0.25f, -0.32f, -0.6f}, {0.22f, 0.08f, 0.5f}, {0.72f, 0.29f, 0.24f, 1.f});
 	eyeAnim->AddState("Lowered", lowered);
 	eyeAnim->AddState("Raised", raised);
 	eyeAnim->AddTransition("Lowered", "Raised", {AnimatorCondition::If("IsShowing")});

@@ -285,8 +285,11 @@ void InputScript::Feed()
 			_spent = 0;
 			return;
 		case Step::Kind::Screenshot:
+			// The picture shows this frame as the steps before left it: what follows waits a frame.
 			_screenshot = step.name;
-			break;
+			++_next;
+			_spent = 0;
+			return;
 		case Step::Kind::Text:
 		{
 			const GameObject* object = SceneManager::ActiveScene().Find(step.name);

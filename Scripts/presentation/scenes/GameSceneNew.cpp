@@ -181,8 +181,10 @@ void UnlockCardOnReturn(CameraControl& cam, Card_Answer& answer, Animator& card)
 void BuildSwitchAnimator(Animator& load, LoadMenu& menu, CameraControl& cam, Card_Answer& answer, Animator& card)
 {
 	load.AddState("Idle", AnimationClip("Idle", 0.f));
-	load.AddState("Change", AnimationClip("Change", SwitchSeconds).AddEvent(SwitchSeconds, [&menu, &cam, &answer, &card] {
+	load.AddState("Change", AnimationClip("Change", SwitchSeconds).AddEvent(SwitchSeconds, [&load, &menu, &cam, &answer, &card] {
 		menu.SwitchScene();
+		// One gesture asks for the switch in each frame it moves on: one switch answers them all.
+		load.ResetTrigger("Change");
 		UnlockCardOnReturn(cam, answer, card);
 	}));
 	load.AddTransition("Idle", "Change", {AnimatorCondition::Trigger("Change")});

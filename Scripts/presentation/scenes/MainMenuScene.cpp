@@ -2,6 +2,7 @@
 
 #include "presentation/scenes/Backgrounds.h"
 
+#include <functional>
 #include <string>
 
 #include "localization/Languages.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/ActiveChange.h"
 #include "presentation/BookBuilder.h"
+#include "presentation/ClickToScene.h"
 #include "presentation/MenuKeys.h"
 #include "presentation/RandomImage.h"
 
@@ -71,7 +73,7 @@ namespace {
 
 	// One setting's row: its title, the value between two arrows.
 	void AddSettingRow(Scene& scene, GameObject* panel, SettingsController* settings, int settingId, float y,
-		Text*& title, Text*& value)
+		Text*& title, Text*& value, const std::function<void()>& afterChange)
 	{
 		const std::string id = std::to_string(settingId);
 		title = AddLabel(scene, "Setting" + id + "Title", panel, {Width / 2, y + 75, 0}, 32, Gold);
@@ -81,14 +83,20 @@ namespace {
 		value->size = {320, 70};
 		Text* arrow = nullptr;
 		AddButton(scene, "Setting" + id + "Left", panel, {Width / 2 - 225, y, 0}, {84, 84}, &arrow)
-			->onClick.AddListener([settings, settingId] { settings->LeftButton(settingId); });
+			->onClick.AddListener([settings, settingId, afterChange] {
+				settings->LeftButton(settingId);
+				afterChange();
+			});
 		arrow->text = "\u25C0";
 		AddButton(scene, "Setting" + id + "Right", panel, {Width / 2 + 225, y, 0}, {84, 84}, &arrow)
-			->onClick.AddListener([settings, settingId] { settings->RightButton(settingId); });
+			->onClick.AddListener([settings, settingId, afterChange] {
+				settings->RightButton(settingId);
+				afterChange();
+			});
 		arrow->text = "\u25B6";
 	}
 
-	GameObject* BuildSettings(Scene& scene, GameObject* canvas, Languages* languages)
+	GameObject* BuildSettings(Scene& scene, GameObject* canvas, Languages* languages, ClickToScene* book)
 	{
 		Text* label = nullptr;
 		platform::Button* open = AddButton(scene, "SettingsButton", canvas, {Width - 130, Height - 80, 0}, {220, 76},
@@ -114,10 +122,14 @@ namespace {
 		settings->source = panel->AddComponent<platform::AudioSource>();
 		settings->yesClip = "sfx/yes";
 		settings->noClip = "sfx/no";
+		// A new language is written into the open page at once, not at the next turn of it.
 		AddSettingRow(scene, panel, settings, SettingsController::LanguageSetting, 760, settings->setting1Title,
-			settings->setting1Text);
+			settings->setting1Text, [book] {
+				if(book)
+					book->CurrentPage();
+			});
 		AddSettingRow(scene, panel, settings, SettingsController::QualitySetting, 560, settings->setting2Title,
-			settings->setting2Text);
+			settings->setting2Text, [] {});
 		// The quality's title is the scene's own text.
 		languages->textToTranslate.push_back({settings->setting2Title, "Quality"});
 
@@ -149,7 +161,7 @@ void BuildMainMenuScene(Scene& scene)
 	ClickToScene* book = BuildBook(scene);
 
 	// Over the book, the settings.
-	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages);
+	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages, book);
 
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;

@@ -22,16 +22,17 @@ void BuildShopScene(platform::Scene& scene)
 
 	// The way back to the room.
 	GameObject* back = scene.CreateObject("BackToRoom");
-	back->SetLocalPosition({110, 1210, 0});
+	back->SetLocalPosition({130, 1200, 0});
 	auto* image = back->AddComponent<platform::Image>();
-	image->size = {190, 70};
-	image->color = {0.82f, 0.7f, 0.3f, 1.0f};
+	image->size = {220, 76};
+	image->color = {0.77f, 0.63f, 0.33f, 1.0f};
 	auto* scenes = back->AddComponent<StartScene>();
 	back->AddComponent<platform::Button>()->onClick.AddListener(
 		[scenes] { scenes->LoadScene(std::string(SceneMap::GameSceneNew)); });
 	GameObject* labelObject = scene.CreateObject("BackToRoomLabel", back);
 	auto* label = labelObject->AddComponent<platform::Text>();
-	label->color = platform::Color::Black();
+	label->color = {0.16f, 0.14f, 0.12f, 1.0f};
 	label->size = image->size;
+	label->fontSize = 30;
 	languages->textToTranslate.push_back({label, "Back"});
 }

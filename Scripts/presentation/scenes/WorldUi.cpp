@@ -1,6 +1,5 @@
 #include "presentation/scenes/WorldUi.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -122,6 +122,24 @@ TEST_F(BookMenuTest, TheOpenSettingsPanelTakesTheKeysAndTheTouches)
 	EXPECT_EQ(book->menuStatus, 1);
 }
 
+TEST_F(BookMenuTest, ANewLanguageIsWrittenIntoTheOpenPageAtOnce)
+{
+	platform::Localization::SetEntry("en", "Langs", "PlayedTime", "Served");
+	platform::Localization::SetEntry("es", "Langs", "PlayedTime", "Servido");
+	platform::Localization::SetEntry("es", "Langs", "BookStart", "es:BookStart");
+	Prefs::SetInt("Language", 0);
+	driver.Press(Key::Return);
+	driver.Seconds(1.f);
+	ASSERT_EQ(book->pages[1].playedTime->text, "Served");
+
+	ASSERT_TRUE(driver.Tap("SettingsButton"));
+	ASSERT_TRUE(driver.Tap("Setting1Right"));
+	ASSERT_EQ(Languages::CurrentLanguage, "Spanish");
+	EXPECT_EQ(book->pages[1].playedTime->text, "Servido");
+	driver.Frames(1);
+	EXPECT_EQ(ButtonWords(), "es:BookStart");
+}
+
 TEST_F(BookMenuTest, GraphBarsAndMarkersFollowTheirSliders)
 {
 	platform::Slider* bar = book->pages[1].sliders[0];

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
@@ -84,6 +85,32 @@ TEST_F(CutsceneIntroTest, IntroRunsFromTheFirstQuestionToTheGame)
 	EXPECT_EQ(SceneManager::ActiveScene().BuildIndex(), 2);
 	EXPECT_EQ(Prefs::GetInt("StartCutScene"), 1);
 	EXPECT_EQ(Prefs::GetInt("charactersAmount"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CutsceneIntroTest, AnswersAreChosenByTouchAndTheLookedAtFolderIsHighlighted)
+{
+	ASSERT_TRUE(SceneManager::LoadScene(10));
+	driver.Seconds(3.5f);
+	platform::Scene& scene = SceneManager::ActiveScene();
+	platform::GameObject* eye = scene.Find("CutSceneCamera");
+	platform::GameObject* left = scene.Find("AnswerLeft");
+	eye->SetRotation(platform::Quat::LookRotation(left->Position() - eye->Position()));
+	driver.Frames(2);
+	EXPECT_TRUE(left->FindChild("Highlight")->ActiveSelf());
+	EXPECT_FALSE(scene.Find("AnswerRight")->FindChild("Highlight")->ActiveSelf());
+
+	ASSERT_TRUE(driver.Tap("AnswerLeftPanel"));
+	EXPECT_EQ(Question(), "Which report?");
+	// The answers of a chained question come up after a moment, as the first ones did.
+	EXPECT_FALSE(driver.Tap("AnswerRightPanel"));
+	driver.Seconds(1.5f);
+	ASSERT_TRUE(driver.Tap("AnswerRightPanel"));
+	EXPECT_FALSE(scene.Find("QuestionFrame")->ActiveSelf());
+	EXPECT_EQ(scene.FindComponent<Dialogues_CutScene>()->_sceneAnim->GetInteger("Status"), 2);
 }
 
 }  // namespace
