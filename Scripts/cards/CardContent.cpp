@@ -58,6 +58,7 @@
 
 #include "cards/TurnCardIds.h"
 #include "characters/CharacterContent.h"
+#include "content/TextTables.h"
 
 using platform::ContentReport;
 using platform::RecordReader;
@@ -538,18 +539,7 @@ void ReadDeathTexts(const std::filesystem::path& root, bool optional, CardConten
 		for(const auto& [key, parts] : deaths.items())
 		{
 			const std::string record = language + " death " + key;
-			int id = -1;
-			try
-			{
-				std::size_t used = 0;
-				id = std::stoi(key, &used);
-				if(used != key.size())
-					id = -1;
-			}
-			catch(const std::exception&)
-			{
-				id = -1;
-			}
+			const int id = ParseIdKey(key).value_or(-1);
 			if(id < 1 || id >= static_cast<int>(content.DeathDefault.size()))
 			{
 				report.Fault(file, record, "", "no death record has this id");

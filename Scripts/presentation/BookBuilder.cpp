@@ -124,24 +124,24 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	if(languages)
 		languages->textToTranslate.push_back({header, "PersonnelFile"});
 
-	page.avatar = Make(scene, "Avatar", root, {-132.f, 180.f, 0.f})->AddComponent<platform::Image>();
-	page.avatar->size = {200.f, 240.f};
-	page.fingers = Make(scene, "Fingers", root, {-197.f, 290.f, 0.f});
+	page.avatar = Make(scene, "Avatar", root, {-150.f, 185.f, 0.f})->AddComponent<platform::Image>();
+	page.avatar->size = {180.f, 220.f};
+	page.fingers = Make(scene, "Fingers", root, {-212.f, 285.f, 0.f});
 	auto* clip = page.fingers->AddComponent<platform::Image>();
 	clip->sprite = "book/paperclip";
 	clip->size = {40.f, 100.f};
 
 	// The column right of the photo, from just past it to the page's margin.
-	const Vec2 column{265.f, 0.f};
-	page.name = MakeText(scene, "Name", root, {122.f, 265.f, 0.f}, 32.f, Ink, platform::TextAlign::Left,
+	const Vec2 column{300.f, 0.f};
+	page.name = MakeText(scene, "Name", root, {105.f, 265.f, 0.f}, 32.f, Ink, platform::TextAlign::Left,
 		{column.x, 90.f});
-	page.playedTime = MakeText(scene, "PlayedTime", root, {122.f, 195.f, 0.f}, 28.f, Faded,
+	page.playedTime = MakeText(scene, "PlayedTime", root, {105.f, 195.f, 0.f}, 28.f, Faded,
 		platform::TextAlign::Left, column);
-	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {122.f, 158.f, 0.f}, 30.f, Ink,
+	page.playedTimeValue = MakeText(scene, "PlayedTimeValue", root, {105.f, 158.f, 0.f}, 30.f, Ink,
 		platform::TextAlign::Left, column);
-	page.status = MakeText(scene, "Status", root, {122.f, 110.f, 0.f}, 28.f, Faded, platform::TextAlign::Left,
+	page.status = MakeText(scene, "Status", root, {105.f, 110.f, 0.f}, 28.f, Faded, platform::TextAlign::Left,
 		column);
-	page.statusValue = MakeText(scene, "StatusValue", root, {122.f, 73.f, 0.f}, 30.f, Ink,
+	page.statusValue = MakeText(scene, "StatusValue", root, {105.f, 73.f, 0.f}, 30.f, Ink,
 		platform::TextAlign::Left, column);
 
 	page.terminatedObject = Make(scene, "Terminated", root, {75.f, -25.f, 0.f});

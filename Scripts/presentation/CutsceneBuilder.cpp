@@ -1,17 +1,16 @@
 #include "presentation/CutsceneBuilder.h"
 
-#include "content/Content.h"
-
 #include <string>
 #include <utility>
 
+#include "content/Content.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Image.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
@@ -110,7 +109,8 @@ void BuildOffice(platform::Scene& scene)
 	{
 		const float x = i % 2 == 0 ? -1.4f : 1.4f;
 		const float z = i < 2 ? 1.52f : 2.48f;
-		Shape(scene, i == 0 ? "Leg0" : i == 1 ? "Leg1" : i == 2 ? "Leg2" : "Leg3", office, MeshShape::Box,
+		const std::string leg = "Leg" + std::to_string(i);
+		Shape(scene, leg.c_str(), office, MeshShape::Box,
 			{x, 0.45f, z}, {0.08f, 0.9f, 0.08f}, DarkWood);
 	}
 	Shape(scene, "LampFoot", office, MeshShape::Cylinder, {-1.25f, 0.97f, 2.35f}, {0.2f, 0.03f, 0.2f}, {0.25f, 0.27f, 0.3f, 1.f});

@@ -3,6 +3,7 @@
 #include "cards/PullController.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "world/EffectRecords.h"
 
 using platform::Prefs;
 
@@ -28,29 +29,6 @@ void BackgroundEvent::CheckCount(PullController* pull) const
 		platform::Log::Line("Event " + std::to_string(id) + ": no pool to put card " + std::to_string(cardAfterRemove));
 	Prefs::SetInt(key, 0);
 }
-
-namespace {
-template<class Effect>
-std::vector<Effect> ReadEffects(const platform::RecordReader& reader, const std::string& field,
-	platform::ContentReport& report)
-{
-	std::vector<Effect> effects;
-	const nlohmann::json& list = reader.Array(field);
-	if(!list.is_array())
-		return effects;
-	for(std::size_t i = 0; i < list.size(); ++i)
-	{
-		const std::string name = reader.Name() + " " + field + "[" + std::to_string(i) + "]";
-		if(!list[i].is_object())
-		{
-			reader.Fault(field + "[" + std::to_string(i) + "]", "an effect must be an object");
-			continue;
-		}
-		effects.push_back(Effect::Read(list[i], reader.File(), name, report));
-	}
-	return effects;
-}
-}  // namespace
 
 BackgroundEvent BackgroundEvent::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
 	platform::ContentReport& report)

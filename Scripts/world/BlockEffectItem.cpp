@@ -1,5 +1,7 @@
 #include "world/BlockEffectItem.h"
 
+#include "world/EffectRecords.h"
+
 BlockEffectItem BlockEffectItem::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
 	platform::ContentReport& report)
 {
@@ -10,8 +12,6 @@ BlockEffectItem BlockEffectItem::Read(const nlohmann::json& record, const std::s
 	effect.blockInfluence = reader.Bool("blockInfluence");
 	effect.blockMoney = reader.Bool("blockMoney");
 	effect.blockSecrecy = reader.Bool("blockSecrecy");
-	effect.inventory = reader.Int("inventory", -1);
-	effect.itemId = reader.Int("itemId", -1);
-	effect.eventId = reader.Int("eventId", -1);
+	ReadCarrier(reader, effect);
 	return effect;
 }

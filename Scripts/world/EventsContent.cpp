@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "content/TextTables.h"
+
 namespace {
 const char* const EventsFile = "data/events.json";
 const char* const TextsFile = "i18n/event_texts.json";
-const char* const LanguageNames[] = {"English", "Russian", "Spanish", "Portuguese", "Indonesian"};
 const char* const Fields[] = {"Name", "Description"};
 
 void ReadTable(const nlohmann::json& json, EventsContent& content, platform::ContentReport& report)
@@ -45,55 +46,9 @@ void ReadTable(const nlohmann::json& json, EventsContent& content, platform::Con
 
 void ReadTexts(const nlohmann::json& json, EventsContent& content, platform::ContentReport& report)
 {
-	if(!json.is_object())
-	{
-		report.Fault(TextsFile, "", "", "must be an object keyed by language name");
-		return;
-	}
-	for(const auto& [language, byId] : json.items())
-	{
-		if(std::find(std::begin(LanguageNames), std::end(LanguageNames), language) == std::end(LanguageNames))
-		{
-			report.Fault(TextsFile, language, "", "unknown language name");
-			continue;
-		}
-		if(!byId.is_object())
-		{
-			report.Fault(TextsFile, language, "", "must be an object keyed by event id");
-			continue;
-		}
-		for(const auto& [idText, fields] : byId.items())
-		{
-			const std::string record = language + " " + idText;
-			std::size_t used = 0;
-			int id = -1;
-			try
-			{
-				id = std::stoi(idText, &used);
-			}
-			catch(const std::exception&)
-			{
-				used = 0;
-			}
-			if(used != idText.size() || id < 0)
-			{
-				report.Fault(TextsFile, record, "", "the key must be an event id");
-				continue;
-			}
-			if(!fields.is_object())
-			{
-				report.Fault(TextsFile, record, "", "must be an object of \"Name\" and \"Description\"");
-				continue;
-			}
-			for(const auto& [field, text] : fields.items())
-			{
-				if(!text.is_string())
-					report.Fault(TextsFile, record, field, "the text must be a string");
-				else
-					content.texts[{id, field, language}] = text.get<std::string>();
-			}
-		}
-	}
+	// Any field is kept; Check names the unknown ones.
+	ReadTextTable(json, TextsFile, "event", report,
+		[&](const TableText& entry) { content.texts[{entry.id, entry.field, entry.language}] = entry.text; });
 }
 }  // namespace
 
@@ -125,11 +80,11 @@ void EventsContent::Check(const EventsContent& content, const std::string& file,
 		report.Fault(file, "", "events", "the table must hold the events 0 to " + std::to_string(TextIdCount - 1));
 	// Every event of the table, and at least the ids the game names, carries both texts in every language.
 	const int textIds = std::max(count, static_cast<int>(TextIdCount));
-	for(const char* language : LanguageNames)
+	for(const std::string& language : TextLanguages())
 		for(int id = 0; id < textIds; ++id)
 			for(const char* field : Fields)
 				if(!content.texts.count({id, field, language}))
-					report.Fault(textFile, std::string(language) + " " + std::to_string(id), field, "the text is missing");
+					report.Fault(textFile, language + " " + std::to_string(id), field, "the text is missing");
 	for(const auto& [key, text] : content.texts)
 	{
 		const int id = std::get<0>(key);

@@ -1,6 +1,7 @@
 #include "world/Item.h"
 
 #include "platform/log/Log.h"
+#include "world/EffectRecords.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 
@@ -22,27 +23,6 @@ void ItemUsage::Use() const
 }
 
 namespace {
-template<class Effect>
-std::vector<Effect> ReadEffects(const platform::RecordReader& reader, const std::string& field,
-	platform::ContentReport& report)
-{
-	std::vector<Effect> effects;
-	const nlohmann::json& list = reader.Array(field);
-	if(!list.is_array())
-		return effects;
-	for(std::size_t i = 0; i < list.size(); ++i)
-	{
-		const std::string name = reader.Name() + " " + field + "[" + std::to_string(i) + "]";
-		if(!list[i].is_object())
-		{
-			reader.Fault(field + "[" + std::to_string(i) + "]", "an effect must be an object");
-			continue;
-		}
-		effects.push_back(Effect::Read(list[i], reader.File(), name, report));
-	}
-	return effects;
-}
-
 ItemUsage ReadUsage(const platform::RecordReader& reader, platform::ContentReport& report)
 {
 	ItemUsage usage;

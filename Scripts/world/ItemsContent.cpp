@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "content/TextTables.h"
+
 namespace {
 const char* const ItemsFile = "data/items.json";
 const char* const BlocksFile = "data/storage_blocks.json";
 const char* const TextsFile = "i18n/item_texts.json";
-
-const std::vector<std::string> AllLanguages = {"English", "Russian", "Spanish", "Portuguese", "Indonesian"};
 
 bool Contains(const std::vector<std::string>& list, const std::string& value)
 {
@@ -63,64 +63,21 @@ void ReadBlocks(const nlohmann::json& json, ItemsContent& content, platform::Con
 
 void ReadTexts(const nlohmann::json& json, ItemsContent& content, platform::ContentReport& report)
 {
-	if(!json.is_object())
-	{
-		report.Fault(TextsFile, "", "", "must be an object keyed by language name");
-		return;
-	}
-	for(const auto& [language, byId] : json.items())
-	{
-		if(!Contains(AllLanguages, language))
+	ReadTextTable(json, TextsFile, "item", report,
+		[&](const TableText& entry)
 		{
-			report.Fault(TextsFile, language, "", "unknown language name");
-			continue;
-		}
-		if(!byId.is_object())
-		{
-			report.Fault(TextsFile, language, "", "must be an object keyed by item id");
-			continue;
-		}
-		for(const auto& [idText, fields] : byId.items())
-		{
-			const std::string record = language + " " + idText;
-			std::size_t used = 0;
-			int id = -1;
-			try
+			if(entry.field == "Name")
 			{
-				id = std::stoi(idText, &used);
-			}
-			catch(const std::exception&)
-			{
-				used = 0;
-			}
-			if(used != idText.size() || id < 0)
-			{
-				report.Fault(TextsFile, record, "", "the key must be an item id");
-				continue;
-			}
-			if(!fields.is_object())
-			{
-				report.Fault(TextsFile, record, "", "must be an object of \"Name\" and \"Description\"");
-				continue;
-			}
-			for(const auto& [field, text] : fields.items())
-			{
-				if(!text.is_string())
-					report.Fault(TextsFile, record, field, "the text must be a string");
-				else if(field == "Name")
-				{
-					if(!Contains(ItemsContent::NameLanguages(), language))
-						report.Fault(TextsFile, record, field, "item names are not kept in this language");
-					else
-						content.names[{id, language}] = text.get<std::string>();
-				}
-				else if(field == "Description")
-					content.descriptions[{id, language}] = text.get<std::string>();
+				if(!Contains(ItemsContent::NameLanguages(), entry.language))
+					report.Fault(TextsFile, entry.record, entry.field, "item names are not kept in this language");
 				else
-					report.Fault(TextsFile, record, field, "only \"Name\" and \"Description\" are known");
+					content.names[{entry.id, entry.language}] = entry.text;
 			}
-		}
-	}
+			else if(entry.field == "Description")
+				content.descriptions[{entry.id, entry.language}] = entry.text;
+			else
+				report.Fault(TextsFile, entry.record, entry.field, "only \"Name\" and \"Description\" are known");
+		});
 }
 
 void CheckIdList(const std::vector<int>& ids, const std::string& field, int count, platform::ContentReport& report)
@@ -140,7 +97,7 @@ const std::vector<std::string>& ItemsContent::NameLanguages()
 
 const std::vector<std::string>& ItemsContent::DescriptionLanguages()
 {
-	return AllLanguages;
+	return TextLanguages();
 }
 
 bool ItemsContent::IsKnownItemCommand(const std::string& command)

@@ -79,8 +79,8 @@ namespace {
 		title = AddLabel(scene, "Setting" + id + "Title", panel, {Width / 2, y + 75, 0}, 32, Gold);
 		title->size = {500, 50};
 		AddPicture(scene, "Setting" + id + "Well", panel, {Width / 2, y, 0}, {340, 84}, {0.1f, 0.11f, 0.12f, 1.0f});
-		value = AddLabel(scene, "Setting" + id + "Text", panel, {Width / 2, y, 0}, 32, Light);
-		value->size = {320, 70};
+		value = AddLabel(scene, "Setting" + id + "Text", panel, {Width / 2, y, 0}, 30, Light);
+		value->size = {320, 80};
 		Text* arrow = nullptr;
 		AddButton(scene, "Setting" + id + "Left", panel, {Width / 2 - 225, y, 0}, {84, 84}, &arrow)
 			->onClick.AddListener([settings, settingId, afterChange] {
@@ -99,7 +99,7 @@ namespace {
 	GameObject* BuildSettings(Scene& scene, GameObject* canvas, Languages* languages, ClickToScene* book)
 	{
 		Text* label = nullptr;
-		platform::Button* open = AddButton(scene, "SettingsButton", canvas, {Width - 130, Height - 80, 0}, {220, 76},
+		platform::Button* open = AddButton(scene, "SettingsButton", canvas, {Width - 150, Height - 80, 0}, {260, 76},
 			&label);
 		languages->textToTranslate.push_back({label, "Settings"});
 

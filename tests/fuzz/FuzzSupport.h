@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+// Helpers shared by the fuzz targets: a scratch folder that lives as long as the process, file
+// reads and writes, a reader that takes typed values off the front of the input, and a stop that
+// fails the run loudly (so the fuzzer keeps the input).
+namespace fuzz {
+
+// Abort with a message: the fuzzer and the replay both report it as a finding.
+[[noreturn]] inline void Fail(const std::string& what)
+{
+	std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+	std::fflush(stderr);
+	std::abort();
+}
+
+// A fresh folder under the system's temp folder, removed with everything in it at the end.
+class ScratchFolder {
+public:
+	ScratchFolder()
+	{
+		std::string pattern = (std::filesystem::temp_directory_path() / "director-fuzz-XXXXXX").string();
+		if(!mkdtemp(pattern.data()))
+			Fail("cannot create a scratch folder");
+		_path = pattern;
+	}
+	~ScratchFolder()
+	{
+		std::error_code error;
+		std::filesystem::remove_all(_path, error);
+	}
+	ScratchFolder(const ScratchFolder&) = delete;
+	ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+	const std::filesystem::path& Path() const { return _path; }
+
+private:
+	std::filesystem::path _path;
+};
+
+inline void WriteFile(const std::filesystem::path& file, std::string_view bytes)
+{
+	std::filesystem::create_directories(file.parent_path());
+	std::ofstream out(file, std::ios::binary | std::ios::trunc);
+	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+	if(!out)
+		Fail("cannot write " + file.string());
+}
+
+inline std::string ReadFile(const std::filesystem::path& file)
+{
+	std::ifstream in(file, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Takes values off the front of the input; past its end every value is 0 and every text empty.
+class InputReader {
+public:
+	InputReader(const uint8_t* data, size_t size) : _data(data), _size(size) {}
+
+	bool Empty() const { return _offset >= _size; }
+	uint8_t Byte()
+	{
+		return _offset < _size ? _data[_offset++] : 0;
+	}
+	int32_t Int()
+	{
+		uint32_t value = 0;
+		for(int i = 0; i < 4; ++i)
+			value |= static_cast<uint32_t>(Byte()) << (8 * i);
+		int32_t result;
+		std::memcpy(&result, &value, sizeof result);
+		return result;
+	}
+	float Float()
+	{
+		const int32_t bits = Int();
+		float result;
+		std::memcpy(&result, &bits, sizeof result);
+		return result;
+	}
+	// Up to maxLength bytes, the length given by the first byte.
+	std::string Text(size_t maxLength)
+	{
+		const size_t length = std::min<size_t>(Byte(), maxLength);
+		std::string text;
+		while(text.size() < length && !Empty())
+			text.push_back(static_cast<char>(Byte()));
+		return text;
+	}
+	// Whatever is left.
+	std::string_view Rest()
+	{
+		const size_t start = std::min(_offset, _size);
+		_offset = _size;
+		return std::string_view(reinterpret_cast<const char*>(_data) + start, _size - start);
+	}
+
+private:
+	const uint8_t* _data;
+	size_t _size;
+	size_t _offset = 0;
+};
+
+}  // namespace fuzz

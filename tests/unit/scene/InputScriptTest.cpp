@@ -1,0 +1,105 @@
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/InputScript.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "platform/scene/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class InputScriptTest : public ::testing::Test {
+protected:
+	void SetUp() override { SceneTestReset(); }
+	void TearDown() override { SceneTestReset(); }
+
+	// One frame: the script's input, then what the frame saw of it.
+	std::string Frame(InputScript& script)
+	{
+		script.Feed();
+		std::string seen;
+		const Vec2 at = Input::PointerPosition();
+		if (Input::PointerDown())
+			seen += "down " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+		if (Input::PointerUp())
+			seen += "up " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+		if (Input::KeyDown(Key::Left))
+			seen += "Left down";
+		if (Input::KeyUp(Key::Left))
+			seen += "Left up";
+		const std::string shot = script.TakeScreenshot();
+		if (!shot.empty())
+			seen += "shot " + shot;
+		for (const std::string& line : script.TakeOutput())
+			seen += line;
+		Input::EndFrame();
+		return seen;
+	}
+};
+
+}  // namespace
+
+TEST_F(InputScriptTest, AWrongLineIsRefusedWithItsNumber)
+{
+	struct Case
+	{
+		const char* script;
+		const char* error;
+	};
+	const Case cases[] = {
+		{"frames 2\njump 3", "script line 2: cannot read \"jump\" with 1 numbers"},
+		{"tap 10", "script line 1: cannot read \"tap\" with 1 numbers"},
+		{"tap 10 abc", "script line 1: expected numbers after tap"},
+		{"drag 0 0 10 10 0", "script line 1: drag steps must be 1 to 10000"},
+		{"key Tab", "script line 1: unknown key Tab"},
+		{"\n\nscreenshot", "script line 3: screenshot needs a name"},
+		{"clickuntil Game 100", "script line 1: clickuntil needs objects to tap"},
+		{"frames 1e30", "script line 1: expected numbers after frames"},
+	};
+	for (const Case& c : cases)
+	{
+		InputScript script;
+		std::string error;
+		EXPECT_FALSE(script.Parse(c.script, error)) << c.script;
+		EXPECT_EQ(error, c.error) << c.script;
+	}
+}
+
+TEST_F(InputScriptTest, StepsFeedOneFrameEachAndWaitWhereTheyWait)
+{
+	GameObject* label = SceneManager::ActiveScene().CreateObject("Label");
+	label->SetLocalPosition({100.f, 200.f, 0.f});
+	label->AddComponent<Text>()->text = "<b>Hello</b>";
+	InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("# a comment\ntap 10 20\nframes 2\nkey Left  # trailing\nscreenshot a.png\n"
+		"text Label\nclick Label\nquit\nframes 5",
+		error))
+		<< error;
+	std::vector<std::string> seen;
+	while (!script.Finished() && seen.size() < 20)
+		seen.push_back(Frame(script));
+	const std::vector<std::string> expected = {"down 10,20", "up 10,20", "", "", "Left down", "Left up",
+		"shot a.png", "down 100,200Text Label: Hello", "up 100,200", ""};
+	// The frame of "quit" feeds nothing, and nothing after it runs.
+	EXPECT_EQ(seen, expected);
+	EXPECT_FALSE(script.Failed());
+}
+
+TEST_F(InputScriptTest, AWaitThatNeverEndsFailsTheRun)
+{
+	InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("scene Elsewhere 3\ntap 1 1", error)) << error;
+	for (int i = 0; i < 10 && !script.Failed(); ++i)
+		Frame(script);
+	EXPECT_TRUE(script.Failed());
+	EXPECT_NE(script.Failure().find("the scene Elsewhere did not come in 3 frames"), std::string::npos)
+		<< script.Failure();
+}
