@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import portraits  # noqa: E402
 import scenes  # noqa: E402
+import menus_art  # noqa: E402
 
 
 def named_sprites(content):
@@ -57,7 +58,9 @@ def main(content):
             continue
         svg.save(os.path.join(art, sprite + ".svg"))
         written += 1
-    print("wrote %d pictures under %s" % (written, art))
+    # The menus' and the book's pictures, which no content record names.
+    menus_art.main(art)
+    print("wrote %d pictures under %s, and the menu pictures" % (written, art))
     for line in missing:
         print("missing: " + line, file=sys.stderr)
     return 1 if missing else 0

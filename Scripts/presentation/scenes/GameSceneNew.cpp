@@ -508,7 +508,9 @@ void BuildGameSceneNew(Scene& scene)
 	answer->leftAnswerObject = leftAnswer;
 	answer->rightAnswerObject = rightAnswer;
 	answer->answerFog = fog;
-	answer->slide = answerObject->AddComponent<platform::AudioSource>();
+	// The committed answer is heard through the ambient controller's random swipe (the card's answer
+	// state plays it), so the panel's own sound stays unset.
+	answer->slide = nullptr;
 	// The card that is seen follows the drag through CardTableControl.
 	answer->moveObject = Hidden(scene, "CardMove", canvas);
 	answer->guide = [guide](int id) { guide->EndGuide(id); };
