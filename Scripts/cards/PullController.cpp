@@ -146,16 +146,20 @@ void PullController::LoadPull()
 			take(RandomNewPerosnDialog(), "new-director dialog");
 			Prefs::SetInt("Dialog", 0);
 		}
+		// Each saved list ends where its keys end, whatever a damaged count claims.
 		for(int b = 0; b < amount; ++b)
 		{
 			const int pending = Prefs::GetInt("PullCardsToAdd");
 			if(pending > 0)
 			{
-				for(int n = 1; n <= pending; ++n)
+				for(int n = 1; n <= pending && Prefs::HasKey("AddCardID" + std::to_string(n)); ++n)
 					take(Prefs::GetInt("AddCardID" + std::to_string(n)), "pending card");
 				Prefs::SetInt("PullCardsToAdd", 0);
 			}
-			take(Prefs::GetInt("PullCard" + std::to_string(b)), "pool");
+			const std::string key = "PullCard" + std::to_string(b);
+			if(!Prefs::HasKey(key))
+				break;
+			take(Prefs::GetInt(key), "pool");
 		}
 	}
 	// A fresh game, or a saved pool none of whose cards the library holds: the turn needs a card on

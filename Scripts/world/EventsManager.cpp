@@ -531,7 +531,8 @@ void EventsManager::SaveBgEvents()
 void EventsManager::LoadEvents()
 {
 	const int amount = Prefs::GetInt("EventsAmount");
-	for(int i = 0; i < amount; ++i)
+	// The saved list ends where its keys end, whatever a damaged count claims.
+	for(int i = 0; i < amount && Prefs::HasKey("Event" + std::to_string(i)); ++i)
 	{
 		const int id = Prefs::GetInt("Event" + std::to_string(i));
 		// A saved id the table does not hold (older content, a damaged save) would index past it.

@@ -139,10 +139,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	PullLib lib;
 	for(int id = 0; id < kLibrarySize; ++id)
 		lib.CardsDefault.push_back(PlainCard(id));
-	PullLib::CharactersCardsID[{"Assistant", 1}] = 10;
-	PullLib::CharactersCardsID[{"Architect", 1}] = 11;
-	PullLib::CharacterLength["Assistant"] = 1;
-	PullLib::CharacterLength["Architect"] = 1;
+	// Enough cards for every character that the draws below always find one.
+	const std::string characters[] = {"Assistant", "Architect", "GOC"};
+	for(int c = 0; c < 3; ++c)
+	{
+		for(int n = 1; n <= 10; ++n)
+			PullLib::CharactersCardsID[{characters[c], n}] = 10 + 10 * c + n;
+		PullLib::CharacterLength[characters[c]] = 10;
+	}
 
 	CardID draw;
 	PullController pool;
@@ -166,11 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		events->StepEvent();
 		events->FixedUpdate();
 	}
-	catch(const platform::GameError&)
+	catch(const platform::GameError& error)
 	{
+		if(std::getenv("FUZZ_DEBUG")) std::fprintf(stderr, "game error: %s\n", error.what());
 		// A game error is the answer the game gives to a state it cannot use; it is shown, not a crash.
 	}
 
+	if(std::getenv("FUZZ_DEBUG")) std::fprintf(stderr, "pool %zu roster %zu events %zu\n", pool.Pull.size(), CharacterUnlock::CharactersList.size(), events->currentEvents.size());
 	for(const int id : pool.Pull)
 		if(!lib.IsCardIndex(id))
 			fuzz::Fail("the pool kept card " + std::to_string(id) + ", which the library does not hold");

@@ -449,6 +449,9 @@ void BuildGameSceneNew(Scene& scene)
 	parametrs->Money_Image = barImages[2];
 	parametrs->Secrecy_Image = barImages[3];
 	parametrs->source = parametrs->gameObject().AddComponent<platform::AudioSource>();
+	// A rise and a fall of each parameter: the alarm for falling Safety, coins for rising Money.
+	parametrs->parametrsClip = {"ui/click", "fx/alarm", "ui/click", "ui/click", "fx/coin", "ui/click", "ui/click",
+		"ui/click"};
 	parametrs->SetAds(ads);
 
 	auto* daysObject = scene.CreateObject("Days", canvas);

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TempDir.h"
+
+// `director-tools set` writes one typed key into a save (the window tests and developers preset a state
+// with it); a value that is not of its type, or a key already held under another type, changes nothing.
+TEST(SaveSetCommand, WritesTypedKeysAndRefusesWrongOnes)
+{
+	test::TempDir dir;
+	const std::string tools = std::string(DIRECTOR_TOOLS_BIN) + " --data-dir '" + dir.Path().string() + "' ";
+	struct Case
+	{
+		const char* args;
+		bool ok;
+		// The key's line in the dump afterwards.
+		const char* shown;
+	};
+	const Case cases[] = {
+		{"set p1 0.02 --type float", true, "p1 = 0.02"},
+		{"set isDead 1", true, "isDead = 1"},
+		{"set Name 'Ann Lee' --type string", true, "Name = Ann Lee"},
+		{"set p1 3 --type int", false, "p1 = 0.02"},
+		{"set isDead 1.5", false, "isDead = 1"},
+		{"set isDead 99999999999", false, "isDead = 1"},
+		{"set p1 abc --type float", false, "p1 = 0.02"},
+		{"set p1 1 --type double", false, "p1 = 0.02"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.args);
+		const auto result = test::Run(tools + c.args);
+		EXPECT_EQ(result.exitCode == 0, c.ok) << result.output;
+		const std::string key = std::string(c.shown).substr(0, std::string(c.shown).find(' '));
+		const auto dump = test::Run(tools + "save " + key);
+		EXPECT_NE(dump.output.find(c.shown), std::string::npos) << dump.output;
+	}
+}
