@@ -117,10 +117,31 @@ void CharacterUnlock::LoadCharacters()
 	EnsureTables();
 	CharactersList.clear();
 	const int amount = Prefs::GetInt("CharactersAmount");
-	for(int i = 0; i < amount; ++i)
-		CharactersList.push_back(Prefs::GetInt("Character" + std::to_string(i)));
+	// The saved list ends where its keys end, whatever a damaged count claims. An id the table does
+	// not hold (older content, a damaged save) could never be drawn; it is dropped with a log line.
+	bool dropped = false;
+	for(int i = 0; i < amount && Prefs::HasKey("Character" + std::to_string(i)); ++i)
+	{
+		const int id = Prefs::GetInt("Character" + std::to_string(i));
+		if(KnownId(id))
+			CharactersList.push_back(id);
+		else
+		{
+			Log::Line("LoadCharacters: dropped unknown character " + std::to_string(id));
+			dropped = true;
+		}
+	}
+	// With nobody left there is no card to draw: the game goes on with the default roster.
+	if(CharactersList.empty())
+	{
+		LoadDefaultCharacters();
+		SaveCharacters();
+		return;
+	}
 	// A roster longer than the table must hold duplicates: keep the first of each, in order.
 	const std::size_t characters = CharacterName.empty() ? TableSize : CharacterName.size();
+	if(dropped && CharactersList.size() <= characters)
+		SaveCharacters();
 	if(CharactersList.size() > characters)
 	{
 		std::vector<int> distinct;

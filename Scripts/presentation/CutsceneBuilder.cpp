@@ -242,7 +242,7 @@ void BuildIntroCutscene(platform::Scene& scene)
 	// A touch on an answer chooses it as looking at it and pressing the action button does.
 	for(auto [panel, side] : {std::pair{&left->gameObject(), "Left"}, std::pair{&right->gameObject(), "Right"}})
 		panel->Parent()->AddComponent<platform::Button>()->onClick.AddListener(
-			[dialogues, side] { dialogues->DialogAction(side); });
+			[dialogues, side = side] { dialogues->DialogAction(side); });
 	auto* calls = director->AddComponent<CallDialogs>();
 	calls->_dialogues = dialogues;
 	auto* relay = director->AddComponent<StartSound>();

@@ -556,8 +556,11 @@ void EventsManager::SaveEvents()
 
 void EventsManager::LoadProgress()
 {
-	ComplexLifeScale = Prefs::GetFloat("ComplexLife");
-	ProgressScale = Prefs::GetFloat("ProgressScale");
+	// Play never makes these NaN or infinite; a damaged save could, and no card would pass its
+	// progress check again, so such a value reads as the start value.
+	auto finite = [](float value) { return std::isfinite(value) ? value : 0.f; };
+	ComplexLifeScale = finite(Prefs::GetFloat("ComplexLife"));
+	ProgressScale = finite(Prefs::GetFloat("ProgressScale"));
 	PlayerLifeScale = Prefs::GetInt(PlayedTimeKey());
 }
 

@@ -3,6 +3,7 @@
 // save would hold them. Then the roster, the pool, the events and the progress are loaded on a small
 // card library and a few cards are drawn. Loading may drop what it cannot use, but must not crash,
 // hang, or keep an id that the tables do not hold.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -165,21 +166,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		pool.LoadPull();
 		events->LoadEvents();
 		events->LoadProgress();
+		if(!std::isfinite(EventsManager::ComplexLifeScale) || !std::isfinite(EventsManager::ProgressScale))
+			fuzz::Fail("a progress value was loaded as NaN or infinite");
 		for(int i = 0; i < 4; ++i)
 			pool.PullAddRandom();
 		events->StepEvent();
 		events->FixedUpdate();
 	}
-	catch(const platform::GameError& error)
+	catch(const platform::GameError&)
 	{
-		if(std::getenv("FUZZ_DEBUG")) std::fprintf(stderr, "game error: %s\n", error.what());
 		// A game error is the answer the game gives to a state it cannot use; it is shown, not a crash.
 	}
 
-	if(std::getenv("FUZZ_DEBUG")) std::fprintf(stderr, "pool %zu roster %zu events %zu\n", pool.Pull.size(), CharacterUnlock::CharactersList.size(), events->currentEvents.size());
 	for(const int id : pool.Pull)
 		if(!lib.IsCardIndex(id))
 			fuzz::Fail("the pool kept card " + std::to_string(id) + ", which the library does not hold");
+	if(CharacterUnlock::CharactersList.empty())
+		fuzz::Fail("the roster was loaded empty: no card can be drawn");
+	for(const int id : CharacterUnlock::CharactersList)
+		if(!CharacterUnlock::CharacterName.count(id))
+			fuzz::Fail("the roster kept character " + std::to_string(id) + ", which the table does not hold");
 	for(const int id : events->currentEvents)
 		if(id < 0 || id >= static_cast<int>(events->backgroundEvents.size()))
 			fuzz::Fail("the events kept event " + std::to_string(id) + ", which the table does not hold");
