@@ -140,6 +140,9 @@ void GameManager::Start()
 {
 	SetUpSidesColor();
 	manager = this;
+	// A director who died before the game was closed is still dead: the overlay shows that death.
+	if(Prefs::GetInt("isDead") != 0)
+		CurrentDeathID = Prefs::GetInt("CurrentDeathID");
 	_TrySpawnDevice.push_back([] { SpyDevicesController::TrySpawnDevice(); });
 	// A game error undid the last turn and rebuilt this scene; the player is told so on the panel.
 	static int errorsShown = 0;
@@ -517,6 +520,8 @@ void GameManager::SelectSide(const std::string& side, const Result& result, int 
 		if(events)
 			events->RemoveAfterDeath();
 		CurrentDeathID = result.deathID;
+		// Kept so that a game closed on the death overlay shows the same death when it starts again.
+		Prefs::SetInt("CurrentDeathID", CurrentDeathID);
 		if(gallery)
 			gallery->OpenDeath(result.deathID);
 		if(Parametrs)

@@ -247,6 +247,29 @@ TEST(TurnSelectSide, LimitCardGoesInFrontUnlessTheResultKills)
 	}
 }
 
+// Closed on the death overlay and started again, the game shows the same death, not an error line.
+TEST(TurnDeath, DeathOverlaySurvivesARestart)
+{
+	test::TurnWorld world;
+	world.lib->DeathTranslaitedText[{3, "Question", "English"}] = "The fire spread.";
+	world.lib->DeathTranslaitedText[{3, "Left", "English"}] = "Run";
+	world.lib->DeathTranslaitedText[{3, "Right", "English"}] = "Stay";
+	world.Show({10, 11, 12});
+	PullController::Result result;
+	result.deathID = 3;
+	world.Answer(result);
+
+	GameManager* restarted = world.scene.CreateObject("GameManagerAgain")->AddComponent<GameManager>();
+	restarted->CardQuestion = world.manager->CardQuestion;
+	restarted->Start();
+	EXPECT_EQ(restarted->CurrentDeathID, 3);
+
+	Prefs::SetInt("isDead", 0);
+	GameManager* alive = world.scene.CreateObject("GameManagerAlive")->AddComponent<GameManager>();
+	alive->Start();
+	EXPECT_EQ(alive->CurrentDeathID, 0) << "a living director's scene starts without a death";
+}
+
 TEST(TurnSelectSide, MinigameStopsTheTurnWithTheCardAtTheHead)
 {
 	test::TurnWorld world;
