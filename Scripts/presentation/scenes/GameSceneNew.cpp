@@ -1,4 +1,5 @@
 #include "presentation/scenes/GameSceneNew.h"
+#include "presentation/scenes/WorldUi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -455,11 +456,13 @@ void BuildGameSceneNew(Scene& scene)
 	parametrs->SetAds(ads);
 
 	auto* daysObject = scene.CreateObject("Days", canvas);
-	daysObject->SetLocalPosition({0.f, 445.f, 0.f});
+	// The day counter on the left of its row; the event bar takes the rest of it.
+	daysObject->SetLocalPosition({-265.f, 445.f, 0.f});
 	auto* daysAnim = daysObject->AddComponent<Animator>();
 	auto* daysText = daysObject->AddComponent<Text>();
 	daysText->fontSize = 28.f;
-	daysText->size = {400.f, 50.f};
+	daysText->size = {160.f, 50.f};
+	daysText->alignment = platform::TextAlign::Left;
 	daysText->color = SoftText;
 	auto* question = AddText(scene, "CardQuestion", canvas, {0.f, 330.f, 0.f}, 30.f, {650.f, 170.f});
 
@@ -710,4 +713,9 @@ void BuildGameSceneNew(Scene& scene)
 	manager->massage.text1 = AddText(scene, "MassageTitle", massageObject, {50.f, 35.f, 0.f}, 28.f, {540.f, 50.f});
 	manager->massage.text2 = AddText(scene, "MassageText", massageObject, {50.f, -25.f, 0.f}, 22.f, {540.f, 70.f});
 	manager->massage.img = AddImage(scene, "MassageImage", massageObject, {-270.f, 0.f, 0.f}, {100.f, 100.f});
+
+	// The world's screens, over the card table: the storage screen hooks into the inventory's slots.
+	BuildEventBar(scene, canvas, events);
+	BuildInventoryUi(scene, canvas, inventory, events);
+	BuildStorageScreen(scene, canvas, storage, inventory);
 }

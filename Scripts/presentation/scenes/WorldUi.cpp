@@ -49,11 +49,12 @@ constexpr Color LockShade{0.f, 0.f, 0.f, 0.72f};
 
 // --- Places on the reference screen ---
 constexpr Vec2 ScreenCentre{360.f, 640.f};
-// The event bar, between the parameter bars and the card.
-constexpr float EventBarY = 1115.f;
-constexpr float EventSlotStep = 84.f;
-constexpr float EventBackSize = 70.f;
-constexpr float EventIconSize = 58.f;
+// The event bar, between the parameter bars and the question, right of the day counter.
+constexpr float EventBarY = 1085.f;
+constexpr float EventBarX = 410.f;
+constexpr float EventSlotStep = 64.f;
+constexpr float EventBackSize = 56.f;
+constexpr float EventIconSize = 46.f;
 // The coin pop-up, under the bar on the right.
 constexpr Vec2 CoinsAt{600.f, 1035.f};
 constexpr float CoinsRise = 40.f;
@@ -267,7 +268,7 @@ void BuildEventBar(Scene& scene, GameObject* canvas, EventsManager* events)
 {
 	if(!events)
 		return;
-	GameObject* bar = At(scene, "EventBar", canvas, {ScreenCentre.x, EventBarY});
+	GameObject* bar = At(scene, "EventBar", canvas, {EventBarX, EventBarY});
 	events->eventImages.clear();
 	events->eventBacks.clear();
 	constexpr int Slots = EventsManager::ClearedIconSlots;

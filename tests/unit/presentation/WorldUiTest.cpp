@@ -194,7 +194,8 @@ TEST_F(WorldUiTest, ElementsSitInTheirBandsOfTheScreenWithoutOverlapping)
 		float top;
 		std::vector<Box> boxes;
 	};
-	std::vector<Band> bands = {{"event bar", 1080.f, 1150.f, {}}, {"inventory row", 80.f, 190.f, {}}};
+	// The event bar shares its row with the day counter (left of x 190) under the parameter panel (y 1120).
+	std::vector<Band> bands = {{"event bar", 1050.f, 1120.f, {}}, {"inventory row", 80.f, 190.f, {}}};
 	for(platform::GameObject* back : events->eventBacks)
 		bands[0].boxes.push_back({back->Name(), Centre(back), back->GetComponent<platform::Image>()->size});
 	for(int s = 0; s < InventoryController::SlotCount; ++s)
@@ -207,7 +208,7 @@ TEST_F(WorldUiTest, ElementsSitInTheirBandsOfTheScreenWithoutOverlapping)
 			const Box& a = band.boxes[i];
 			EXPECT_GE(a.centre.y - a.size.y * 0.5f, band.bottom) << band.what << ": " << a.name;
 			EXPECT_LE(a.centre.y + a.size.y * 0.5f, band.top) << band.what << ": " << a.name;
-			EXPECT_GE(a.centre.x - a.size.x * 0.5f, 0.f) << band.what << ": " << a.name;
+			EXPECT_GE(a.centre.x - a.size.x * 0.5f, band.bottom > 1000.f ? 190.f : 0.f) << band.what << ": " << a.name;
 			EXPECT_LE(a.centre.x + a.size.x * 0.5f, 720.f) << band.what << ": " << a.name;
 			for(std::size_t j = i + 1; j < band.boxes.size(); ++j)
 			{
