@@ -1,6 +1,7 @@
 // The game. It opens the save, loads the content and the languages, and runs frames through the error
 // guard: in a window when there is a display (drawing the scene, playing its sounds, feeding the
 // player's input), headless with --headless or when no window can open.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/InputScript.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Text.h"
 #include "platform/scene/UiPointer.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
@@ -32,6 +34,9 @@ using namespace platform;
 namespace {
 
 volatile std::sig_atomic_t quitRequested = 0;
+
+// Taken before main runs, for the time to the first card.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
 
 void RequestQuit(int)
 {
@@ -75,6 +80,16 @@ bool OpenWindow(const WindowOptions& options, const std::filesystem::path& conte
 	return true;
 }
 
+// The card table shows a card: its question is on screen with a text.
+bool CardShown()
+{
+	const GameObject* question = SceneManager::ActiveScene().Find("CardQuestion");
+	if(!question)
+		return false;
+	const Text* text = question->GetComponent<Text>();
+	return text && text->IsActiveAndEnabled() && !text->PlainText().empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +104,8 @@ int main(int argc, char** argv)
 	std::string windowSize;
 	bool fullscreen = false;
 	std::string scriptFile;
+	bool benchFirstCard = false;
+	bool noFrameCap = false;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
@@ -100,9 +117,12 @@ int main(int argc, char** argv)
 	app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles it)");
 	app.add_option("--script", scriptFile, "Play the input steps of this file, then quit (window tests)")
 		->check(CLI::ExistingFile);
+	app.add_flag("--bench-first-card", benchFirstCard, "Print the time from the start to the first frame that shows a card");
+	app.add_flag("--no-frame-cap", noFrameCap, "Draw frames as fast as they go, not at most 60 a second (benchmarks)");
 	CLI11_PARSE(app, argc, argv);
 	WindowOptions windowOptions;
 	windowOptions.fullscreen = fullscreen;
+	windowOptions.frameCap = !noFrameCap;
 	if(!windowSize.empty() && !ParseSize(windowSize, windowOptions))
 	{
 		std::cerr << "--window: expected WIDTHxHEIGHT, got " << windowSize << std::endl;
@@ -180,6 +200,14 @@ int main(int argc, char** argv)
 	// Every start goes through the loader: it offers an unfinished ending, enters the intro on a first
 	// start, or opens the book of directors.
 	SceneManager::LoadScene(SceneMap::LoaderIndex);
+	// Once, after the first frame that showed a card (presented, in a window).
+	auto checkFirstCard = [&benchFirstCard] {
+		if(!benchFirstCard || !CardShown())
+			return;
+		benchFirstCard = false;
+		const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
+		std::cout << "first card on screen after " << static_cast<long long>(since.count() + 0.5) << " ms" << std::endl;
+	};
 	FrameLoop loop;
 	loop.onFrameEnd = [] { Prefs::Commit(); };
 	int frame = 0;
@@ -214,6 +242,7 @@ int main(int argc, char** argv)
 			if(quitRequested || (frames > 0 && frame + 1 == frames))
 				saveScreenshot();
 			Window::Render();
+			checkFirstCard();
 		};
 	}
 	else
@@ -228,6 +257,8 @@ int main(int argc, char** argv)
 		GameErrorGuard::Run([&] { loop.Tick(); });
 		for(const auto& message : GameErrorGuard::TakeMessages())
 			std::cout << message << std::endl;
+		if(!windowed)
+			checkFirstCard();
 		++frame;
 		if(script && (script->Finished() || script->Failed()))
 			break;

@@ -1,6 +1,8 @@
 #include "platform/content/ContentReport.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -60,6 +62,12 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, co
 			+ std::to_string(column));
 		return std::nullopt;
 	}
+	catch(const nlohmann::json::out_of_range& error)
+	{
+		// A number too large for a double ("1e400") is valid JSON that the parser cannot hold.
+		report.Fault(relative, "", "", std::string("cannot be read: ") + error.what());
+		return std::nullopt;
+	}
 }
 
 namespace {
@@ -69,6 +77,17 @@ const char* KindName(const nlohmann::json& value)
 {
 	return value.type_name();
 }
+
+// An integer that an int holds; a larger one would wrap around into another, valid-looking value.
+bool FitsInt(const nlohmann::json& value)
+{
+	if(value.is_number_unsigned())
+		return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+	const auto number = value.get<std::int64_t>();
+	return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+const char* const kIntRange = "must be an integer from -2147483648 to 2147483647";
 }  // namespace
 
 RecordReader::RecordReader(const nlohmann::json& record, std::string file, std::string recordName,
@@ -95,7 +114,12 @@ int RecordReader::Int(const std::string& field, int defaultValue) const
 		return defaultValue;
 	const auto& value = _record.at(field);
 	if(value.is_number_integer())
-		return value.get<int>();
+	{
+		if(FitsInt(value))
+			return value.get<int>();
+		Fault(field, kIntRange);
+		return defaultValue;
+	}
 	if(value.is_boolean())
 		return value.get<bool>() ? 1 : 0;
 	Fault(field, std::string("must be an integer, not ") + KindName(value));
@@ -121,7 +145,7 @@ bool RecordReader::Bool(const std::string& field, bool defaultValue) const
 	if(value.is_boolean())
 		return value.get<bool>();
 	if(value.is_number_integer())
-		return value.get<int>() != 0;
+		return value.get<std::int64_t>() != 0;
 	Fault(field, std::string("must be true or false, not ") + KindName(value));
 	return defaultValue;
 }
@@ -143,8 +167,10 @@ std::vector<int> RecordReader::IntList(const std::string& field) const
 	const auto& array = Array(field);
 	for(std::size_t i = 0; i < array.size(); ++i)
 	{
-		if(array[i].is_number_integer())
+		if(array[i].is_number_integer() && FitsInt(array[i]))
 			list.push_back(array[i].get<int>());
+		else if(array[i].is_number_integer())
+			Fault(field + "[" + std::to_string(i) + "]", kIntRange);
 		else
 			Fault(field + "[" + std::to_string(i) + "]", "must be an integer");
 	}

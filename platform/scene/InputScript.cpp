@@ -5,7 +5,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 namespace platform {
@@ -51,6 +54,30 @@ namespace {
 			numbers.push_back(value);
 		}
 		return true;
+	}
+
+	// "min/median/p95" of frame lengths in milliseconds (p95 by nearest rank).
+	std::string Spread(std::vector<double> ms)
+	{
+		if (ms.empty())
+			return "0/0/0";
+		std::sort(ms.begin(), ms.end());
+		const std::size_t p95 = std::min(ms.size() - 1, (ms.size() * 95 + 99) / 100 - 1);
+		char text[96];
+		std::snprintf(text, sizeof text, "%.2f/%.2f/%.2f", ms.front(), ms[ms.size() / 2], ms[p95]);
+		return text;
+	}
+
+	std::string BenchLine(const std::string& name, const std::vector<double>& wallMs, const std::vector<double>& cpuMs)
+	{
+		const double wall = std::accumulate(wallMs.begin(), wallMs.end(), 0.0);
+		const double cpu = std::accumulate(cpuMs.begin(), cpuMs.end(), 0.0);
+		const double frames = static_cast<double>(wallMs.size());
+		char text[128];
+		std::snprintf(text, sizeof text, "%zu frames, %.1f fps, %.2f ms CPU per frame", wallMs.size(),
+			wall > 0.0 ? frames * 1000.0 / wall : 0.0, frames > 0.0 ? cpu / frames : 0.0);
+		return "bench " + name + ": " + text + " (min/median/p95 " + Spread(cpuMs) + "), wall ms per frame "
+			+ "min/median/p95 " + Spread(wallMs);
 	}
 
 	const Text* TextOn(const GameObject& object)
@@ -108,7 +135,8 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			step.kind = kind;
 			_steps.push_back(step);
 		};
-		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene" || verb == "click")
+		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene" || verb == "click"
+			|| verb == "bench")
 		{
 			if (!(words >> step.name))
 				return fail(verb + " needs a name");
@@ -170,6 +198,11 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 		{
 			step.count = count(0, DefaultSceneFrames);
 			add(Step::Kind::Click);
+		}
+		else if (verb == "bench" && args.size() == 1 && args[0] >= 1)
+		{
+			step.count = count(0, 1);
+			add(Step::Kind::Bench);
 		}
 		else if (verb == "tap" && args.size() == 2)
 		{
@@ -398,6 +431,32 @@ void InputScript::Feed()
 				_keyDown = true;
 			}
 			return;
+		}
+		case Step::Kind::Bench:
+		{
+			// Called once a frame: the time since the last call is the length of the frame before.
+			const auto wall = std::chrono::steady_clock::now();
+			const std::clock_t cpu = std::clock();
+			if (_spent == 0)
+			{
+				_benchWallMs.clear();
+				_benchCpuMs.clear();
+			}
+			else
+			{
+				_benchWallMs.push_back(std::chrono::duration<double, std::milli>(wall - _benchWall).count());
+				_benchCpuMs.push_back(
+					cpu == static_cast<std::clock_t>(-1) ? 0.0 : 1000.0 * static_cast<double>(cpu - _benchCpu) / CLOCKS_PER_SEC);
+			}
+			_benchWall = wall;
+			_benchCpu = cpu;
+			if (_spent < step.count)
+			{
+				++_spent;
+				return;
+			}
+			_output.push_back(BenchLine(step.name, _benchWallMs, _benchCpuMs));
+			break;
 		}
 		case Step::Kind::Quit:
 			_quit = true;

@@ -3,6 +3,8 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Math.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ namespace platform {
 //   screenshot FILE           save this frame's picture; the next step waits for the next frame
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
 //                             "Text OBJECT (hidden): ..." when it is not shown
+//   bench NAME N              let N frames pass and print "bench NAME: N frames, X fps, Y ms CPU per
+//                             frame (...)": the wall time of each frame on the steady clock and the
+//                             process's CPU time (every thread, the rasterizer's too), min/median/p95
 //   quit                      end the run (the end of the script does too)
 class InputScript {
 public:
@@ -66,6 +71,7 @@ private:
 			Click,
 			ClickUntil,
 			KeysUntil,
+			Bench,
 			Quit
 		};
 		Kind kind = Kind::Frames;
@@ -92,6 +98,11 @@ private:
 	std::string _failure;
 	std::string _screenshot;
 	std::vector<std::string> _output;
+	// The frame a bench step measures started here; the lengths of the frames measured so far.
+	std::chrono::steady_clock::time_point _benchWall;
+	std::clock_t _benchCpu = 0;
+	std::vector<double> _benchWallMs;
+	std::vector<double> _benchCpuMs;
 };
 
 }  // namespace platform

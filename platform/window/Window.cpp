@@ -18,6 +18,7 @@ namespace {
 		std::vector<SDL_Sensor*> sensors;
 		bool quitRequested = false;
 		bool fullscreen = false;
+		bool frameCap = true;
 		Uint64 lastPresent = 0;
 	};
 
@@ -83,7 +84,8 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 		return false;
 	}
 	SDL_GL_MakeCurrent(state->window, state->context);
-	SDL_GL_SetSwapInterval(1);
+	SDL_GL_SetSwapInterval(options.frameCap ? 1 : 0);
+	state->frameCap = options.frameCap;
 	SDL_SetWindowMinimumSize(state->window, 180, 320);
 	state->fullscreen = options.fullscreen;
 	OpenAccelerometers(*state);
@@ -124,7 +126,7 @@ void Window::Render()
 	const Uint64 frequency = SDL_GetPerformanceFrequency();
 	const Uint64 frame = frequency / 60;
 	const Uint64 now = SDL_GetPerformanceCounter();
-	if (state->lastPresent && now - state->lastPresent < frame)
+	if (state->frameCap && state->lastPresent && now - state->lastPresent < frame)
 		SDL_Delay(static_cast<Uint32>((frame - (now - state->lastPresent)) * 1000 / frequency));
 	state->lastPresent = SDL_GetPerformanceCounter();
 }

@@ -13,6 +13,8 @@ struct WindowOptions
 	int width = 450;
 	int height = 800;
 	bool fullscreen = false;
+	// At most 60 frames a second; off, frames go as fast as they can (to measure how fast that is).
+	bool frameCap = true;
 };
 
 // The game's window with its OpenGL 3.3 core context. One at a time; the state lives between Init and

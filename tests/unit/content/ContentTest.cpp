@@ -78,4 +78,29 @@ TEST(RecordReaderTest, WrongTypesAreReportedAndDefaulted)
 	EXPECT_EQ(report.Faults()[1].field, "characters[1]");
 }
 
+TEST(RecordReaderTest, IntegersBeyondAnIntAreReportedNotWrapped)
+{
+	platform::ContentReport report;
+	// 4294967396 would wrap to 100, -4294967296 to 0.
+	const auto json = nlohmann::json::parse(R"({"chance": 4294967396, "status": -4294967296, "UniqForGame": 4294967296,
+		"requiredItemsId": [1, 4294967298]})");
+	platform::RecordReader reader(json, "data/cards/Assistant.json", "card 24", report);
+	EXPECT_EQ(reader.Int("chance", 7), 7);
+	EXPECT_EQ(reader.Int("status", 7), 7);
+	EXPECT_TRUE(reader.Bool("UniqForGame"));
+	EXPECT_EQ(reader.IntList("requiredItemsId"), std::vector<int>{1});
+	ASSERT_EQ(report.Faults().size(), 3u) << report.Text();
+	EXPECT_EQ(report.Faults()[2].field, "requiredItemsId[1]");
+}
+
+TEST(RecordReaderTest, ANumberTooLargeForADoubleIsAFaultOfItsFile)
+{
+	test::TempDir dir;
+	dir.Write("data/deaths.json", R"({"deaths": [{"DeathID": 1e400}]})");
+	platform::ContentReport report;
+	EXPECT_FALSE(platform::ReadJsonFile(dir.Path(), "data/deaths.json", report));
+	ASSERT_EQ(report.Faults().size(), 1u);
+	EXPECT_EQ(report.Faults()[0].file, "data/deaths.json");
+}
+
 }  // namespace
