@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test setup release debug bench clean
+.PHONY: play test setup release debug bench bench-frames clean
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +23,9 @@ test: debug
 
 bench: release
 	./build/release/tests/bench/director_bench $(ARGS)
+
+bench-frames: setup
+	@scripts/bench/frames.sh
 
 clean:
 	rm -rf build

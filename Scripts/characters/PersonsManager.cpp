@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Content.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Image.h"
@@ -109,7 +110,8 @@ void PersonsManager::SetGraphValues(int characterID, const std::vector<platform:
 	const std::string id = std::to_string(characterID);
 	const int count = Prefs::GetInt("characterGetGraphAmount" + id);
 	std::vector<float> samples;
-	for(int k = 0; k < count; ++k)
+	// A damaged count cannot run past the samples actually saved.
+	for(int k = 0; k < count && Prefs::HasKey(GraphKey(characterID, k)); ++k)
 		samples.push_back(Prefs::GetFloat(GraphKey(characterID, k)));
 
 	float max = 0.f;
@@ -205,8 +207,19 @@ void PersonsManager::Start()
 	whiteColor = White;
 	O5Start();
 	personsAmount = Prefs::GetInt("charactersAmount");
-	for(int i = 0; i < personsAmount; ++i)
+	// One tilt per director on file; a damaged count cannot run past the directors actually hired.
+	int onFile = 0;
+	while(onFile < personsAmount && Prefs::HasKey("AvatarID" + std::to_string(onFile)))
+	{
 		Rotations.push_back(platform::Random::Range(-MaxTilt, MaxTilt));
+		++onFile;
+	}
+	if(onFile < personsAmount)
+	{
+		platform::Log::Line("Directors: " + std::to_string(personsAmount) + " on record but "
+			+ std::to_string(onFile) + " on file; the book shows those");
+		personsAmount = onFile;
+	}
 }
 
 void PersonsManager::ResetForTests()

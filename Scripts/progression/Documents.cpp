@@ -34,7 +34,8 @@ void Documents::Save() const
 void Documents::Load()
 {
 	const int amount = Prefs::GetInt("documentsAmount");
-	for(int i = 0; i < amount; ++i)
+	// A damaged count cannot run past the documents actually saved.
+	for(int i = 0; i < amount && Prefs::HasKey("document" + std::to_string(i)); ++i)
 	{
 		const int id = Prefs::GetInt("document" + std::to_string(i));
 		if(std::find(currentDocuments.begin(), currentDocuments.end(), id) == currentDocuments.end())

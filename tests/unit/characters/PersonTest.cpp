@@ -87,6 +87,20 @@ TEST_F(PersonTest, TiltsAreReadFromEitherEndAndAreZeroBeyondTheList)
 	}
 }
 
+// A damaged director count in the save cannot make the book walk past the directors on file.
+TEST_F(PersonTest, ADamagedDirectorCountStopsAtTheDirectorsOnFile)
+{
+	platform::Scene scene("Menu");
+	auto* persons = scene.CreateObject("PersonsManager")->AddComponent<PersonsManager>();
+	persons->createPerson();
+	persons->createPerson();
+	Prefs::SetInt("charactersAmount", 2147483647);
+	PersonsManager::Rotations.clear();
+	persons->Start();
+	EXPECT_EQ(persons->personsAmount, 2);
+	EXPECT_EQ(PersonsManager::Rotations.size(), 2u);
+}
+
 // A dossier page's graph built like the book's: each bar a slider whose second child holds the fill.
 class PersonGraphTest : public PersonTest {
 protected:

@@ -61,6 +61,9 @@ TEST_F(InputScriptTest, AWrongLineIsRefusedWithItsNumber)
 		{"\n\nscreenshot", "script line 3: screenshot needs a name"},
 		{"clickuntil Game 100", "script line 1: clickuntil needs objects to tap"},
 		{"frames 1e30", "script line 1: expected numbers after frames"},
+		{"bench card", "script line 1: cannot read \"bench\" with 0 numbers"},
+		{"bench card 0", "script line 1: cannot read \"bench\" with 1 numbers"},
+		{"bench", "script line 1: bench needs a name"},
 	};
 	for (const Case& c : cases)
 	{
@@ -102,4 +105,24 @@ TEST_F(InputScriptTest, AWaitThatNeverEndsFailsTheRun)
 	EXPECT_TRUE(script.Failed());
 	EXPECT_NE(script.Failure().find("the scene Elsewhere did not come in 3 frames"), std::string::npos)
 		<< script.Failure();
+}
+
+TEST_F(InputScriptTest, ABenchMeasuresItsFramesThenGoesOn)
+{
+	InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("bench card 3\ntap 5 6", error)) << error;
+	std::vector<std::string> seen;
+	while (!script.Finished() && seen.size() < 10)
+		seen.push_back(Frame(script));
+	// Three frames measured, the line printed in the fourth, whose input is the next step's.
+	ASSERT_EQ(seen.size(), 5u);
+	EXPECT_EQ(seen[0], "");
+	EXPECT_EQ(seen[2], "");
+	const std::string& line = seen[3];
+	EXPECT_EQ(line.rfind("down 5,6bench card: 3 frames, ", 0), 0u) << line;
+	EXPECT_NE(line.find(" fps, "), std::string::npos) << line;
+	EXPECT_NE(line.find(" ms CPU per frame (min/median/p95 "), std::string::npos) << line;
+	EXPECT_NE(line.find("wall ms per frame min/median/p95 "), std::string::npos) << line;
+	EXPECT_EQ(seen[4], "up 5,6");
 }
