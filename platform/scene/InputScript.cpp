@@ -11,6 +11,10 @@
 #include <numeric>
 #include <sstream>
 
+#if defined(__unix__)
+#include <time.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -68,7 +72,19 @@ namespace {
 		return text;
 	}
 
-	std::string BenchLine(const std::string& name, const std::vector<double>& wallMs, const std::vector<double>& cpuMs)
+	// CPU time of the calling thread in milliseconds; 0 where the system does not tell.
+	double ThreadCpuMs()
+	{
+#if defined(__unix__)
+		timespec now{};
+		if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+			return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+#endif
+		return 0.0;
+	}
+
+	std::string BenchLine(const std::string& name, const std::vector<double>& wallMs, const std::vector<double>& cpuMs,
+		const std::vector<double>& threadMs)
 	{
 		const double wall = std::accumulate(wallMs.begin(), wallMs.end(), 0.0);
 		const double cpu = std::accumulate(cpuMs.begin(), cpuMs.end(), 0.0);
@@ -77,7 +93,7 @@ namespace {
 		std::snprintf(text, sizeof text, "%zu frames, %.1f fps, %.2f ms CPU per frame", wallMs.size(),
 			wall > 0.0 ? frames * 1000.0 / wall : 0.0, frames > 0.0 ? cpu / frames : 0.0);
 		return "bench " + name + ": " + text + " (min/median/p95 " + Spread(cpuMs) + "), wall ms per frame "
-			+ "min/median/p95 " + Spread(wallMs);
+			+ "min/median/p95 " + Spread(wallMs) + ", frame thread CPU ms min/median/p95 " + Spread(threadMs);
 	}
 
 	const Text* TextOn(const GameObject& object)
@@ -437,17 +453,21 @@ void InputScript::Feed()
 			// Called once a frame: the time since the last call is the length of the frame before.
 			const auto wall = std::chrono::steady_clock::now();
 			const std::clock_t cpu = std::clock();
+			const double thread = ThreadCpuMs();
 			if (_spent == 0)
 			{
 				_benchWallMs.clear();
 				_benchCpuMs.clear();
+				_benchThreadMs.clear();
 			}
 			else
 			{
 				_benchWallMs.push_back(std::chrono::duration<double, std::milli>(wall - _benchWall).count());
 				_benchCpuMs.push_back(
 					cpu == static_cast<std::clock_t>(-1) ? 0.0 : 1000.0 * static_cast<double>(cpu - _benchCpu) / CLOCKS_PER_SEC);
+				_benchThreadMs.push_back(thread - _benchThread);
 			}
+			_benchThread = thread;
 			_benchWall = wall;
 			_benchCpu = cpu;
 			if (_spent < step.count)
@@ -455,7 +475,7 @@ void InputScript::Feed()
 				++_spent;
 				return;
 			}
-			_output.push_back(BenchLine(step.name, _benchWallMs, _benchCpuMs));
+			_output.push_back(BenchLine(step.name, _benchWallMs, _benchCpuMs, _benchThreadMs));
 			break;
 		}
 		case Step::Kind::Quit:

@@ -33,8 +33,9 @@ namespace platform {
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
 //                             "Text OBJECT (hidden): ..." when it is not shown
 //   bench NAME N              let N frames pass and print "bench NAME: N frames, X fps, Y ms CPU per
-//                             frame (...)": the wall time of each frame on the steady clock and the
-//                             process's CPU time (every thread, the rasterizer's too), min/median/p95
+//                             frame (...)": the wall time of each frame on the steady clock, the
+//                             process's CPU time (every thread, the rasterizer's too) and the CPU time
+//                             of the thread running the frames, min/median/p95
 //   quit                      end the run (the end of the script does too)
 class InputScript {
 public:
@@ -103,6 +104,8 @@ private:
 	std::clock_t _benchCpu = 0;
 	std::vector<double> _benchWallMs;
 	std::vector<double> _benchCpuMs;
+	double _benchThread = 0.0;
+	std::vector<double> _benchThreadMs;
 };
 
 }  // namespace platform

@@ -124,5 +124,6 @@ TEST_F(InputScriptTest, ABenchMeasuresItsFramesThenGoesOn)
 	EXPECT_NE(line.find(" fps, "), std::string::npos) << line;
 	EXPECT_NE(line.find(" ms CPU per frame (min/median/p95 "), std::string::npos) << line;
 	EXPECT_NE(line.find("wall ms per frame min/median/p95 "), std::string::npos) << line;
+	EXPECT_NE(line.find("frame thread CPU ms min/median/p95 "), std::string::npos) << line;
 	EXPECT_EQ(seen[4], "up 5,6");
 }
