@@ -304,9 +304,9 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 		languages->textToTranslate.push_back({coverTitle, "BookTitle"});
 	triggers->click = click;
 	triggers->source = source;
-	triggers->openClip = "sfx/book_open";
-	triggers->closeClip = "sfx/book_close";
-	triggers->swipeClip = "sfx/page_turn";
+	triggers->openClip = "fx/book_open";
+	triggers->closeClip = "fx/book_close";
+	triggers->swipeClip = "fx/page_turn";
 	BookAnimator(bookAnim, click, triggers, bookObject, cover, coverTitle);
 
 	GameObject* ui = Make(scene, "MenuInterface", nullptr);

@@ -247,7 +247,7 @@ void BuildIntroCutscene(platform::Scene& scene)
 	calls->_dialogues = dialogues;
 	auto* relay = director->AddComponent<StartSound>();
 	relay->source = director->AddComponent<platform::AudioSource>();
-	relay->clips = {"sfx/door", "sfx/paper", "sfx/steps"};
+	relay->clips = {"fx/door", "fx/paper", "fx/steps"};
 	relay->camera = camera;
 	relay->targets = {camera->wall, camera->paper};
 

@@ -462,6 +462,76 @@ def click(rng):
     return normalise(times(tick, envelope(n, 0.001, 0.02)), 0.6)
 
 
+def answer_tone(rising):
+    """A settings arrow: two soft notes, up when the value changed, down at the end of the range."""
+    notes = (784.0, 1046.5) if rising else (523.3, 392.0)
+    n = int(0.28 * RATE)
+    out = array.array("d", bytes(8 * n))
+    for k, freq in enumerate(notes):
+        start = int(k * 0.09 * RATE)
+        m = n - start
+        note = array.array("d", bytes(8 * m))
+        for ratio, amp in ((1.0, 1.0), (2.0, 0.25)):
+            mix_into(note, sine(freq * ratio, m), 0, amp)
+        note = times(times(note, decay(m, 0.07)), envelope(m, 0.003, 0.04))
+        mix_into(out, note, start, 0.6)
+    return normalise(out, 0.6)
+
+
+def rustle(rng, seconds=0.35, cutoff=3000.0):
+    """Paper: bright noise in a few quick bursts."""
+    n = int(seconds * RATE)
+    noise = highpass(lowpass(white(n, rng), cutoff), 600.0)
+    bursts = array.array("d", bytes(8 * n))
+    for _ in range(4):
+        start = rng.randrange(0, max(1, n - int(0.08 * RATE)))
+        m = int(rng.uniform(0.04, 0.09) * RATE)
+        for i in range(min(m, n - start)):
+            bursts[start + i] = max(bursts[start + i], math.sin(math.pi * i / m))
+    return normalise(times(noise, bursts), 0.6)
+
+
+def book(rng, opening):
+    """A heavy book opened (paper, then the cover's thump) or shut (the thump first)."""
+    n = int(0.7 * RATE)
+    out = array.array("d", bytes(8 * n))
+    paper = rustle(rng, 0.35)
+    hit = thump(rng, 0.45)
+    if opening:
+        mix_into(out, paper, 0, 0.7)
+        mix_into(out, hit, int(0.22 * RATE), 0.9)
+    else:
+        mix_into(out, hit, 0, 1.0)
+        mix_into(out, paper, int(0.05 * RATE), 0.4)
+    return normalise(out, 0.7)
+
+
+def page_turn(rng):
+    """A page turned: a soft sweep of paper."""
+    out = swipe(rng)
+    return normalise(lowpass(out, 2600.0), 0.5)
+
+
+def door(rng):
+    """A heavy door: a low knock of the latch and a dull thump as it settles."""
+    n = int(1.0 * RATE)
+    out = array.array("d", bytes(8 * n))
+    mix_into(out, clank(rng, 0.5), 0, 0.35)
+    mix_into(out, thump(rng, 0.7), int(0.18 * RATE), 1.0)
+    return normalise(times(out, envelope(n, 0.002, 0.1)), 0.7)
+
+
+def steps(rng):
+    """Three footsteps on a hard floor."""
+    n = int(1.4 * RATE)
+    out = array.array("d", bytes(8 * n))
+    for k in range(3):
+        mix_into(out, thump(rng, 0.3), int((0.05 + 0.42 * k) * RATE), 0.8)
+        tick = times(highpass(white(int(0.03 * RATE), rng), 1500.0), decay(int(0.03 * RATE), 0.006))
+        mix_into(out, tick, int((0.05 + 0.42 * k) * RATE), 0.25)
+    return normalise(out, 0.6)
+
+
 # --- The list of clips -----------------------------------------------------------------------
 
 def clips():
@@ -479,6 +549,14 @@ def clips():
         ("fx/coin", coin, 221),
         ("fx/alarm", alarm, 231),
         ("ui/click", click, 241),
+        ("fx/book_open", lambda rng: book(rng, True), 251),
+        ("fx/book_close", lambda rng: book(rng, False), 252),
+        ("fx/page_turn", page_turn, 253),
+        ("fx/door", door, 261),
+        ("fx/paper", rustle, 262),
+        ("fx/steps", steps, 263),
+        ("ui/yes", lambda rng: answer_tone(True), 242),
+        ("ui/no", lambda rng: answer_tone(False), 243),
         ("voice/whisper1", whisper, 301),
         ("voice/whisper2", whisper, 302),
         ("voice/whisper3", whisper, 303),

@@ -120,8 +120,8 @@ namespace {
 		auto* settings = panel->AddComponent<SettingsController>();
 		settings->languages = languages;
 		settings->source = panel->AddComponent<platform::AudioSource>();
-		settings->yesClip = "sfx/yes";
-		settings->noClip = "sfx/no";
+		settings->yesClip = "ui/yes";
+		settings->noClip = "ui/no";
 		// A new language is written into the open page at once, not at the next turn of it.
 		AddSettingRow(scene, panel, settings, SettingsController::LanguageSetting, 760, settings->setting1Title,
 			settings->setting1Text, [book] {

@@ -1,5 +1,8 @@
 #include <clocale>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <locale.h>
 #include <cmath>
 #include <optional>
@@ -512,6 +515,31 @@ TEST(AudioContentClips, EveryNamedClipIsInTheContent)
 	for(const std::string& clip : AudioContent::AllClips())
 		EXPECT_TRUE(std::filesystem::exists(audio / (clip + ".ogg")) || std::filesystem::exists(audio / (clip + ".wav")))
 			<< clip;
+}
+
+// Every sound the code names by a literal ("fx/door") is a clip of the content; a picture of the same
+// folder name ("ui/reticle") counts as found.
+TEST(AudioContentClips, EveryClipTheCodeNamesIsInTheContent)
+{
+	const std::filesystem::path content = DIRECTOR_CONTENT_DIR;
+	const std::filesystem::path sources = content.parent_path() / "Scripts";
+	const std::regex literal(R"re("((?:sfx|fx|ui|ambient|voice|music)/[A-Za-z0-9_\-]+)")re");
+	for(const auto& entry : std::filesystem::recursive_directory_iterator(sources))
+	{
+		if(entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+			continue;
+		std::ifstream in(entry.path());
+		const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		for(std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+		{
+			const std::string name = (*it)[1];
+			const bool found = std::filesystem::exists(content / "audio" / (name + ".ogg"))
+				|| std::filesystem::exists(content / "audio" / (name + ".wav"))
+				|| std::filesystem::exists(content / "art" / (name + ".svg"))
+				|| std::filesystem::exists(content / "art" / (name + ".png"));
+			EXPECT_TRUE(found) << name << " named in " << entry.path().filename().string();
+		}
+	}
 }
 
 TEST(AudioContentClips, CharactersSpeakWithTheVoiceOfTheirKind)
