@@ -1,5 +1,7 @@
 #include "presentation/MenuSwipe.h"
 
+#include "platform/scene/GameObject.h"
+
 #include <cmath>
 
 #include "platform/scene/Input.h"
@@ -7,6 +9,12 @@
 
 void MenuSwipe::Update()
 {
+	if(blockingPanel && blockingPanel->ActiveInHierarchy())
+	{
+		// Forget a gesture begun before the panel opened, so lifting the finger turns no page.
+		fingerUp = fingerDown;
+		return;
+	}
 	for(const platform::Touch& touch : platform::Input::Touches())
 	{
 		switch(touch.phase)

@@ -18,6 +18,8 @@ public:
 	float SWIPE_THRESHOLD = 500.f;
 	GuidSystem* guide = nullptr;
 	ClickToScene* book = nullptr;
+	// While this panel (the settings) is shown, swipes are its own: pages do not turn under it.
+	platform::GameObject* blockingPanel = nullptr;
 
 	void Update() override;
 

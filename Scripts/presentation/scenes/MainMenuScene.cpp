@@ -18,6 +18,7 @@
 #include "presentation/BookBuilder.h"
 #include "presentation/ClickToScene.h"
 #include "presentation/MenuKeys.h"
+#include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
 
 using platform::Color;
@@ -166,4 +167,6 @@ void BuildMainMenuScene(Scene& scene)
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;
 	keys->settingsPanel = settingsPanel;
+	if(auto* swipe = scene.FindComponent<MenuSwipe>())
+		swipe->blockingPanel = settingsPanel;
 }

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,34 @@ TEST_F(BookMenuTest, TheOpenSettingsPanelTakesTheKeysAndTheTouches)
 	EXPECT_FALSE(panel->ActiveSelf());
 	EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), SceneMap::MainMenu);
 	EXPECT_EQ(book->menuStatus, 1);
+}
+
+TEST_F(BookMenuTest, SwipesTurnNoPageUnderTheSettingsPanel)
+{
+	driver.Press(Key::Return);
+	driver.Seconds(1.f);
+	ASSERT_EQ(book->currentPersonPage, 1);
+	platform::GameObject* panel = Find("SettingsPanel");
+	ASSERT_TRUE(driver.Tap("SettingsButton"));
+	ASSERT_TRUE(panel->ActiveSelf());
+	for(const float to : {680.f, 40.f})
+	{
+		driver.Swipe({360.f - (to - 360.f), 640.f}, {to, 640.f});
+		driver.Seconds(1.f);
+		EXPECT_EQ(book->currentPersonPage, 1) << "swipe to " << to;
+	}
+
+	// With the panel closed the same swipes turn the pages again.
+	driver.Press(Key::Escape);
+	ASSERT_FALSE(panel->ActiveSelf());
+	std::set<int> pages;
+	for(const float to : {680.f, 40.f})
+	{
+		driver.Swipe({360.f - (to - 360.f), 640.f}, {to, 640.f});
+		driver.Seconds(1.f);
+		pages.insert(book->currentPersonPage);
+	}
+	EXPECT_TRUE(pages.count(0)) << "a swipe turned back to the first director";
 }
 
 TEST_F(BookMenuTest, ANewLanguageIsWrittenIntoTheOpenPageAtOnce)
