@@ -19,6 +19,7 @@
 #include "presentation/MainButtonLabel.h"
 #include "presentation/ManFrontAnimations.h"
 #include "presentation/MenuSwipe.h"
+#include "presentation/scenes/SceneParts.h"
 
 using platform::AnimationClip;
 using platform::AnimatorCondition;
@@ -45,18 +46,11 @@ const platform::Color Faded{0.42f, 0.38f, 0.33f, 1.f};
 const platform::Color StampRed{0.71f, 0.29f, 0.24f, 1.f};
 const platform::Color Track{0.3f, 0.31f, 0.34f, 1.f};
 
-GameObject* Make(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position = {})
-{
-	GameObject* object = scene.CreateObject(name, parent);
-	object->SetLocalPosition(position);
-	return object;
-}
-
 platform::Text* MakeText(platform::Scene& scene, const std::string& name, GameObject* parent, Vec3 position,
 	float fontSize, platform::Color color = Ink, platform::TextAlign align = platform::TextAlign::Left,
 	Vec2 size = {250.f, 0.f})
 {
-	auto* text = Make(scene, name, parent, position)->AddComponent<platform::Text>();
+	auto* text = PlaceObject(scene, name, parent, position)->AddComponent<platform::Text>();
 	text->fontSize = fontSize;
 	text->alignment = align;
 	text->size = {size.x, size.y > 0.f ? size.y : fontSize * 1.4f};
@@ -69,16 +63,16 @@ platform::Text* MakeText(platform::Scene& scene, const std::string& name, GameOb
 platform::Slider* MakeBar(platform::Scene& scene, GameObject* parent, int index)
 {
 	const float x = -175.f + 50.f * static_cast<float>(index);
-	GameObject* object = Make(scene, "Bar" + std::to_string(index), parent, {x, 0.f, 0.f});
+	GameObject* object = PlaceObject(scene, "Bar" + std::to_string(index), parent, {x, 0.f, 0.f});
 	object->SetLocalEulerAngles({0.f, 0.f, 90.f});
 	auto* bar = object->AddComponent<platform::Slider>();
 	bar->interactable = false;
 	bar->size = {BarLength, 0.f};
-	auto* track = Make(scene, "Background", object)->AddComponent<platform::Image>();
+	auto* track = PlaceObject(scene, "Background", object)->AddComponent<platform::Image>();
 	track->size = {BarLength, 28.f};
 	track->color = Track;
-	GameObject* area = Make(scene, "Fill Area", object);
-	auto* fill = Make(scene, "Fill", area)->AddComponent<platform::Image>();
+	GameObject* area = PlaceObject(scene, "Fill Area", object);
+	auto* fill = PlaceObject(scene, "Fill", area)->AddComponent<platform::Image>();
 	fill->size = {BarLength, 28.f};
 	auto* view = object->AddComponent<GraphBarView>();
 	view->slider = bar;
@@ -92,15 +86,15 @@ platform::Slider* MakeBar(platform::Scene& scene, GameObject* parent, int index)
 platform::Slider* MakeMarker(platform::Scene& scene, GameObject* parent, const std::string& name, float x,
 	platform::Color color)
 {
-	GameObject* object = Make(scene, name, parent, {x, 0.f, 0.f});
+	GameObject* object = PlaceObject(scene, name, parent, {x, 0.f, 0.f});
 	object->SetLocalEulerAngles({0.f, 0.f, 90.f});
 	auto* marker = object->AddComponent<platform::Slider>();
 	marker->interactable = false;
 	marker->size = {BarLength, 0.f};
-	auto* rule = Make(scene, "Rule", object)->AddComponent<platform::Image>();
+	auto* rule = PlaceObject(scene, "Rule", object)->AddComponent<platform::Image>();
 	rule->size = {BarLength, 4.f};
 	rule->color = Track;
-	auto* tick = Make(scene, "Tick", object)->AddComponent<platform::Image>();
+	auto* tick = PlaceObject(scene, "Tick", object)->AddComponent<platform::Image>();
 	tick->color = color;
 	auto* view = object->AddComponent<GraphBarView>();
 	view->slider = marker;
@@ -114,7 +108,7 @@ platform::Slider* MakeMarker(platform::Scene& scene, GameObject* parent, const s
 Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* languages)
 {
 	Page page;
-	GameObject* root = Make(scene, "Page" + std::to_string(index), book);
+	GameObject* root = PlaceObject(scene, "Page" + std::to_string(index), book);
 	auto* paper = root->AddComponent<platform::Image>();
 	paper->sprite = "book/page";
 	paper->size = {PageWidth, PageHeight};
@@ -124,9 +118,9 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	if(languages)
 		languages->textToTranslate.push_back({header, "PersonnelFile"});
 
-	page.avatar = Make(scene, "Avatar", root, {-150.f, 185.f, 0.f})->AddComponent<platform::Image>();
+	page.avatar = PlaceObject(scene, "Avatar", root, {-150.f, 185.f, 0.f})->AddComponent<platform::Image>();
 	page.avatar->size = {180.f, 220.f};
-	page.fingers = Make(scene, "Fingers", root, {-212.f, 285.f, 0.f});
+	page.fingers = PlaceObject(scene, "Fingers", root, {-212.f, 285.f, 0.f});
 	auto* clip = page.fingers->AddComponent<platform::Image>();
 	clip->sprite = "book/paperclip";
 	clip->size = {40.f, 100.f};
@@ -144,7 +138,7 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	page.statusValue = MakeText(scene, "StatusValue", root, {105.f, 73.f, 0.f}, 30.f, Ink,
 		platform::TextAlign::Left, column);
 
-	page.terminatedObject = Make(scene, "Terminated", root, {75.f, -25.f, 0.f});
+	page.terminatedObject = PlaceObject(scene, "Terminated", root, {75.f, -25.f, 0.f});
 	page.terminatedObject->SetLocalEulerAngles({0.f, 0.f, 10.f});
 	auto* stamp = page.terminatedObject->AddComponent<platform::Image>();
 	stamp->sprite = "book/stamp";
@@ -152,17 +146,17 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	MakeText(scene, "Label", page.terminatedObject, {}, 32.f, StampRed, platform::TextAlign::Center, {310.f, 70.f});
 	page.terminatedObject->SetActive(false);
 
-	GameObject* badges = Make(scene, "Badges", root, {0.f, -125.f, 0.f});
+	GameObject* badges = PlaceObject(scene, "Badges", root, {0.f, -125.f, 0.f});
 	for(int j = 0; j < Badges; ++j)
 	{
-		auto* badge = Make(scene, "Badge" + std::to_string(j), badges, {-210.f + 84.f * j, 0.f, 0.f})
+		auto* badge = PlaceObject(scene, "Badge" + std::to_string(j), badges, {-210.f + 84.f * j, 0.f, 0.f})
 			->AddComponent<platform::Image>();
 		badge->size = {64.f, 64.f};
 		badge->SetEnabled(false);
 		page.achievementsImage.push_back(badge);
 	}
 
-	GameObject* graph = Make(scene, "Graph", root, {0.f, GraphY, 0.f});
+	GameObject* graph = PlaceObject(scene, "Graph", root, {0.f, GraphY, 0.f});
 	for(int i = 0; i < GraphBars; ++i)
 		page.sliders.push_back(MakeBar(scene, graph, i));
 	page.startSlider = MakeMarker(scene, graph, "StartMarker", -220.f, {0.85f, 0.82f, 0.74f, 1.f});
@@ -268,14 +262,14 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	if(!manager)
 		manager = scene.FindComponent<PersonsManager>();
 	if(!manager)
-		manager = Make(scene, "PersonsManager", nullptr)->AddComponent<PersonsManager>();
+		manager = PlaceObject(scene, "PersonsManager", nullptr)->AddComponent<PersonsManager>();
 	if(manager->personAvatarPhoto.empty())
 		for(int i = 0; i < AvatarPictures; ++i)
 			manager->personAvatarPhoto.push_back("portraits/director_" + std::to_string(i));
 
 	// The camera rig: the first animator moves it over the desk, the second leans it onto the book.
-	GameObject* rig = Make(scene, "MenuCameraRig", nullptr, {0.f, 1.6f, -2.f});
-	GameObject* lean = Make(scene, "BookCameraRig", rig);
+	GameObject* rig = PlaceObject(scene, "MenuCameraRig", nullptr, {0.f, 1.6f, -2.f});
+	GameObject* lean = PlaceObject(scene, "BookCameraRig", rig);
 	auto* camera = lean->AddComponent<platform::Camera>();
 	camera->orthographic = false;
 	auto* cameraAnim = rig->AddComponent<platform::Animator>();
@@ -283,7 +277,7 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	auto* cameraAnim2 = lean->AddComponent<platform::Animator>();
 	TwoPoseAnimator(cameraAnim2, lean, "IsBook", {}, {0.f, -0.2f, 0.3f}, 0.6f);
 
-	GameObject* bookObject = Make(scene, "Book", nullptr, {360.f, 700.f, 0.f});
+	GameObject* bookObject = PlaceObject(scene, "Book", nullptr, {360.f, 700.f, 0.f});
 	auto* click = bookObject->AddComponent<ClickToScene>();
 	auto* bookAnim = bookObject->AddComponent<platform::Animator>();
 	auto* source = bookObject->AddComponent<platform::AudioSource>();
@@ -294,7 +288,7 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	// Slot 1 is the page on show; slots 0 and 2 are the sheets that turn over it.
 	bookObject->Child(1)->SetAsLastSibling();
 	// The cover lies over all of them while the book is closed.
-	GameObject* coverObject = Make(scene, "Cover", bookObject);
+	GameObject* coverObject = PlaceObject(scene, "Cover", bookObject);
 	auto* cover = coverObject->AddComponent<platform::Image>();
 	cover->sprite = "book/cover";
 	cover->size = {PageWidth, PageHeight};
@@ -309,17 +303,17 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	triggers->swipeClip = "fx/page_turn";
 	BookAnimator(bookAnim, click, triggers, bookObject, cover, coverTitle);
 
-	GameObject* ui = Make(scene, "MenuInterface", nullptr);
+	GameObject* ui = PlaceObject(scene, "MenuInterface", nullptr);
 	auto* interfaceAnim = ui->AddComponent<platform::Animator>();
 	// The page counter rises from behind the button to just under the open book.
-	GameObject* counter = Make(scene, "PagesText", ui, {360.f, 140.f, 0.f});
+	GameObject* counter = PlaceObject(scene, "PagesText", ui, {360.f, 140.f, 0.f});
 	TwoPoseAnimator(interfaceAnim, counter, "OnBook", {360.f, 140.f, 0.f}, {360.f, 262.f, 0.f}, 0.4f);
 	auto* pagesText = counter->AddComponent<platform::Text>();
 	pagesText->fontSize = 30.f;
 	pagesText->size = {200.f, 44.f};
 	pagesText->color = {0.93f, 0.9f, 0.82f, 1.f};
 
-	GameObject* buttonObject = Make(scene, "MainButton", ui, {360.f, 140.f, 0.f});
+	GameObject* buttonObject = PlaceObject(scene, "MainButton", ui, {360.f, 140.f, 0.f});
 	auto* buttonImage = buttonObject->AddComponent<platform::Image>();
 	buttonImage->size = {460.f, 110.f};
 	auto* button = buttonObject->AddComponent<platform::Button>();
@@ -331,14 +325,14 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	buttonLabel->book = click;
 	buttonLabel->label = buttonText;
 
-	GameObject* currentPageObj = Make(scene, "CurrentPageButton", ui, {652.f, 140.f, 0.f});
+	GameObject* currentPageObj = PlaceObject(scene, "CurrentPageButton", ui, {652.f, 140.f, 0.f});
 	auto* currentImage = currentPageObj->AddComponent<platform::Image>();
 	currentImage->sprite = "book/button_newest";
 	currentImage->size = {88.f, 88.f};
 	currentPageObj->AddComponent<platform::Button>()->onClick.AddListener([click] { click->ActivePage(); });
 	currentPageObj->SetActive(false);
 
-	click->objectToRotate = Make(scene, "DeskCard", nullptr);
+	click->objectToRotate = PlaceObject(scene, "DeskCard", nullptr);
 	click->cameraAnim = cameraAnim;
 	click->cameraAnim2 = cameraAnim2;
 	click->interfaceAnim = interfaceAnim;
@@ -352,14 +346,14 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	for(int v = 1; v <= 40; ++v)
 		click->achievementsSpriteById.push_back("achievements/badge_" + std::to_string(v));
 
-	auto* swipe = Make(scene, "MenuSwipe", nullptr)->AddComponent<MenuSwipe>();
+	auto* swipe = PlaceObject(scene, "MenuSwipe", nullptr)->AddComponent<MenuSwipe>();
 	swipe->book = click;
-	Make(scene, "AnimOnStart", nullptr)->AddComponent<AnimOnStart>()->click = click;
+	PlaceObject(scene, "AnimOnStart", nullptr)->AddComponent<AnimOnStart>()->click = click;
 
-	GameObject* men = Make(scene, "FrontMen", nullptr);
+	GameObject* men = PlaceObject(scene, "FrontMen", nullptr);
 	auto* front = men->AddComponent<ManFrontAnimations>();
-	GameObject* man1 = Make(scene, "FrontMan1", men, {-1.f, 0.f, 1.f});
-	GameObject* man2 = Make(scene, "FrontMan2", men, {1.f, 0.f, 1.f});
+	GameObject* man1 = PlaceObject(scene, "FrontMan1", men, {-1.f, 0.f, 1.f});
+	GameObject* man2 = PlaceObject(scene, "FrontMan2", men, {1.f, 0.f, 1.f});
 	front->frontMan1 = man1->AddComponent<platform::Animator>();
 	TwoPoseAnimator(front->frontMan1, man1, "IsBook", {-1.f, 0.f, 1.f}, {-1.3f, 0.f, 1.2f}, 0.5f);
 	front->frontMan2 = man2->AddComponent<platform::Animator>();

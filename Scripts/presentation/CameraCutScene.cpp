@@ -7,16 +7,12 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "presentation/CameraControl.h"
 #include "presentation/CutSceneAnchor.h"
 #include "presentation/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 
-#if __has_include("presentation/CameraControl.h")
-#include "presentation/CameraControl.h"
-#define DIRECTOR_HAS_ROOM_CAMERA 1
-#endif
 
 using platform::Vec3;
 
@@ -58,14 +54,7 @@ void CameraCutScene::StopLookAt()
 
 void CameraCutScene::SetLootAtTarget_Global(platform::GameObject* t, const std::string& objectName)
 {
-#ifdef DIRECTOR_HAS_ROOM_CAMERA
 	CameraControl::SetLootAtTarget_Global(t, objectName);
-#else
-	// Until the room camera lands, the intro camera of that name takes the target.
-	if(platform::GameObject* holder = platform::SceneManager::ActiveScene().Find(objectName))
-		if(auto* camera = holder->GetComponent<CameraCutScene>())
-			camera->SetLookAtTarget_Local(t);
-#endif
 }
 
 void CameraCutScene::SetAnchor(CutSceneAnchor* anchor)

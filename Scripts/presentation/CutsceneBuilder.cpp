@@ -20,6 +20,7 @@
 #include "presentation/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 #include "presentation/StartSound.h"
+#include "presentation/scenes/SceneParts.h"
 
 using platform::AnimationClip;
 using platform::AnimatorCondition;
@@ -33,13 +34,6 @@ namespace {
 // Events meant for a clip's end sit a hair before it, so the end transition cannot pass them by.
 constexpr float EndEarly = 0.01f;
 
-GameObject* Make(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position = {})
-{
-	GameObject* object = scene.CreateObject(name, parent);
-	object->SetLocalPosition(position);
-	return object;
-}
-
 const Color Light{0.93f, 0.9f, 0.82f, 1.f};
 const Color Brass{0.77f, 0.63f, 0.33f, 1.f};
 const Color PanelColor{0.08f, 0.09f, 0.1f, 0.86f};
@@ -47,7 +41,7 @@ const Color PanelColor{0.08f, 0.09f, 0.1f, 0.86f};
 platform::Text* MakeText(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position, float size,
 	Vec2 box)
 {
-	auto* text = Make(scene, name, parent, position)->AddComponent<platform::Text>();
+	auto* text = PlaceObject(scene, name, parent, position)->AddComponent<platform::Text>();
 	text->fontSize = size;
 	text->size = box;
 	text->color = Light;
@@ -57,7 +51,7 @@ platform::Text* MakeText(platform::Scene& scene, const char* name, GameObject* p
 platform::Image* MakePanel(platform::Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,
 	Color color)
 {
-	auto* image = Make(scene, name, parent, position)->AddComponent<platform::Image>();
+	auto* image = PlaceObject(scene, name, parent, position)->AddComponent<platform::Image>();
 	image->size = size;
 	image->color = color;
 	return image;
@@ -66,7 +60,7 @@ platform::Image* MakePanel(platform::Scene& scene, const char* name, GameObject*
 GameObject* Shape(platform::Scene& scene, const char* name, GameObject* parent, MeshShape shape, Vec3 position,
 	Vec3 scale, Color color)
 {
-	GameObject* object = Make(scene, name, parent, position);
+	GameObject* object = PlaceObject(scene, name, parent, position);
 	object->SetLocalScale(scale);
 	auto* mesh = object->AddComponent<platform::MeshRenderer>();
 	mesh->shape = shape;
@@ -83,7 +77,7 @@ void BuildOffice(platform::Scene& scene)
 	const Color Ceiling{0.7f, 0.7f, 0.66f, 1.f};
 	const Color Wood{0.45f, 0.32f, 0.22f, 1.f};
 	const Color DarkWood{0.3f, 0.22f, 0.16f, 1.f};
-	GameObject* office = Make(scene, "Office", nullptr);
+	GameObject* office = PlaceObject(scene, "Office", nullptr);
 	Shape(scene, "Floor", office, MeshShape::Box, {0.f, -0.05f, 1.5f}, {6.f, 0.1f, 8.f}, Floor);
 	Shape(scene, "Ceiling", office, MeshShape::Box, {0.f, 3.05f, 1.5f}, {6.f, 0.1f, 8.f}, Ceiling);
 	Shape(scene, "BackWall", office, MeshShape::Box, {0.f, 1.5f, 4.55f}, {6.f, 3.f, 0.1f}, Wall);
@@ -127,7 +121,7 @@ void BuildOffice(platform::Scene& scene)
 CutSceneAnchor* MakeAnchor(platform::Scene& scene, const char* name, Vec3 position, int id, CameraCutScene* camera,
 	Color folder)
 {
-	GameObject* object = Make(scene, name, nullptr, position);
+	GameObject* object = PlaceObject(scene, name, nullptr, position);
 	object->AddComponent<platform::SphereCollider>()->radius = 0.35f;
 	auto* anchor = object->AddComponent<CutSceneAnchor>();
 	anchor->id = id;
@@ -158,7 +152,7 @@ AnimationClip Waiting(const char* name, Dialogues_CutScene* dialogues)
 
 void BuildIntroCutscene(platform::Scene& scene)
 {
-	GameObject* eye = Make(scene, "CutSceneCamera", nullptr, {0.f, 1.6f, 0.f});
+	GameObject* eye = PlaceObject(scene, "CutSceneCamera", nullptr, {0.f, 1.6f, 0.f});
 	eye->SetTag("MainCamera");
 	auto* lens = eye->AddComponent<platform::Camera>();
 	lens->orthographic = false;
@@ -166,10 +160,10 @@ void BuildIntroCutscene(platform::Scene& scene)
 	camera->_camera = lens;
 	camera->ymax = 35.f;
 	camera->ymin = -30.f;
-	camera->cameraCentre = Make(scene, "CameraCentre", eye, {0.f, 0.f, 1.f});
+	camera->cameraCentre = PlaceObject(scene, "CameraCentre", eye, {0.f, 0.f, 1.f});
 	// The camera's own animator raises the paper into view.
 	auto* eyeAnim = eye->AddComponent<platform::Animator>();
-	GameObject* held = Make(scene, "HeldPaper", eye, {0.f, -0.6f, 0.6f});
+	GameObject* held = PlaceObject(scene, "HeldPaper", eye, {0.f, -0.6f, 0.6f});
 	AnimationClip lowered("Lowered", 0.f);
 	lowered.Add(platform::Tween::LocalPosition(held, {0.f, -0.6f, 0.6f}, {0.f, -0.6f, 0.6f}, 0.f, 0.f));
 	AnimationClip raised("Raised", 0.4f);
@@ -190,9 +184,9 @@ void BuildIntroCutscene(platform::Scene& scene)
 	eyeAnim->AddTransition("Lowered", "Raised", {AnimatorCondition::If("IsShowing")});
 	eyeAnim->AddTransition("Raised", "Lowered", {AnimatorCondition::IfNot("IsShowing")});
 
-	camera->paper = Make(scene, "Paper", nullptr, {0.f, 0.8f, 1.2f});
-	camera->wall = Make(scene, "Wall", nullptr, {0.f, 1.8f, 4.f});
-	auto* line = Make(scene, "GuideLine", nullptr)->AddComponent<LineRendererSettings>();
+	camera->paper = PlaceObject(scene, "Paper", nullptr, {0.f, 0.8f, 1.2f});
+	camera->wall = PlaceObject(scene, "Wall", nullptr, {0.f, 1.8f, 4.f});
+	auto* line = PlaceObject(scene, "GuideLine", nullptr)->AddComponent<LineRendererSettings>();
 	line->_point1 = camera->cameraCentre;
 	line->_point2 = camera->paper;
 	camera->_line = line;
@@ -204,14 +198,14 @@ void BuildIntroCutscene(platform::Scene& scene)
 
 	// The dialogue: the question at the top, the two answers under it (look at one and press the action
 	// button, or touch it), the action button at the foot and a mark at the centre of the view.
-	GameObject* ui = Make(scene, "CutSceneCanvas", nullptr);
-	GameObject* frame = Make(scene, "QuestionFrame", ui, {360.f, 1110.f, 0.f});
+	GameObject* ui = PlaceObject(scene, "CutSceneCanvas", nullptr);
+	GameObject* frame = PlaceObject(scene, "QuestionFrame", ui, {360.f, 1110.f, 0.f});
 	auto* frameImage = frame->AddComponent<platform::Image>();
 	frameImage->size = {660.f, 230.f};
 	frameImage->color = PanelColor;
 	MakePanel(scene, "QuestionRule", frame, {0.f, -113.f, 0.f}, {660.f, 4.f}, Brass);
 	auto* question = MakeText(scene, "Question", frame, {}, 32.f, {610.f, 200.f});
-	GameObject* answers = Make(scene, "Answers", ui, {360.f, 900.f, 0.f});
+	GameObject* answers = PlaceObject(scene, "Answers", ui, {360.f, 900.f, 0.f});
 	// Each answer shows which way its folder lies.
 	auto answerPanel = [&](const char* name, const char* textName, float x, const char* arrow) {
 		platform::Image* panel = MakePanel(scene, name, answers, {x, 0.f, 0.f}, {320.f, 150.f}, PanelColor);
@@ -224,7 +218,7 @@ void BuildIntroCutscene(platform::Scene& scene)
 	};
 	auto* left = answerPanel("AnswerLeftPanel", "AnswerLeftText", -170.f, "\u25C0");
 	auto* right = answerPanel("AnswerRightPanel", "AnswerRightText", 170.f, "\u25B6");
-	GameObject* actionButton = Make(scene, "ActionButton", ui, {360.f, 170.f, 0.f});
+	GameObject* actionButton = PlaceObject(scene, "ActionButton", ui, {360.f, 170.f, 0.f});
 	auto* actionImage = actionButton->AddComponent<platform::Image>();
 	actionImage->sprite = "ui/action_button";
 	actionImage->size = {170.f, 170.f};
@@ -234,7 +228,7 @@ void BuildIntroCutscene(platform::Scene& scene)
 	frame->SetActive(false);
 	answers->SetActive(false);
 
-	GameObject* director = Make(scene, "Intro", nullptr);
+	GameObject* director = PlaceObject(scene, "Intro", nullptr);
 	auto* dialogues = director->AddComponent<Dialogues_CutScene>();
 	dialogues->_dialogs = Content::Get().cutscene.introDialogs;
 	dialogues->_uiSettings = {answers, frame, actionButton, left, right, question};

@@ -1,16 +1,12 @@
 #include "presentation/StartSound.h"
 
 #include "characters/PersonsManager.h"
-#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/CameraCutScene.h"
-
-#if __has_include("presentation/MusicChanger.h")
 #include "presentation/MusicChanger.h"
-#define DIRECTOR_HAS_MUSIC_CHANGER 1
-#endif
+
 
 using platform::Prefs;
 
@@ -22,7 +18,6 @@ void StartSound::StartGame()
 	platform::SceneManager::LoadScene(2);
 }
 
-#ifdef DIRECTOR_HAS_MUSIC_CHANGER
 void StartSound::StopMusic()
 {
 	if(changer)
@@ -46,28 +41,6 @@ void StartSound::ChangeLoudness(float loudness)
 	if(changer)
 		changer->ChangeLoudness(loudness);
 }
-#else
-// Without the music player in this build the music calls only leave a trace.
-void StartSound::StopMusic()
-{
-	platform::Log::Line("StartSound: no music changer for StopMusic");
-}
-
-void StartSound::ChangeMusic(const std::string& parametrs)
-{
-	platform::Log::Line("StartSound: no music changer for ChangeMusic " + parametrs);
-}
-
-void StartSound::ChangePitch(float)
-{
-	platform::Log::Line("StartSound: no music changer for ChangePitch");
-}
-
-void StartSound::ChangeLoudness(float)
-{
-	platform::Log::Line("StartSound: no music changer for ChangeLoudness");
-}
-#endif
 
 void StartSound::Sound(int i)
 {

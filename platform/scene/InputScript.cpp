@@ -23,6 +23,13 @@ namespace {
 	// A script is written by hand; anything longer is a mistake.
 	constexpr int MaxCount = 1000000;
 
+	// Why a step that waits for a scene gave up.
+	std::string SceneMissing(int line, const std::string& scene, int frames)
+	{
+		return "script line " + std::to_string(line) + ": the scene " + scene + " did not come in "
+			+ std::to_string(frames) + " frames (still in " + SceneManager::ActiveScene().Name() + ")";
+	}
+
 	bool KeyByName(const std::string& name, Key& key)
 	{
 		static const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right},
@@ -305,9 +312,7 @@ void InputScript::Feed()
 			{
 				if (_spent >= step.count)
 				{
-					_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
-						+ " did not come in " + std::to_string(step.count) + " frames (still in "
-						+ SceneManager::ActiveScene().Name() + ")";
+					_failure = SceneMissing(step.line, step.name, step.count);
 					return;
 				}
 				++_spent;
@@ -393,9 +398,7 @@ void InputScript::Feed()
 			}
 			if (_spent >= step.count)
 			{
-				_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
-					+ " did not come in " + std::to_string(step.count) + " frames (still in "
-					+ SceneManager::ActiveScene().Name() + ")";
+				_failure = SceneMissing(step.line, step.name, step.count);
 				return;
 			}
 			++_spent;
@@ -435,9 +438,7 @@ void InputScript::Feed()
 			}
 			if (_spent >= step.count)
 			{
-				_failure = "script line " + std::to_string(step.line) + ": the scene " + step.name
-					+ " did not come in " + std::to_string(step.count) + " frames (still in "
-					+ SceneManager::ActiveScene().Name() + ")";
+				_failure = SceneMissing(step.line, step.name, step.count);
 				return;
 			}
 			++_spent;

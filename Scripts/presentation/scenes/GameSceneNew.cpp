@@ -1,4 +1,5 @@
 #include "presentation/scenes/GameSceneNew.h"
+#include "presentation/scenes/SceneParts.h"
 #include "presentation/scenes/WorldUi.h"
 
 #include <algorithm>
@@ -95,10 +96,7 @@ constexpr Color Gold{0.82f, 0.7f, 0.3f};
 Text* AddText(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size = 32.f,
 	Vec2 box = {600.f, 100.f}, Color color = SoftText)
 {
-	auto* object = scene.CreateObject(name, parent);
-	object->SetLocalPosition(position);
-	auto* text = object->AddComponent<Text>();
-	text->fontSize = size;
+	auto* text = PlaceText(scene, name, parent, position, size);
 	text->size = box;
 	text->color = color;
 	return text;
@@ -107,12 +105,7 @@ Text* AddText(Scene& scene, const char* name, GameObject* parent, Vec3 position,
 Image* AddImage(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size = {100.f, 100.f},
 	Color color = Color::White())
 {
-	auto* object = scene.CreateObject(name, parent);
-	object->SetLocalPosition(position);
-	auto* image = object->AddComponent<Image>();
-	image->size = size;
-	image->color = color;
-	return image;
+	return PlaceImage(scene, name, parent, position, size, color);
 }
 
 GameObject* Hidden(Scene& scene, const char* name, GameObject* parent)

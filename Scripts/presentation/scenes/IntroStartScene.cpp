@@ -1,23 +1,19 @@
 #include "presentation/scenes/IntroStartScene.h"
 
 #include "localization/Languages.h"
-#include "localization/LoadQuality.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/StartCutScene.h"
+#include "presentation/scenes/SceneParts.h"
 
 using platform::GameObject;
 
 void BuildIntroStartScene(platform::Scene& scene)
 {
-	GameObject* cameraObject = scene.CreateObject("Main Camera");
-	cameraObject->SetTag("MainCamera");
-	cameraObject->AddComponent<platform::Camera>()->backgroundColor = {0.04f, 0.05f, 0.07f, 1.0f};
-	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
-	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
+	auto* languages = AddSceneBasics(scene, {0.04f, 0.05f, 0.07f, 1.0f});
 
 	GameObject* background = scene.CreateObject("Background");
 	background->SetLocalPosition({360, 640, 0});

@@ -1,6 +1,7 @@
 #include "presentation/scenes/LoaderScene.h"
 
 #include "presentation/scenes/Backgrounds.h"
+#include "presentation/scenes/SceneParts.h"
 
 #include "localization/Languages.h"
 #include "localization/LoadQuality.h"
@@ -23,43 +24,18 @@ using platform::Vec3;
 namespace {
 	constexpr float Width = platform::Camera::ReferenceWidth;
 	constexpr float Height = platform::Camera::ReferenceHeight;
-
-	Text* AddLabel(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size)
-	{
-		GameObject* object = scene.CreateObject(name, parent);
-		object->SetLocalPosition(position);
-		auto* text = object->AddComponent<Text>();
-		text->fontSize = size;
-		return text;
-	}
-
-	Image* AddPicture(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,
-		platform::Color color)
-	{
-		GameObject* object = scene.CreateObject(name, parent);
-		object->SetLocalPosition(position);
-		auto* image = object->AddComponent<Image>();
-		image->size = size;
-		image->color = color;
-		return image;
-	}
 }
 
 void BuildLoaderScene(Scene& scene)
 {
-	GameObject* cameraObject = scene.CreateObject("Main Camera");
-	cameraObject->SetTag("MainCamera");
-	cameraObject->AddComponent<platform::Camera>()->backgroundColor = {0.05f, 0.06f, 0.07f, 1.0f};
-
 	// The first scene gives a first start its quality level.
-	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
-	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
+	auto* languages = AddSceneBasics(scene, {0.05f, 0.06f, 0.07f, 1.0f});
 
 	GameObject* canvas = scene.CreateObject("Canvas");
 	canvas->SetLayer(5);
 
 	// A picture drawn anew at each start; the main menu shows the same one.
-	Image* background = AddPicture(scene, "Background", canvas, {Width / 2, Height / 2, 0}, {Width, Height},
+	Image* background = PlaceImage(scene, "Background", canvas, {Width / 2, Height / 2, 0}, {Width, Height},
 		platform::Color::White());
 	auto* randomImage = background->gameObject().AddComponent<RandomImage>();
 	randomImage->spriteToChange = background;
@@ -67,33 +43,33 @@ void BuildLoaderScene(Scene& scene)
 	randomImage->sprites = MenuBackgrounds();
 
 	// The foot of the screen: a dark band with the word and the bar.
-	AddPicture(scene, "LoadingBand", canvas, {Width / 2, 150, 0}, {Width, 300}, {0.08f, 0.09f, 0.1f, 0.72f});
-	Text* loading = AddLabel(scene, "LoadingText", canvas, {Width / 2, 215, 0}, 34);
+	PlaceImage(scene, "LoadingBand", canvas, {Width / 2, 150, 0}, {Width, 300}, {0.08f, 0.09f, 0.1f, 0.72f});
+	Text* loading = PlaceText(scene, "LoadingText", canvas, {Width / 2, 215, 0}, 34);
 	loading->size = {560, 56};
 	loading->color = {0.93f, 0.9f, 0.82f, 1.0f};
 	languages->textToTranslate.push_back({loading, "Loading"});
 
-	AddPicture(scene, "ProgressFrame", canvas, {Width / 2, 140, 0}, {528, 32}, {0.77f, 0.63f, 0.33f, 0.6f});
-	AddPicture(scene, "ProgressTrack", canvas, {Width / 2, 140, 0}, {520, 24}, {0.12f, 0.13f, 0.15f, 1.0f});
-	Image* bar = AddPicture(scene, "ProgressBar", canvas, {Width / 2, 140, 0}, {512, 16}, {0.77f, 0.63f, 0.33f, 1.0f});
+	PlaceImage(scene, "ProgressFrame", canvas, {Width / 2, 140, 0}, {528, 32}, {0.77f, 0.63f, 0.33f, 0.6f});
+	PlaceImage(scene, "ProgressTrack", canvas, {Width / 2, 140, 0}, {520, 24}, {0.12f, 0.13f, 0.15f, 1.0f});
+	Image* bar = PlaceImage(scene, "ProgressBar", canvas, {Width / 2, 140, 0}, {512, 16}, {0.77f, 0.63f, 0.33f, 1.0f});
 	bar->fillAmount = 0.0f;
 
 	// The offer to continue an ending, hidden until the loader finds one.
 	GameObject* toEndings = scene.CreateObject("ToEndings", canvas);
 	toEndings->SetActive(false);
-	AddPicture(scene, "Shade", toEndings, {Width / 2, Height / 2, 0}, {Width, Height}, {0.04f, 0.05f, 0.06f, 0.6f});
-	AddPicture(scene, "Panel", toEndings, {Width / 2, Height / 2, 0}, {620, 400}, {0.16f, 0.17f, 0.19f, 0.97f});
-	AddPicture(scene, "PanelRule", toEndings, {Width / 2, Height / 2 + 198, 0}, {620, 4}, {0.77f, 0.63f, 0.33f, 1.0f});
-	Text* offer = AddLabel(scene, "OfferText", toEndings, {Width / 2, Height / 2 + 70, 0}, 32);
+	PlaceImage(scene, "Shade", toEndings, {Width / 2, Height / 2, 0}, {Width, Height}, {0.04f, 0.05f, 0.06f, 0.6f});
+	PlaceImage(scene, "Panel", toEndings, {Width / 2, Height / 2, 0}, {620, 400}, {0.16f, 0.17f, 0.19f, 0.97f});
+	PlaceImage(scene, "PanelRule", toEndings, {Width / 2, Height / 2 + 198, 0}, {620, 4}, {0.77f, 0.63f, 0.33f, 1.0f});
+	Text* offer = PlaceText(scene, "OfferText", toEndings, {Width / 2, Height / 2 + 70, 0}, 32);
 	offer->size = {540, 180};
 	offer->color = {0.93f, 0.9f, 0.82f, 1.0f};
 	languages->textToTranslate.push_back({offer, "ContinueEnding"});
-	Image* buttonImage = AddPicture(scene, "ContinueButton", toEndings, {Width / 2, Height / 2 - 105, 0}, {320, 90},
+	Image* buttonImage = PlaceImage(scene, "ContinueButton", toEndings, {Width / 2, Height / 2 - 105, 0}, {320, 90},
 		{0.77f, 0.63f, 0.33f, 1.0f});
 	GameObject& button = buttonImage->gameObject();
 	auto* startScene = button.AddComponent<StartSceneString>();
 	button.AddComponent<platform::Button>()->onClick.AddListener([startScene] { startScene->EndGame(); });
-	Text* continueText = AddLabel(scene, "ContinueText", &button, {}, 32);
+	Text* continueText = PlaceText(scene, "ContinueText", &button, {}, 32);
 	continueText->size = {300, 80};
 	continueText->color = {0.16f, 0.14f, 0.12f, 1.0f};
 	languages->textToTranslate.push_back({continueText, "Continue"});

@@ -20,6 +20,7 @@
 #include "presentation/MenuKeys.h"
 #include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
+#include "presentation/scenes/SceneParts.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -41,30 +42,16 @@ namespace {
 	Text* AddLabel(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, float size,
 		Color color = Color::White())
 	{
-		GameObject* object = scene.CreateObject(name, parent);
-		object->SetLocalPosition(position);
-		auto* text = object->AddComponent<Text>();
-		text->fontSize = size;
+		Text* text = PlaceText(scene, name, parent, position, size);
 		text->color = color;
 		return text;
-	}
-
-	Image* AddPicture(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
-		Color color)
-	{
-		GameObject* object = scene.CreateObject(name, parent);
-		object->SetLocalPosition(position);
-		auto* image = object->AddComponent<Image>();
-		image->size = size;
-		image->color = color;
-		return image;
 	}
 
 	// A picture button with a label on it.
 	platform::Button* AddButton(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
 		Text** label = nullptr)
 	{
-		GameObject& object = AddPicture(scene, name, parent, position, size, Gold)->gameObject();
+		GameObject& object = PlaceImage(scene, name, parent, position, size, Gold)->gameObject();
 		Text* text = AddLabel(scene, name + "Label", &object, {}, 30, Ink);
 		text->size = size;
 		if(label)
@@ -79,7 +66,7 @@ namespace {
 		const std::string id = std::to_string(settingId);
 		title = AddLabel(scene, "Setting" + id + "Title", panel, {Width / 2, y + 75, 0}, 32, Gold);
 		title->size = {500, 50};
-		AddPicture(scene, "Setting" + id + "Well", panel, {Width / 2, y, 0}, {340, 84}, {0.1f, 0.11f, 0.12f, 1.0f});
+		PlaceImage(scene, "Setting" + id + "Well", panel, {Width / 2, y, 0}, {340, 84}, {0.1f, 0.11f, 0.12f, 1.0f});
 		value = AddLabel(scene, "Setting" + id + "Text", panel, {Width / 2, y, 0}, 30, Light);
 		value->size = {320, 80};
 		Text* arrow = nullptr;
@@ -109,11 +96,11 @@ namespace {
 		panel->SetActive(false);
 		// The darkened menu takes every touch, so nothing under the panel is pressed through it; a touch
 		// beside the card closes the panel, one on the card does nothing.
-		platform::Button* outside = AddPicture(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0},
+		platform::Button* outside = PlaceImage(scene, "SettingsBackdrop", panel, {Width / 2, Height / 2, 0},
 			{Width, Height}, Shade)->gameObject().AddComponent<platform::Button>();
-		AddPicture(scene, "SettingsCard", panel, {Width / 2, 650, 0}, {640, 760}, Panel)
+		PlaceImage(scene, "SettingsCard", panel, {Width / 2, 650, 0}, {640, 760}, Panel)
 			->gameObject().AddComponent<platform::Button>();
-		AddPicture(scene, "SettingsCardRule", panel, {Width / 2, 900, 0}, {560, 3}, Gold);
+		PlaceImage(scene, "SettingsCardRule", panel, {Width / 2, 900, 0}, {560, 3}, Gold);
 		Text* header = AddLabel(scene, "SettingsHeader", panel, {Width / 2, 960, 0}, 44, Light);
 		header->size = {560, 70};
 		languages->textToTranslate.push_back({header, "Settings"});
@@ -153,7 +140,7 @@ void BuildMainMenuScene(Scene& scene)
 
 	// Under everything: the picture the loader drew at this start.
 	GameObject* backdrop = scene.CreateObject("Backdrop");
-	Image* background = AddPicture(scene, "Background", backdrop, {Width / 2, Height / 2, 0}, {Width, Height},
+	Image* background = PlaceImage(scene, "Background", backdrop, {Width / 2, Height / 2, 0}, {Width, Height},
 		Color::White());
 	auto* randomImage = background->gameObject().AddComponent<RandomImage>();
 	randomImage->spriteToChange = background;

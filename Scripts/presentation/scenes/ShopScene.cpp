@@ -1,7 +1,6 @@
 #include "presentation/scenes/ShopScene.h"
 
 #include "localization/Languages.h"
-#include "localization/LoadQuality.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
@@ -9,16 +8,13 @@
 #include "platform/scene/Text.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartScene.h"
+#include "presentation/scenes/SceneParts.h"
 
 using platform::GameObject;
 
 void BuildShopScene(platform::Scene& scene)
 {
-	GameObject* cameraObject = scene.CreateObject("Main Camera");
-	cameraObject->SetTag("MainCamera");
-	cameraObject->AddComponent<platform::Camera>()->backgroundColor = {0.08f, 0.07f, 0.06f, 1.0f};
-	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
-	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
+	auto* languages = AddSceneBasics(scene, {0.08f, 0.07f, 0.06f, 1.0f});
 
 	// The way back to the room.
 	GameObject* back = scene.CreateObject("BackToRoom");
