@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "BuildPaths.h"
 
 using namespace platform;
 

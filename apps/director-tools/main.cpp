@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "BuildPaths.h"
 
 namespace {
 

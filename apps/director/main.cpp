@@ -28,6 +28,7 @@
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
+#include "BuildPaths.h"
 
 using namespace platform;
 

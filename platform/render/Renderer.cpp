@@ -32,6 +32,7 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "BuildPaths.h"
 
 namespace platform {
 

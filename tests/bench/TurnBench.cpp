@@ -26,6 +26,7 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
+#include "BuildPaths.h"
 
 using namespace platform;
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using platform::Prefs;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "BuildPaths.h"
 
 using platform::Pixels;
 

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
+#include "BuildPaths.h"
 
 using platform::Prefs;
 

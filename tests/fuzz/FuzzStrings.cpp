@@ -8,6 +8,7 @@
 #include "platform/content/ContentReport.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "BuildPaths.h"
 
 using platform::Localization;
 

@@ -55,6 +55,7 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using platform::Prefs;

@@ -7,6 +7,7 @@
 #include "cards/CardContent.h"
 #include "characters/CharacterContent.h"
 #include "support/TempDir.h"
+#include "BuildPaths.h"
 
 namespace {
 

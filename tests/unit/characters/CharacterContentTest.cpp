@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/CharacterContent.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "BuildPaths.h"
 
 using platform::LogCapture;
 using platform::Prefs;

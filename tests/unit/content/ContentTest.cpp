@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "support/TempDir.h"
+#include "BuildPaths.h"
 
 namespace {
 

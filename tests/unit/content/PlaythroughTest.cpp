@@ -33,6 +33,7 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
+#include "BuildPaths.h"
 
 using platform::Prefs;
 using platform::SceneManager;

@@ -18,6 +18,7 @@
 #include "content/Content.h"
 #include "platform/localization/Localization.h"
 #include "presentation/scenes/RoomBuilder.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using platform::Localization;

@@ -27,6 +27,7 @@
 #include "presentation/Randomvoice.h"
 #include "presentation/SoundSetting.h"
 #include "presentation/VoicesSystem.h"
+#include "BuildPaths.h"
 
 using platform::AudioSource;
 using platform::Driver;

@@ -12,6 +12,7 @@
 #include "presentation/CutsceneContent.h"
 #include "presentation/DialogsParser.h"
 #include "support/TempDir.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "world/SpawnItemInfo.h"
 #include "world/Storage.h"
 #include "world/StorageObject.h"
+#include "BuildPaths.h"
 
 using platform::GameObject;
 using platform::Prefs;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/TempDir.h"
+#include "BuildPaths.h"
 
 // `director-tools set` writes one typed key into a save (the window tests and developers preset a state
 // with it); a value that is not of its type, or a key already held under another type, changes nothing.

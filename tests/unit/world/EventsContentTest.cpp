@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "world/EventsContent.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
+#include "BuildPaths.h"
 
 namespace test {
 

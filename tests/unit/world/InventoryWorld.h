@@ -21,6 +21,7 @@
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/Storage.h"
+#include "BuildPaths.h"
 
 namespace test {
 
