@@ -16,6 +16,7 @@
 #include "world/SpawnItemInfo.h"
 #include "world/Storage.h"
 #include "world/StorageObject.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using namespace platform;
 
 namespace {
 
-const std::filesystem::path ContentDir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content";
+const std::filesystem::path ContentDir = DIRECTOR_CONTENT_DIR;
 
 // The turn screen's world parts on the game's own items, events, texts and pictures, drawn in a window
 // of the reference size under a virtual display. Screenshots go to DIRECTOR_SCREENSHOTS when it is set.
