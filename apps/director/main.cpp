@@ -3,6 +3,7 @@
 // player's input), headless with --headless or when no window can open.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
+#include "world/TimeControll.h"
 #include "BuildPaths.h"
 
 using namespace platform;
@@ -107,6 +109,7 @@ int main(int argc, char** argv)
 	std::string scriptFile;
 	bool benchFirstCard = false;
 	bool noFrameCap = false;
+	std::string timeServer;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
@@ -120,6 +123,9 @@ int main(int argc, char** argv)
 		->check(CLI::ExistingFile);
 	app.add_flag("--bench-first-card", benchFirstCard, "Print the time from the start to the first frame that shows a card");
 	app.add_flag("--no-frame-cap", noFrameCap, "Draw frames as fast as they go, not at most 60 a second (benchmarks)");
+	auto* timeServerOption = app.add_option("--time-server", timeServer,
+		"Ask this daytime server for the UTC date, HOST or HOST:PORT (empty: ask none); "
+		"also DIRECTOR_TIME_SERVER");
 	CLI11_PARSE(app, argc, argv);
 	WindowOptions windowOptions;
 	windowOptions.fullscreen = fullscreen;
@@ -196,6 +202,21 @@ int main(int argc, char** argv)
 		}
 		UiPointer::Dispatch(SceneManager::ActiveScene());
 	};
+
+	// The time server of the settings, unless the command line or the environment names another.
+	const char* timeServerVariable = std::getenv("DIRECTOR_TIME_SERVER");
+	if(!*timeServerOption && timeServerVariable)
+		timeServer = timeServerVariable;
+	if(*timeServerOption || timeServerVariable)
+	{
+		const auto server = TimeControll::ParseServer(timeServer);
+		if(!server)
+		{
+			std::cerr << "--time-server: expected HOST or HOST:PORT, got " << timeServer << std::endl;
+			return 2;
+		}
+		TimeControll::OverrideServer(*server);
+	}
 
 	RegisterScenes();
 	// Every start goes through the loader: it offers an unfinished ending, enters the intro on a first

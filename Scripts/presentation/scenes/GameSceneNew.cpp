@@ -54,6 +54,7 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/Storage.h"
+#include "world/TimeControll.h"
 
 using platform::Animator;
 using platform::AnimationClip;
@@ -357,6 +358,8 @@ void BuildGameSceneNew(Scene& scene)
 	auto* documents = scene.CreateObject("Documents")->AddComponent<Documents>();
 	auto* roomItems = scene.CreateObject("BrowserLibrary")->AddComponent<BrowserLibrary>();
 	auto* minigames = scene.CreateObject("Minigames")->AddComponent<MinigamesController>();
+	// The UTC clock of the research cooldowns, asked for once per visit of the scene.
+	scene.CreateObject("TimeControll")->AddComponent<TimeControll>();
 	auto* audioObject = scene.CreateObject("Audio");
 	auto* ambient = audioObject->AddComponent<AmbientController>();
 	ambient->_sceneAudioSource = audioObject->AddComponent<platform::AudioSource>();
