@@ -1,9 +1,12 @@
 // Plays the shipped content headless through the real card scene: random answers over several
 // directors, each death answered through the first-death dialog or the fade back to the book, where
-// the next director is hired the way the book's button does it. No answer may raise a game error.
+// the next director is hired the way the book's button does it. No answer may raise a game error, and
+// a fixed seed plays the same cards as it did when the sequence in tests/fixtures/draw/ was recorded.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -41,6 +44,9 @@ using platform::SceneManager;
 namespace {
 
 constexpr int Answers = 2000;
+// The recorded card sequence: one card id a line, the card on the table before each answer.
+constexpr int RecordedAnswers = 500;
+const char* const RecordedCards = DIRECTOR_FIXTURES_DIR "/draw/cards_500.txt";
 // Simulated seconds a card may take to become answerable before the run counts as stuck.
 constexpr float StuckSeconds = 30.f;
 
@@ -55,16 +61,6 @@ protected:
 		platform::Random::Seed(20240611);
 		platform::Localization::Reset();
 		platform::Localization::Init(std::filesystem::path(DIRECTOR_CONTENT_DIR) / "strings");
-		PullLib::ResetForTests();
-		CardID::ResetForTests();
-		EventsManager::ResetForTests();
-		CharacterUnlock::ResetForTests();
-		InventoryController::ResetForTests();
-		GameManager::ResetForTests();
-		PersonsManager::ResetForTests();
-		BlinkSystem::ResetForTests();
-		Languages::ResetStatics();
-		SpyDevicesController::DeviceAreas.clear();
 		platform::ContentReport report;
 		ASSERT_TRUE(Content::Load(DIRECTOR_CONTENT_DIR, report)) << report.Text();
 		RegisterScenes();
@@ -150,6 +146,42 @@ protected:
 		return false;
 	}
 
+	// Answers from a fresh first start with sides drawn from the given seed; calls seen with the card
+	// on the table before each answer.
+	void Play(int answers, std::uint32_t sidesSeed, const std::function<void(int card)>& seen)
+	{
+		// A first start: the intro creates the first director and leads into the game.
+		PersonsManager::createPerson();
+		Prefs::SetInt("StartCutScene", 2);
+		Prefs::Commit();
+		ASSERT_TRUE(SceneManager::LoadScene(SceneMap::GameSceneNew));
+		Guarded([this] { _driver.Frames(1); });
+
+		std::mt19937 sides(sidesSeed);
+		for(int answered = 0; answered < answers; ++answered)
+		{
+			ASSERT_TRUE(WaitForAnswerableCard()) << "no card to answer after " << answered << " answers: " << State();
+			seen(GameManager::manager->CurrentCardID);
+			platform::Slider* slider = AnswerSlider();
+			ASSERT_NE(slider, nullptr);
+			// Raising the slider answers "Left", lowering it "Right".
+			const float to = sides() % 2 == 0 ? 1.f : 0.f;
+			Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
+			if(!_errors.empty())
+				break;
+		}
+		// Let the last answer play out.
+		Guarded([this] { _driver.Seconds(2.f); });
+	}
+
+	std::string Errors() const
+	{
+		std::string errors;
+		for(const std::string& error : _errors)
+			errors += "\n  " + error;
+		return errors;
+	}
+
 	platform::Driver _driver;
 	std::vector<std::string> _errors;
 	std::mt19937 _outcomes{3};
@@ -159,35 +191,42 @@ protected:
 
 TEST_F(Playthrough, RandomAnswersOverSeveralDirectorsRaiseNoGameError)
 {
-	// A first start: the intro creates the first director and leads into the game.
-	PersonsManager::createPerson();
-	Prefs::SetInt("StartCutScene", 2);
-	Prefs::Commit();
-	ASSERT_TRUE(SceneManager::LoadScene(SceneMap::GameSceneNew));
-	Guarded([this] { _driver.Frames(1); });
-
-	std::mt19937 sides(7);
-	for(int answered = 0; answered < Answers; ++answered)
-	{
-		ASSERT_TRUE(WaitForAnswerableCard()) << "no card to answer after " << answered << " answers: " << State();
-		platform::Slider* slider = AnswerSlider();
-		ASSERT_NE(slider, nullptr);
-		// Raising the slider answers "Left", lowering it "Right".
-		const float to = sides() % 2 == 0 ? 1.f : 0.f;
-		Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
-		if(!_errors.empty())
-			break;
-	}
-	// Let the last answer play out.
-	Guarded([this] { _driver.Seconds(2.f); });
-
-	std::string errors;
-	for(const std::string& error : _errors)
-		errors += "\n  " + error;
-	EXPECT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << errors << "\nat " << State() << " after "
+	Play(Answers, 7, [](int) {});
+	EXPECT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << Errors() << "\nat " << State() << " after "
 		<< _hired << " directors hired and " << _minigamesPlayed << " minigames";
 	// The run must have gone through deaths into new directors, or it did not test what it says.
 	EXPECT_GE(_hired, 2);
+}
+
+// The draw, the turn and the pool may be rebuilt for speed, never for a different game: the same seed
+// on the same content must bring the same cards. A change of the shipped cards changes the sequence;
+// record it again with DIRECTOR_RECORD_DRAW=1 only then, never to make a change of the code pass.
+TEST_F(Playthrough, FixedSeedPlaysTheRecordedCards)
+{
+	std::vector<int> cards;
+	Play(RecordedAnswers, 11, [&cards](int card) { cards.push_back(card); });
+	ASSERT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << Errors();
+	ASSERT_EQ(cards.size(), static_cast<std::size_t>(RecordedAnswers));
+
+	if(std::getenv("DIRECTOR_RECORD_DRAW"))
+	{
+		std::ofstream out(RecordedCards);
+		for(const int card : cards)
+			out << card << '\n';
+		ASSERT_TRUE(out.good()) << "cannot write " << RecordedCards;
+		GTEST_SKIP() << "recorded " << RecordedCards;
+	}
+	std::ifstream in(RecordedCards);
+	ASSERT_TRUE(in) << "no recorded sequence at " << RecordedCards;
+	std::vector<int> recorded;
+	for(int card = 0; in >> card;)
+		recorded.push_back(card);
+	ASSERT_EQ(recorded.size(), cards.size());
+	for(std::size_t i = 0; i < cards.size(); ++i)
+		ASSERT_EQ(cards[i], recorded[i]) << "answer " << i << " shows another card than the recorded run (" << State()
+			<< ", " << _hired << " directors hired)";
+	// The sequence must span deaths and new directors, or it does not test the whole turn.
+	EXPECT_GE(_hired, 1);
 }
 
 }  // namespace
