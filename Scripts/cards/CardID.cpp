@@ -13,11 +13,16 @@
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/Storage.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 ::CharacterUnlock* CardID::CharacterUnlock = nullptr;
 int CardID::BalancerCounter = 0;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&CardID::ResetForTests);
+}  // namespace
 
 namespace {
 constexpr int Attempts = 1000;

@@ -5,6 +5,7 @@
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
@@ -13,6 +14,10 @@ std::map<std::pair<std::string, int>, int> PullLib::CharactersCardsID;
 std::map<std::string, int> PullLib::CharacterLength;
 std::map<std::pair<std::string, std::string>, std::string> PullLib::CharacterNameTranslated;
 bool PullLib::_tablesBuilt = false;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&PullLib::ResetForTests);
+}  // namespace
 
 namespace {
 std::string Key(const char* prefix, int id)

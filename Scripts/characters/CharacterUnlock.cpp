@@ -11,6 +11,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "turn/GameManager.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -24,6 +25,10 @@ CharacterUnlock* CharacterUnlock::characterUnlock = nullptr;
 bool CharacterUnlock::_tablesBuilt = false;
 std::vector<int> CharacterUnlock::_defaultRoster;
 std::vector<int> CharacterUnlock::_contentOrvans;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&CharacterUnlock::ResetForTests);
+}  // namespace
 
 namespace {
 constexpr int PickAttempts = 1000;

@@ -9,6 +9,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Slider.h"
 #include "world/EventsManager.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
@@ -26,6 +27,10 @@ platform::Color PersonsManager::whiteColor = White;
 std::function<void(int)> PersonsManager::checkGuide;
 bool PersonsManager::_tablesBuilt = false;
 int PersonsManager::_avatarCount = 14;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&PersonsManager::ResetForTests);
+}  // namespace
 
 namespace {
 constexpr float MaxTilt = 7.f;

@@ -4,11 +4,16 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 std::string Languages::CurrentLanguage = "English";
 int Languages::LanguageId = 0;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&Languages::ResetStatics);
+}  // namespace
 
 const std::map<int, std::string> Languages::LanguageCode = {
 	{0, "en"}, {1, "ru"}, {2, "es"}, {3, "pt"}, {4, "id"}};

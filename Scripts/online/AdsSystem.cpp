@@ -2,10 +2,15 @@
 
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 bool AdsSystem::SaverReady = false;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&AdsSystem::ResetForTests);
+}  // namespace
 
 void AdsSystem::Start()
 {

@@ -20,8 +20,13 @@
 #include "progression/GuidSystem.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
+#include "platform/scene/StaticState.h"
 
 bool CameraControl::IsScanning = false;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&CameraControl::ResetForTests);
+}  // namespace
 
 namespace {
 	constexpr float DefaultFOV = 60.f;

@@ -7,9 +7,14 @@
 #include "presentation/CameraControl.h"
 #include "presentation/SceneMap.h"
 #include "progression/GuidSystem.h"
+#include "platform/scene/StaticState.h"
 
 bool LoadMenu::DisableWalls = false;
 platform::GameObject* LoadMenu::Walls = nullptr;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&LoadMenu::ResetStatics);
+}  // namespace
 
 namespace {
 	void Show(platform::GameObject* object, bool shown)

@@ -4,8 +4,13 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "presentation/SceneMap.h"
+#include "platform/scene/StaticState.h"
 
 std::string StartScene::SceneNameStatic;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&StartScene::ResetStatics);
+}  // namespace
 
 namespace {
 	void Fire(const StartScene& scene, const char* trigger)

@@ -6,8 +6,13 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/StaticState.h"
 
 bool BlinkSystem::IsSpace = false;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&BlinkSystem::ResetForTests);
+}  // namespace
 std::function<void(int)> BlinkSystem::SelectAmbientClip;
 
 namespace {

@@ -30,6 +30,7 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -43,6 +44,11 @@ int GameManager::PrevPrevActionDebug = 0;
 int GameManager::ActionArgument = 0;
 int GameManager::isDead = 0;
 int GameManager::AdsStatus = 0;
+int GameManager::_errorsShown = 0;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&GameManager::ResetForTests);
+}  // namespace
 
 namespace {
 constexpr int FirstDeathDialogCard = 1084;
@@ -145,10 +151,9 @@ void GameManager::Start()
 		CurrentDeathID = Prefs::GetInt("CurrentDeathID");
 	_TrySpawnDevice.push_back([] { SpyDevicesController::TrySpawnDevice(); });
 	// A game error undid the last turn and rebuilt this scene; the player is told so on the panel.
-	static int errorsShown = 0;
-	if(platform::GameErrorGuard::ErrorCount() > 0 && platform::GameErrorGuard::ErrorCount() != errorsShown)
+	if(platform::GameErrorGuard::ErrorCount() > 0 && platform::GameErrorGuard::ErrorCount() != _errorsShown)
 		Massage(platform::GameErrorGuard::PlayerMessage(), "", "");
-	errorsShown = platform::GameErrorGuard::ErrorCount();
+	_errorsShown = platform::GameErrorGuard::ErrorCount();
 }
 
 void GameManager::OnDestroy()
@@ -797,4 +802,5 @@ void GameManager::ResetForTests()
 	ActionArgument = 0;
 	isDead = 0;
 	AdsStatus = 0;
+	_errorsShown = 0;
 }

@@ -203,6 +203,9 @@ public:
 	static void ResetForTests();
 
 private:
+	// The game errors already told on the panel, so that a scene rebuilt again tells only a new one.
+	static int _errorsShown;
+
 	// The first eligible card at the head of the pool ("BC4" after 21 fruitless refills).
 	int HeadSearch();
 	// A random card in front of the pool when the next one would take a parameter to its edge.

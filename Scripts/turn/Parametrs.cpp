@@ -11,10 +11,15 @@
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Image.h"
 #include "platform/time/Time.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 Parametrs* Parametrs::Instance = nullptr;
+
+namespace {
+const platform::StaticState::Registration resetStatics([] { Parametrs::Instance = nullptr; });
+}  // namespace
 
 namespace {
 // The ads cards run from 1038 to 1042; the draw's upper bound is exclusive.

@@ -21,12 +21,17 @@
 #include "turn/Parametrs.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 float EventsManager::ProgressScale = 0.f;
 int EventsManager::PlayerLifeScale = 0;
 float EventsManager::ComplexLifeScale = 0.f;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&EventsManager::ResetForTests);
+}  // namespace
 
 namespace {
 const std::string CoinsKey = "coins";

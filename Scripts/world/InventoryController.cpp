@@ -20,10 +20,15 @@
 #include "world/GlobalEventSystem.h"
 #include "world/SpawnItemInfo.h"
 #include "world/Storage.h"
+#include "platform/scene/StaticState.h"
 
 using platform::Prefs;
 
 int InventoryController::UsageSlotId = 0;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&InventoryController::ResetForTests);
+}  // namespace
 
 namespace {
 std::string SlotKey(int slot)

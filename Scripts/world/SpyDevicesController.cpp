@@ -5,8 +5,13 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "world/DeviceArea.h"
+#include "platform/scene/StaticState.h"
 
 std::vector<DeviceArea*> SpyDevicesController::DeviceAreas;
+
+namespace {
+const platform::StaticState::Registration resetStatics([] { SpyDevicesController::DeviceAreas.clear(); });
+}  // namespace
 
 int SpyDevicesController::DevicesAmount()
 {

@@ -4,6 +4,7 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/StaticState.h"
 #include "platform/scene/Templates.h"
 #include "platform/time/CallGuard.h"
 #include "platform/time/Time.h"
@@ -20,6 +21,8 @@ void SceneTestReset()
 	Input::Reset();
 	Time::Reset();
 	GameErrorGuard::Reset();
+	// After the scene is gone, so that no goodbye call of its components sees fresh statics.
+	StaticState::ResetAll();
 }
 
 }  // namespace platform

@@ -37,16 +37,6 @@ void ResetGame()
 	SceneTestReset();
 	Prefs::UseMemory();
 	Random::Seed(99);
-	PullLib::ResetForTests();
-	CardID::ResetForTests();
-	EventsManager::ResetForTests();
-	CharacterUnlock::ResetForTests();
-	InventoryController::ResetForTests();
-	GameManager::ResetForTests();
-	PersonsManager::ResetForTests();
-	BlinkSystem::ResetForTests();
-	Languages::ResetStatics();
-	SpyDevicesController::DeviceAreas.clear();
 }
 
 template<class T>

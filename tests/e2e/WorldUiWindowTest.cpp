@@ -45,8 +45,6 @@ protected:
 		ASSERT_TRUE(display->Ready()) << display->WhyNot();
 		SceneTestReset();
 		Prefs::UseMemory();
-		EventsManager::ResetForTests();
-		InventoryController::ResetForTests();
 		ContentReport report;
 		GameContent content;
 		content.items = ItemsContent::Read(ContentDir, report);

@@ -110,10 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	platform::SceneTestReset();
 	Prefs::UseMemory();
 	platform::Random::Seed(5);
-	PullLib::ResetForTests();
-	CardID::ResetForTests();
-	EventsManager::ResetForTests();
-	CharacterUnlock::ResetForTests();
 
 	GameContent content;
 	content.events = FixtureEvents();

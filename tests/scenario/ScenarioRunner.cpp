@@ -139,16 +139,6 @@ protected:
 		Prefs::UseMemory();
 		platform::Random::Seed(5);
 		platform::Localization::Reset();
-		PullLib::ResetForTests();
-		CardID::ResetForTests();
-		EventsManager::ResetForTests();
-		CharacterUnlock::ResetForTests();
-		InventoryController::ResetForTests();
-		GameManager::ResetForTests();
-		PersonsManager::ResetForTests();
-		BlinkSystem::ResetForTests();
-		Languages::ResetStatics();
-		SpyDevicesController::DeviceAreas.clear();
 		Content::Install(SmallContent());
 		RegisterScenes();
 		_driver.Loop().onFrameEnd = [] { Prefs::Commit(); };

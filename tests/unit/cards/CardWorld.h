@@ -9,6 +9,7 @@
 #include "characters/CharacterUnlock.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/StaticState.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 
@@ -41,10 +42,7 @@ struct CardWorld
 	{
 		platform::Prefs::UseMemory();
 		platform::Random::Seed(7);
-		PullLib::ResetForTests();
-		CardID::ResetForTests();
-		EventsManager::ResetForTests();
-		CharacterUnlock::ResetForTests();
+		platform::StaticState::ResetAll();
 
 		CharacterTable table;
 		table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "GOC", "", 1.f}};

@@ -24,8 +24,6 @@ protected:
 		platform::SceneTestReset();
 		Prefs::UseMemory();
 		platform::Random::Seed(5);
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
 		PersonNames names;
 		names.FirstNames = {"James", "Mary", "Anna"};
 		names.LastNames = {"Smith", "Hayes"};

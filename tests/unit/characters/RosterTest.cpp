@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/StaticState.h"
 #include "BuildPaths.h"
 
 using platform::LogCapture;
@@ -28,8 +29,7 @@ protected:
 	{
 		Prefs::UseMemory();
 		platform::Random::Seed(11);
-		CharacterUnlock::ResetForTests();
-		PullLib::ResetForTests();
+		platform::StaticState::ResetAll();
 		platform::ContentReport report;
 		LoadCharacterTable(fixtures + "/table", table, report);
 		ASSERT_TRUE(report.Ok()) << report.Text();

@@ -36,9 +36,6 @@ protected:
 		platform::SceneTestReset();
 		Prefs::UseMemory();
 		platform::Random::Seed(5);
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
-		Languages::ResetStatics();
 		platform::Localization::Reset();
 		for(const char* key : {"BookOpen", "BookStart", "BookArchive", "BookHire"})
 			platform::Localization::SetEntry("en", "Langs", key, std::string("en:") + key);
@@ -57,7 +54,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		platform::Localization::Reset();
-		Languages::ResetStatics();
 	}
 
 	platform::GameObject* Find(const char* name) { return platform::SceneManager::ActiveScene().Find(name); }

@@ -38,8 +38,6 @@ protected:
 		platform::SceneTestReset();
 		Prefs::UseMemory();
 		platform::Random::Seed(11);
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
 		PersonNames names;
 		names.FirstNames = {"James", "Mary", "Anna"};
 		names.LastNames = {"Smith", "Hayes"};

@@ -34,8 +34,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
 		Languages::CurrentLanguage = "English";
 		GameContent content;
 		content.cutscene.introDialogs = {Line("Sign?", "3", "3"), Line("unused", "stop", "stop"),

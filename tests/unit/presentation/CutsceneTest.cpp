@@ -45,8 +45,6 @@ protected:
 		platform::SceneTestReset();
 		Prefs::UseMemory();
 		platform::Random::Seed(3);
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
 		Languages::CurrentLanguage = "English";
 
 		platform::Scene& scene = platform::SceneManager::ActiveScene();
@@ -303,8 +301,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		PersonsManager::ResetForTests();
-		EventsManager::ResetForTests();
 		platform::SceneManager::Register("GameSceneNew", 2, [](platform::Scene& scene) {
 			scene.CreateObject("Room");
 		});

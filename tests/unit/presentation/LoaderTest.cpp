@@ -30,7 +30,6 @@ protected:
 		platform::SceneTestReset();
 		Prefs::UseMemory();
 		Prefs::SetInt("StartedLanguage", 1);
-		Languages::ResetStatics();
 		platform::Localization::Reset();
 		for(const auto& entry : SceneMap::Scenes)
 			SceneManager::Register(std::string(entry.name), entry.buildIndex, [](platform::Scene&) {});

@@ -10,12 +10,6 @@ namespace {
 
 class RoomBuilder : public RoomWorld
 {
-protected:
-	void TearDown() override
-	{
-		LoadMenu::ResetStatics();
-		RoomWorld::TearDown();
-	}
 };
 
 // Every collider in the object's subtree.

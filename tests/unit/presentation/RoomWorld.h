@@ -27,8 +27,6 @@ protected:
 		platform::SceneTestReset();
 		platform::Prefs::UseMemory();
 		platform::Localization::Reset();
-		CameraControl::ResetForTests();
-		BlinkSystem::ResetForTests();
 		Text("ChooseObject", "Choose an object");
 
 		platform::GameObject* eye = scene().CreateObject("CameraCabinete");
@@ -48,8 +46,6 @@ protected:
 
 	void TearDown() override
 	{
-		CameraControl::ResetForTests();
-		BlinkSystem::ResetForTests();
 		platform::Localization::Reset();
 		platform::SceneTestReset();
 	}

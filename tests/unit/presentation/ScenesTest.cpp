@@ -45,15 +45,12 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		LoadMenu::ResetStatics();
-		StartScene::ResetStatics();
 		for(const auto& entry : SceneMap::Scenes)
 			SceneManager::Register(std::string(entry.name), entry.buildIndex, [](Scene&) {});
 	}
 	void TearDown() override
 	{
 		platform::SceneTestReset();
-		LoadMenu::ResetStatics();
 	}
 
 	// Loads a scene whose contents the test builds.
@@ -421,7 +418,6 @@ TEST_F(ScenesTest, TheGameRegistersItsScenesUnderTheMapsIndices)
 TEST_F(ScenesTest, TheMainMenuOpensItsSettingsAndShowsTheLoadersPicture)
 {
 	platform::SceneTestReset();
-	Languages::ResetStatics();
 	platform::Localization::Reset();
 	Prefs::SetInt("StartedLanguage", 1);
 	Prefs::SetInt("rndImage", 1);

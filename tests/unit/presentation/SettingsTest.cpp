@@ -35,7 +35,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		Languages::ResetStatics();
 		Localization::Reset();
 		locale.Set("ru_RU.UTF-8");
 		for(const std::string code : {"en", "ru", "es", "pt", "id"})

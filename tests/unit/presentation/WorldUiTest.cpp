@@ -39,9 +39,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		EventsManager::ResetForTests();
-		InventoryController::ResetForTests();
-		Languages::ResetStatics();
 
 		platform::ContentReport report;
 		GameContent content;

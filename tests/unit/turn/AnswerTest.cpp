@@ -39,7 +39,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		EventsManager::ResetForTests();
 		platform::Random::Seed(3);
 		platform::Scene& scene = platform::SceneManager::ActiveScene();
 

@@ -23,7 +23,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		platform::Prefs::UseMemory();
-		BlinkSystem::ResetForTests();
 		platform::Random::Seed(11);
 		platform::Scene& scene = SceneManager::ActiveScene();
 		blinks = scene.CreateObject("Blinks")->AddComponent<BlinkSystem>();

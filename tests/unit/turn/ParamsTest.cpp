@@ -25,7 +25,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		Prefs::UseMemory();
-		AdsSystem::ResetForTests();
 		platform::Random::Seed(7);
 		object = platform::SceneManager::ActiveScene().CreateObject("Parametrs");
 	}

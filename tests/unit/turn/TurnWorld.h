@@ -16,6 +16,7 @@
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "platform/scene/StaticState.h"
 #include "turn/BlinkSystem.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
@@ -52,15 +53,7 @@ struct TurnWorld
 		platform::Random::Seed(11);
 		platform::Localization::Reset();
 		platform::GameErrorGuard::Reset();
-		PullLib::ResetForTests();
-		CardID::ResetForTests();
-		EventsManager::ResetForTests();
-		CharacterUnlock::ResetForTests();
-		InventoryController::ResetForTests();
-		GameManager::ResetForTests();
-		BlinkSystem::ResetForTests();
-		Languages::ResetStatics();
-		SpyDevicesController::DeviceAreas.clear();
+		platform::StaticState::ResetAll();
 
 		CharacterTable table;
 		table.characters = {{1, "Assistant", "", 1.f}};

@@ -35,8 +35,6 @@ protected:
 	{
 		platform::SceneTestReset();
 		platform::Prefs::UseMemory();
-		EventsManager::ResetForTests();
-		Languages::ResetStatics();
 		platform::Random::Seed(11);
 		// Enough directors that parameter changes are not divided.
 		platform::Prefs::SetInt("charactersAmount", 5);
