@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "Tools/SaveRenames.h"
 #include "BuildPaths.h"
 
 using namespace platform;
@@ -59,6 +60,8 @@ SessionResult GameSession::Open(const SessionOptions& options)
 			Log::Line(result.notice);
 		}
 	}
+	// Pending until the first frame ends, then committed with it.
+	SaveRenames::Apply();
 	Localization::Wait();
 	result.ok = true;
 	return result;

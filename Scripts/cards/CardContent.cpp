@@ -9,7 +9,7 @@
 //                  "CardResultLeft": [Result, ...], "CardResultRight": [Result, ...]},
 //     "status": 0, "chance": 100, "UniqForGame": false, "UniqForPerson": false, "addPlayedTime": 0,
 //     "progressScale": 0, "playerLifeScale": 0, "complexLifeScale": 0, "StartCardSound": "",
-//     "characters": ["Architect"], "charactersShouldNotBe": ["GOC"],
+//     "characters": ["Architect"], "charactersShouldNotBe": ["Purifiers"],
 //     "requiredCardID": [{"cardID": 14, "cardStatus": -1}],
 //     "requiredItemsId": [3], "requiredInStorageId": [5]}]}
 //   CardThis.CardID is the card's index in the library: each id is defined once over all the files,

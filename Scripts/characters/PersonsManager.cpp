@@ -188,21 +188,21 @@ float PersonsManager::GetRotation2(int index)
 	return GetRotation(static_cast<int>(Rotations.size()) - 1 - index);
 }
 
-void PersonsManager::O5Start()
+void PersonsManager::CouncilStart()
 {
-	const int director = Prefs::GetInt("O5") - 1;
+	const int director = Prefs::GetInt("Council") - 1;
 	const int index = Prefs::GetInt("AvatarID" + std::to_string(director));
-	if(index < 0 || index >= static_cast<int>(personO5Sprite.size()))
+	if(index < 0 || index >= static_cast<int>(personCouncilSprite.size()))
 		return;
 	if(director > 0)
 	{
 		if(deamonObject)
 			deamonObject->SetActive(false);
-		if(O5Sprite)
-			O5Sprite->sprite = personO5Sprite[index];
+		if(CouncilSprite)
+			CouncilSprite->sprite = personCouncilSprite[index];
 	}
-	else if(O5Sprite)
-		O5Sprite->sprite.clear();
+	else if(CouncilSprite)
+		CouncilSprite->sprite.clear();
 }
 
 void PersonsManager::Start()
@@ -210,7 +210,7 @@ void PersonsManager::Start()
 	EnsureTables();
 	redColor = Red;
 	whiteColor = White;
-	O5Start();
+	CouncilStart();
 	personsAmount = Prefs::GetInt("charactersAmount");
 	// One tilt per director on file; a damaged count cannot run past the directors actually hired.
 	int onFile = 0;

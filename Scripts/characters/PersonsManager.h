@@ -37,9 +37,9 @@ public:
 	// --- Scene references ---
 	std::vector<platform::Sprite> personAvatar;
 	std::vector<platform::Sprite> personAvatarPhoto;
-	// Avatar index -> picture for the O5 portrait.
-	std::vector<platform::Sprite> personO5Sprite;
-	platform::Image* O5Sprite = nullptr;
+	// Avatar index -> picture for the Council portrait.
+	std::vector<platform::Sprite> personCouncilSprite;
+	platform::Image* CouncilSprite = nullptr;
 	// Hidden while the portrait shows a director.
 	platform::GameObject* deamonObject = nullptr;
 	int personsAmount = 0;
@@ -53,8 +53,8 @@ public:
 	static float GetRotation(int index);
 	static float GetRotation2(int index);
 
-	// The O5 portrait from the director stored under "O5".
-	void O5Start();
+	// The Council portrait from the director stored under "Council".
+	void CouncilStart();
 	// Menu scene start: the colours, the portrait, the director count and one tilt per director.
 	void Start() override;
 

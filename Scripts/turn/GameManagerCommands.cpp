@@ -108,7 +108,7 @@ const std::unordered_map<std::string, Command>& Commands()
 		{"StartEndingJailed", {NoCode, [](GameManager& m, int) { if(m.endingStartUp) m.endingStartUp->SetEnding(2); }}},
 		{"StartEndingScene", {NoCode, [](GameManager& m, int a) { if(m.endingStartUp) m.endingStartUp->EndGame(a); }}},
 		{"EndingAddBlack", {NoCode, [](GameManager& m, int) { if(m.endingStartUp) m.endingStartUp->AddBlack(); }}},
-		{"StartEndingO5", {NoCode, [](GameManager&, int) { Prefs::SetInt("O5", Prefs::GetInt("currentCharacterID") - 1); }}},
+		{"StartEndingCouncil", {NoCode, [](GameManager&, int) { Prefs::SetInt("Council", Prefs::GetInt("currentCharacterID") - 1); }}},
 		{"StartEndingGOR", {NoCode, [](GameManager&, int) {}}},
 	};
 	return commands;

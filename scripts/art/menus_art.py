@@ -218,7 +218,7 @@ def documents():
     return s
 
 
-GALLERY = [("teal", "Gen_Scientist"), ("wine", "Class_D"), ("navy", "Guardian")]
+GALLERY = [("teal", "Gen_Scientist"), ("wine", "Test_Subjects"), ("navy", "Guardian")]
 
 
 def gallery(i):

@@ -362,7 +362,7 @@ def jar(s, c="#dfeff2"):
     s.rect(72, 52, 112, 24, "brass", rx=6)
 
 
-def i_redacted(s):
+def i_empty_slot(s):
     icon_base(s, "ash")
     s.rect(58, 50, 140, 160, "paper", rx=6)
     for i, w in enumerate((100, 70, 110, 60)):
@@ -380,7 +380,7 @@ def i_empty(s):
     s.stroke_path("M 68 68 L 188 68 L 188 188 L 68 188 Z", 0.6, "#8b949c", stroke_dasharray="10 10")
 
 
-def i_expunged(s):
+def i_withheld(s):
     icon_base(s, "wine")
     s.path("M 50 80 L 100 80 L 112 64 L 206 64 L 206 200 L 50 200 Z", "#c9a86a")
     s.rect(60, 116, 136, 34, "red", stroke=0.7)
@@ -723,12 +723,12 @@ def i_blank_story(s):
 
 
 ITEMS = {
-    "redacted": i_redacted, "orvan148": i_148, "orvan427": i_427, "orvan500": i_500, "orvan141": i_141,
+    "empty_slot": i_empty_slot, "orvan148": i_148, "orvan427": i_427, "orvan500": i_500, "orvan141": i_141,
     "orvan420j": i_420j, "orvan1025": i_1025, "blank": i_blank, "amnesiac": i_amnesiac, "orvan155": i_155,
     "bloody_tear": i_tear, "ritual_dagger": i_dagger, "orvan268": i_268, "orvan217": i_217, "orvan399": i_399,
     "orvan262": i_262, "orvan308": i_308, "orvan350": i_350, "orvan436": i_436, "orvan813": i_813,
     "orvan912": i_912, "orvan184": i_184, "gor": i_gor, "orvan204m": i_204m, "orvan215": i_215,
-    "orvan207": i_207, "orvan523": i_523, "expunged": i_expunged, "orvan696": i_696, "orvan714": i_714,
+    "orvan207": i_207, "orvan523": i_523, "withheld": i_withheld, "orvan696": i_696, "orvan714": i_714,
     "orvan769": i_769, "orvan832": i_832, "orvan874": i_874, "orvan935": i_935, "orvan330": i_330,
     "orvan204": i_204, "gor_story": i_gor_story, "blank_story": i_blank_story, "gor_fragment": i_gor_fragment,
     "code_list": i_code_list, "empty": i_empty,
@@ -755,7 +755,7 @@ def e_state(s):
     coin(s, 190, 210, 26)
 
 
-def e_o5(s):
+def e_council(s):
     icon_base(s, "void")
     for i, x in enumerate((64, 128, 192)):
         s.circle(x, 100 - (i == 1) * 14, 26, "#1e1b1c", stroke=0.8)
@@ -765,7 +765,7 @@ def e_o5(s):
     coin(s, 128, 220, 28)
 
 
-def e_serpents(s):
+def e_liberators(s):
     icon_base(s, "plum")
     s.stroke_path("M 60 200 C 20 150 120 140 110 100 C 100 60 160 50 190 80", 3.2, "#44584a")
     s.stroke_path("M 60 200 C 20 150 120 140 110 100 C 100 60 160 50 190 80", 1.6, "#7fa65f")
@@ -848,8 +848,8 @@ def e_insomnia(s):
 
 
 EVENTS = {
-    "placeholder": e_placeholder, "state_sponsorship": e_state, "o5_sponsorship": e_o5,
-    "serpents_assault": e_serpents, "orvan500_production": e_500, "disease": e_disease, "no_hands": e_no_hands,
+    "placeholder": e_placeholder, "state_sponsorship": e_state, "council_sponsorship": e_council,
+    "liberators_raid": e_liberators, "orvan500_production": e_500, "disease": e_disease, "no_hands": e_no_hands,
     "declassified_base": e_declassified, "robot_staff": e_robots, "illegal_trade": e_trade, "insomnia": e_insomnia,
 }
 

@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	Content::Install(std::move(content));
 
 	CharacterTable table;
-	table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "GOC", "", 0.5f}};
+	table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "Purifiers", "", 0.5f}};
 	table.defaultRoster = {1, 2};
 	CharacterUnlock::BuildTables(table);
 
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	for(int id = 0; id < kLibrarySize; ++id)
 		lib.CardsDefault.push_back(PlainCard(id));
 	// Enough cards for every character that the draws below always find one.
-	const std::string characters[] = {"Assistant", "Architect", "GOC"};
+	const std::string characters[] = {"Assistant", "Architect", "Purifiers"};
 	for(int c = 0; c < 3; ++c)
 	{
 		for(int n = 1; n <= 10; ++n)

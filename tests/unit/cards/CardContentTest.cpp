@@ -20,7 +20,7 @@ constexpr std::array<int, 4> FixtureIds = {3, 4, 5, 7};
 CharacterTable Roster()
 {
 	CharacterTable table;
-	table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "GOC", "", 1.f}};
+	table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "Purifiers", "", 1.f}};
 	return table;
 }
 
@@ -77,7 +77,7 @@ TEST_F(CardContentTest, FixtureLoadsIntoTheLibraryAndItsTables)
 	EXPECT_EQ(content.ChainsToReset.at(0).conditionStatus, ">=");
 	EXPECT_EQ(content.ForcedCardsID, std::vector<int>{7});
 	EXPECT_EQ((content.CharactersCardsID.at({"Architect", 3})), 5);
-	EXPECT_EQ(content.CharacterLength.at("GOC"), 0);
+	EXPECT_EQ(content.CharacterLength.at("Purifiers"), 0);
 	EXPECT_EQ((content.CharacterNameTranslated.at({"Architect", "Russian"})), "Архитектор");
 	EXPECT_EQ((content.CharacterNameTranslated.at({"", "Indonesian"})), "");
 	EXPECT_EQ((content.DeathTranslaitedText.at({1, "Left", "English"})), "Run");

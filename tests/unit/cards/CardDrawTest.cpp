@@ -58,8 +58,8 @@ TEST(DrawEligibilityTest, EachConditionDecides)
 		{"needed characters in play",
 			[](CardWorld&, auto& c) { c.characters = {"Assistant", "Architect"}; CharacterUnlock::CharactersList = {1, 2}; }, true},
 		{"unknown needed character", [](CardWorld&, auto& c) { c.characters = {"Nobody"}; }, false},
-		{"excluded character in play", [](CardWorld&, auto& c) { c.charactersShouldNotBe = {"GOC", "Assistant"}; }, false},
-		{"excluded character out of play", [](CardWorld&, auto& c) { c.charactersShouldNotBe = {"GOC"}; }, true},
+		{"excluded character in play", [](CardWorld&, auto& c) { c.charactersShouldNotBe = {"Purifiers", "Assistant"}; }, false},
+		{"excluded character out of play", [](CardWorld&, auto& c) { c.charactersShouldNotBe = {"Purifiers"}; }, true},
 		{"(20, -1) with status 1",
 			[](CardWorld&, auto& c) { c.requiredCardID = {{20, -1}}; Prefs::SetInt("CardStatus20", 1); }, true},
 		{"(20, -1) with status 2",
@@ -117,9 +117,9 @@ TEST(DrawRandomTest, OnlyEligibleCardsOfTheCharacterAreDrawn)
 TEST(DrawRandomTest, CharacterWithoutCardsIsSkipped)
 {
 	CardWorld world;
-	// GOC holds a card in the table but a length of 0.
-	PullLib::CharactersCardsID[{"GOC", 1}] = 86;
-	PullLib::CharacterLength["GOC"] = 0;
+	// Purifiers holds a card in the table but a length of 0.
+	PullLib::CharactersCardsID[{"Purifiers", 1}] = 86;
+	PullLib::CharacterLength["Purifiers"] = 0;
 	world.CharacterCards("Assistant", {50});
 	CharacterUnlock::CharactersList = {3, 3, 3, 1};
 	for(int i = 0; i < 20; ++i)

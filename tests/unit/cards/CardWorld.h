@@ -27,7 +27,7 @@ inline PullController::Card PlainCard(int id)
 }
 
 // A card scene built in code: a library of plain cards 0 .. size-1, the draw and the pool wired to
-// it, and a roster of three characters (1 Assistant, 2 Architect, 3 GOC) of which Assistant is in
+// it, and a roster of three characters (1 Assistant, 2 Architect, 3 Purifiers) of which Assistant is in
 // play. Every process-wide value the card game reads starts clean.
 struct CardWorld
 {
@@ -45,7 +45,7 @@ struct CardWorld
 		platform::StaticState::ResetAll();
 
 		CharacterTable table;
-		table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "GOC", "", 1.f}};
+		table.characters = {{1, "Assistant", "", 1.f}, {2, "Architect", "", 1.f}, {3, "Purifiers", "", 1.f}};
 		CharacterUnlock::BuildTables(table);
 		CharacterUnlock::CharactersList = {1};
 		CardID::CharacterUnlock = &roster;

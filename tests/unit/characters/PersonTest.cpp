@@ -194,32 +194,32 @@ TEST_F(PersonGraphTest, TheStartMarkerIsMeasuredFromTheFirstSample)
 	EXPECT_NEAR(current->Value(), 1.f, 1e-6f);
 }
 
-TEST_F(PersonTest, TheO5PortraitShowsTheStoredDirector)
+TEST_F(PersonTest, TheCouncilPortraitShowsTheStoredDirector)
 {
 	platform::Scene scene{"MainMenu"};
 	struct Case {
-		int o5;
+		int council;
 		int avatar;
 		const char* sprite;
 		bool deamonShown;
 	};
 	const Case cases[] = {
-		{3, 1, "o5/b", false},  // director 2, avatar 1
-		{1, 1, "", true},       // director 0: the portrait is emptied
-		{3, 2, "old", true},    // an avatar without an O5 picture changes nothing
+		{3, 1, "council/b", false},  // director 2, avatar 1
+		{1, 1, "", true},            // director 0: the portrait is emptied
+		{3, 2, "old", true},         // an avatar without a Council picture changes nothing
 	};
 	for(const auto& c : cases)
 	{
-		Prefs::SetInt("O5", c.o5);
-		Prefs::SetInt("AvatarID" + std::to_string(c.o5 - 1), c.avatar);
+		Prefs::SetInt("Council", c.council);
+		Prefs::SetInt("AvatarID" + std::to_string(c.council - 1), c.avatar);
 		PersonsManager manager;
-		manager.personO5Sprite = {"o5/a", "o5/b"};
-		manager.O5Sprite = scene.CreateObject("Portrait")->AddComponent<platform::Image>();
-		manager.O5Sprite->sprite = "old";
+		manager.personCouncilSprite = {"council/a", "council/b"};
+		manager.CouncilSprite = scene.CreateObject("Portrait")->AddComponent<platform::Image>();
+		manager.CouncilSprite->sprite = "old";
 		manager.deamonObject = scene.CreateObject("Deamon");
-		manager.O5Start();
-		EXPECT_EQ(manager.O5Sprite->sprite, c.sprite) << c.o5 << "/" << c.avatar;
-		EXPECT_EQ(manager.deamonObject->ActiveSelf(), c.deamonShown) << c.o5 << "/" << c.avatar;
+		manager.CouncilStart();
+		EXPECT_EQ(manager.CouncilSprite->sprite, c.sprite) << c.council << "/" << c.avatar;
+		EXPECT_EQ(manager.deamonObject->ActiveSelf(), c.deamonShown) << c.council << "/" << c.avatar;
 	}
 }
 

@@ -23,7 +23,7 @@ TEST(CommandsDoEvent, StoreEffects)
 	const Case cases[] = {
 		{"OpenCardBack", 2, {}, "back2status", 1},
 		{"OpenCardBack", 2, {{"back2status", 3}}, "back2status", 3},
-		{"StartEndingO5", 0, {{"currentCharacterID", 4}}, "O5", 3},
+		{"StartEndingCouncil", 0, {{"currentCharacterID", 4}}, "Council", 3},
 		{"AddAchievementCount", 5, {{"AchievementCount5", 2}}, "AchievementCount5", 3},
 		{"ResetAchievementCount", 5, {{"AchievementCount5", 2}}, "AchievementCount5", 0},
 		{"AddRoomItem", 7, {{"ItemAmount7", 1}}, "ItemAmount7", 2},

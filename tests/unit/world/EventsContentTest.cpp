@@ -19,8 +19,8 @@ TEST(EventsContentTest, ShippedTableCoversTheNamedEventsInFiveLanguages)
 	const EventsContent content = EventsContent::Load(DIRECTOR_CONTENT_DIR, report);
 	ASSERT_TRUE(report.Ok()) << report.Text();
 	ASSERT_GE(content.backgroundEvents.size(), 14u);
-	const std::pair<int, const char*> names[] = {{1, "Sponsorship from the State"}, {2, "Sponsored by O5"},
-		{3, "Serpent's Hand Assault"}, {4, "Production of Orvan 500"}, {5, "Disease"}, {6, "no hands"},
+	const std::pair<int, const char*> names[] = {{1, "Sponsorship from the State"}, {2, "Sponsored by the Council"},
+		{3, "Liberators' Raid"}, {4, "Production of Orvan 500"}, {5, "Disease"}, {6, "no hands"},
 		{7, "declassified base"}, {8, "Part of the staff robots"}, {11, "Illegal trade"},
 		{12, "Drug-induced insomnia"}, {9, "event name 9"}};
 	for(const auto& [id, name] : names)
