@@ -2,6 +2,7 @@
 
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void FrameLoop::RunFrame(float deltaSeconds)
 			SceneManager::ActiveScene().RunFixedUpdate();
 	}
 
+	MainThread::RunPosted();
 	SceneManager::ActiveScene().GetScheduler().RunDue();
 	SceneManager::ActiveScene().RunAnimators(delta);
 	if (onRender)

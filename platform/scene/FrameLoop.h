@@ -10,9 +10,9 @@ namespace platform {
 
 // Runs one frame of the game, in this order:
 //   input hook -> per-frame updates (Start first for new components) -> fixed ticks (as many as the
-//   elapsed time holds) -> scheduler -> animators (and their events) -> render hook -> end of frame:
-//   destroyed objects freed, a pending scene load, input's frame flags cleared -> frame-end hook
-//   (where the app commits the preferences).
+//   elapsed time holds) -> work posted by worker threads -> scheduler -> animators (and their events)
+//   -> render hook -> end of frame: destroyed objects freed, a pending scene load, input's frame flags
+//   cleared -> frame-end hook (where the app commits the preferences).
 // The app, the tests and the windowed backend all run frames through this one class.
 class FrameLoop {
 public:

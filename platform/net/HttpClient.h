@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// HTTPS GET on a worker thread; the answer is handed to the main thread (MainThread::Post) and reaches
+// the caller's completion in a later frame. TLS is always verified and every request has a deadline.
+class HttpClient {
+public:
+	struct Request
+	{
+		std::string url;
+		// Whole request, connection included.
+		double timeoutSeconds = 10.0;
+		double connectTimeoutSeconds = 5.0;
+		// Certificates to trust instead of the system's (a test's own server); empty: the system's.
+		std::string caFile;
+		// Only https, unless a test allows plain http to a local server.
+		bool allowPlainHttp = false;
+		// An answer longer than this is an error, not a body.
+		std::size_t maxBytes = 64 * 1024;
+	};
+
+	struct Response
+	{
+		enum class Kind { Success, HttpError, ConnectionError, DataProcessingError };
+		Kind kind = Kind::ConnectionError;
+		long status = 0;
+		std::string body;
+		// What went wrong, in a line for the developer log.
+		std::string error;
+		bool Ok() const { return kind == Kind::Success; }
+	};
+
+	using Completion = std::function<void(const Response&)>;
+
+	// Starts the request; the completion runs on the main thread when it ends, however it ends.
+	static void Get(Request request, Completion done);
+	// The same, on the calling thread (workers and tools).
+	static Response GetNow(const Request& request);
+	// Requests still running.
+	static int Running();
+	// Waits for every running request to end (their completions are posted, not run). At exit, and in
+	// tests.
+	static void JoinAll();
+
+	// A text as one path segment: everything but letters, digits and "-._~" percent-encoded, so that
+	// "/", "?" or "#" cannot change the address.
+	static std::string EncodePathSegment(std::string_view text);
+};
+
+}  // namespace platform
