@@ -13,11 +13,13 @@
 
 #include "Tools/GameSession.h"
 #include "localization/Languages.h"
+#include "online/BonusCodesSystem.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/FrameLoop.h"
@@ -126,7 +128,14 @@ int main(int argc, char** argv)
 	auto* timeServerOption = app.add_option("--time-server", timeServer,
 		"Ask this daytime server for the UTC date, HOST or HOST:PORT (empty: ask none); "
 		"also DIRECTOR_TIME_SERVER");
+	std::string bonusServer;
+	std::string bonusCa;
+	app.add_option("--bonus-server", bonusServer, "Base address of the bonus-code server (https://HOST:PORT/)");
+	app.add_option("--bonus-ca", bonusCa, "Trust this certificate file for the bonus-code server (a test server's own)")
+		->check(CLI::ExistingFile);
 	CLI11_PARSE(app, argc, argv);
+	if(!bonusServer.empty() || !bonusCa.empty())
+		BonusCodesSystem::OverrideServer(bonusServer, bonusCa);
 	WindowOptions windowOptions;
 	windowOptions.fullscreen = fullscreen;
 	windowOptions.frameCap = !noFrameCap;
@@ -306,6 +315,7 @@ int main(int argc, char** argv)
 	}
 	if(player)
 		player->Clear();
+	HttpClient::JoinAll();
 	audio.reset();
 	Renderer::Shutdown();
 	Window::Shutdown();

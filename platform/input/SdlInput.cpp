@@ -106,8 +106,14 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 		if (int id = state.fingers.Release(event.tfinger.fingerId); id >= 0)
 			Input::FeedTouch(id, TouchPhase::Ended, FingerPoint(event.tfinger, canvas, windowWidth, windowHeight));
 		break;
+	case SDL_TEXTINPUT:
+		Input::FeedText(event.text.text);
+		break;
 	case SDL_KEYDOWN:
-		if (event.key.repeat)
+		// A held Backspace keeps erasing in a text field; other keys act once per press.
+		if (event.key.repeat && event.key.keysym.sym == SDLK_BACKSPACE)
+			Input::FeedKeyUp(Key::Backspace);
+		else if (event.key.repeat)
 			break;
 		if (auto key = MapKey(event.key.keysym.sym))
 			Input::FeedKeyDown(*key);

@@ -26,6 +26,13 @@ struct Worker
 std::mutex workersMutex;
 std::list<Worker> workers;
 std::atomic<int> running{0};
+// Set while JoinAll waits: requests in flight give up at once instead of running to their deadline.
+std::atomic<bool> cancelling{false};
+
+int Progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+	return cancelling.load() ? 1 : 0;
+}
 
 struct Sink
 {
@@ -82,6 +89,8 @@ HttpClient::Response HttpClient::GetNow(const Request& request)
 	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
 	curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
 
 	const CURLcode code = curl_easy_perform(curl);
 	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -151,9 +160,11 @@ void HttpClient::JoinAll()
 		std::lock_guard lock(workersMutex);
 		joining.swap(workers);
 	}
+	cancelling = true;
 	for (auto& worker : joining)
 		if (worker.thread.joinable())
 			worker.thread.join();
+	cancelling = false;
 }
 
 std::string HttpClient::EncodePathSegment(std::string_view text)

@@ -44,8 +44,8 @@ public:
 	static Response GetNow(const Request& request);
 	// Requests still running.
 	static int Running();
-	// Waits for every running request to end (their completions are posted, not run). At exit, and in
-	// tests.
+	// Stops every running request and waits for its thread (completions are posted, not run): at exit,
+	// and between tests.
 	static void JoinAll();
 
 	// A text as one path segment: everything but letters, digits and "-._~" percent-encoded, so that

@@ -17,6 +17,7 @@ namespace {
 		std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld{};
 		std::array<bool, static_cast<std::size_t>(Key::Count)> keyUp{};
 		Vec3 acceleration{0.0f, -1.0f, 0.0f};
+		std::string typed;
 	};
 
 	State& Current()
@@ -194,9 +195,20 @@ void Input::FeedAcceleration(Vec3 acceleration)
 	Current().acceleration = acceleration;
 }
 
+const std::string& Input::TypedText()
+{
+	return Current().typed;
+}
+
+void Input::FeedText(std::string_view utf8)
+{
+	Current().typed += utf8;
+}
+
 void Input::EndFrame()
 {
 	State& state = Current();
+	state.typed.clear();
 	state.pointerDown = false;
 	state.pointerUp = false;
 	state.keyDown.fill(false);

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Math.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -58,6 +60,9 @@ public:
 	static bool KeyHeld(Key key);
 	static bool KeyUp(Key key);    // released this frame
 
+	// Text typed this frame (UTF-8), for text fields.
+	static const std::string& TypedText();
+
 	// The device's acceleration in g (x right, y up, z toward the player); (0, -1, 0) held upright.
 	static Vec3 Acceleration();
 
@@ -69,6 +74,7 @@ public:
 	static void FeedKeyDown(Key key);
 	static void FeedKeyUp(Key key);
 	static void FeedAcceleration(Vec3 acceleration);
+	static void FeedText(std::string_view utf8);
 
 	// End of frame: clear the this-frame flags, drop ended touches, still touches become Stationary.
 	static void EndFrame();

@@ -1,5 +1,6 @@
 #include "presentation/scenes/GameSceneNew.h"
 #include "presentation/scenes/SceneParts.h"
+#include "presentation/scenes/OnlineUi.h"
 #include "presentation/scenes/WorldUi.h"
 
 #include <algorithm>
@@ -602,6 +603,8 @@ void BuildGameSceneNew(Scene& scene)
 			if(loadAnim->IsInState("Idle"))
 				loadAnim->SetTrigger("Change");
 		});
+
+	BuildBonusCodesPanel(scene, roomMenu, header, *languages, manager, ambient->_sceneAudioSource);
 
 	cam->actionText = actionText;
 	cam->actionButton = &actionButton->gameObject();

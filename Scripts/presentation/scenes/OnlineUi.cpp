@@ -1,0 +1,104 @@
+#include "presentation/scenes/OnlineUi.h"
+
+#include "localization/Languages.h"
+#include "online/BonusCodesSystem.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/InputField.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Text.h"
+#include "presentation/scenes/SceneParts.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Scene;
+using platform::Text;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr Color PanelColor{0.88f, 0.85f, 0.77f};
+constexpr Color FieldColor{0.97f, 0.95f, 0.9f};
+constexpr Color InkColor{0.16f, 0.14f, 0.13f};
+constexpr Color Gold{0.82f, 0.7f, 0.3f};
+
+Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size, Vec2 box, Color color)
+{
+	Text* text = PlaceText(scene, name, parent, position, size);
+	text->size = box;
+	text->color = color;
+	return text;
+}
+
+platform::Button* Button(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,
+	Languages& languages, const char* key)
+{
+	auto* image = PlaceImage(scene, name, parent, position, size, Gold);
+	languages.textToTranslate.push_back({Label(scene, "Label", &image->gameObject(), {}, 30.f, size, InkColor), key});
+	return image->gameObject().AddComponent<platform::Button>();
+}
+
+// Escape closes the panel, as the close button does.
+class CloseOnEscape : public platform::Component
+{
+public:
+	void Update() override
+	{
+		if(platform::Input::KeyDown(platform::Key::Escape))
+			gameObject().SetActive(false);
+	}
+};
+
+}  // namespace
+
+BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameObject* header, Languages& languages,
+	GameManager* manager, platform::AudioSource* sounds)
+{
+	auto* panel = scene.CreateObject("BonusCodesPanel", roomMenu);
+	panel->SetActive(false);
+	panel->AddComponent<CloseOnEscape>();
+	// The backdrop takes the taps around the panel, so the room behind does not turn.
+	PlaceImage(scene, "BonusBackdrop", panel, {}, {720.f, 1280.f}, Color(0.f, 0.f, 0.f, 0.6f))
+		->gameObject().AddComponent<platform::Button>();
+	PlaceImage(scene, "BonusCard", panel, {0.f, 60.f, 0.f}, {620.f, 560.f}, PanelColor);
+	languages.textToTranslate.push_back(
+		{Label(scene, "BonusTitle", panel, {0.f, 280.f, 0.f}, 40.f, {560.f, 70.f}, InkColor), "BonusCodes"});
+	languages.textToTranslate.push_back(
+		{Label(scene, "BonusHint", panel, {0.f, 210.f, 0.f}, 24.f, {560.f, 60.f}, InkColor), "BonusHint"});
+
+	auto* fieldImage = PlaceImage(scene, "BonusCodeField", panel, {0.f, 120.f, 0.f}, {520.f, 80.f}, FieldColor);
+	auto* field = fieldImage->gameObject().AddComponent<platform::InputField>();
+	field->label = Label(scene, "BonusCodeText", &fieldImage->gameObject(), {}, 34.f, {500.f, 70.f}, InkColor);
+	field->placeholder = platform::Localization::Get("Langs", "EnterCode");
+	field->characterLimit = 32;
+	fieldImage->gameObject().AddComponent<platform::Button>()->onClick.AddListener([field] { field->Focus(); });
+
+	auto* result = Label(scene, "BonusResult", panel, {0.f, -40.f, 0.f}, 28.f, {560.f, 170.f}, InkColor);
+	auto* system = panel->AddComponent<BonusCodesSystem>();
+	system->_code = field;
+	system->_result = result;
+	system->_gameManager = manager;
+	system->_audioSource = sounds;
+	system->_errorSound = "ui/no";
+	system->_moneySound = "fx/coin";
+	system->_resSound = "ui/yes";
+	system->_bonusCodesPanel = panel;
+
+	Button(scene, "BonusGet", panel, {-140.f, -170.f, 0.f}, {240.f, 80.f}, languages, "BonusGet")
+		->onClick.AddListener([system] { system->TryToGetBonus(); });
+	Button(scene, "BonusClose", panel, {140.f, -170.f, 0.f}, {240.f, 80.f}, languages, "Close")
+		->onClick.AddListener([panel] { panel->SetActive(false); });
+	field->onSubmit.AddListener([system] { system->TryToGetBonus(); });
+
+	Button(scene, "BonusCodesButton", header, {270.f, 0.f, 0.f}, {150.f, 70.f}, languages, "BonusCode")
+		->onClick.AddListener([panel, field, result] {
+			result->text.clear();
+			panel->SetActive(true);
+			field->Focus();
+		});
+	return system;
+}
