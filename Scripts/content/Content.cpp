@@ -37,9 +37,11 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	LoadCardContent(root, content.characters, content.cards, report);
 	content.events = EventsContent::Load(root, report);
 	content.items = ItemsContent::Load(root, report);
+	content.research = ResearchContent::Load(root, content.characters, report);
 	content.guides = GuidesContent::Load(root, report);
 	content.cutscene = CutsceneContent::Load(root, report);
 	CheckEventCards(content, report);
+	CheckResearchCards(content, report);
 
 	if(!report.Ok())
 		return false;
@@ -61,6 +63,18 @@ void Content::CheckEventCards(const GameContent& content, platform::ContentRepor
 		if(event.removeAfterSteps && !content.cards.IsAuthoredCard(event.cardAfterRemove))
 			report.Fault("data/events.json", "event " + std::to_string(event.id), "cardAfterRemove",
 				"card " + std::to_string(event.cardAfterRemove) + " is not in the card library");
+}
+
+// A research yields cards of the library.
+void Content::CheckResearchCards(const GameContent& content, platform::ContentReport& report)
+{
+	if(content.cards.CardsDefault.empty())
+		return;
+	for(const ResearchItem& item : content.research.items)
+		for(int card : item.researchCardsToAdd)
+			if(!content.cards.IsAuthoredCard(card))
+				report.Fault("data/research.json", "research " + std::to_string(item.id), "researchCardsToAdd",
+					"card " + std::to_string(card) + " is not in the card library");
 }
 
 const GameContent& Content::Get()

@@ -10,6 +10,7 @@
 #include "platform/content/ContentReport.h"
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"
+#include "world/ResearchContent.h"
 #include "progression/GuidesContent.h"
 #include "presentation/CutsceneContent.h"
 
@@ -32,6 +33,8 @@ struct GameContent {
 	// data/items.json and data/storage_blocks.json: the item table, the random gift and loss lists and
 	// the slot blocks; the item texts in i18n/item_texts.json.
 	ItemsContent items;
+	// data/research.json: the research table of the contained objects, the row icons, points per level.
+	ResearchContent research;
 	// data/guides.json: the guide ids of each scene's guide array.
 	GuidesContent guides;
 	// data/intro_dialogs.json: the dialogues of the intro cutscene, texts by locale code.
@@ -54,6 +57,7 @@ public:
 
 private:
 	static void CheckEventCards(const GameContent& content, platform::ContentReport& report);
+	static void CheckResearchCards(const GameContent& content, platform::ContentReport& report);
 
 	static GameContent _content;
 	static bool _loaded;

@@ -484,6 +484,8 @@ void CameraControl::Action()
 		OpenGalleryWindow(gallery);
 		cameraBlock = true;
 	}
+	if(actionId == 11 && openResearch)
+		openResearch();
 	if(actionId == 10)
 	{
 		ShowAll(_objectsToActivePacks, true);

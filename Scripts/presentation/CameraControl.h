@@ -107,6 +107,8 @@ public:
 	GalleryController* gallery = nullptr;
 	// Empty outside the shop scene.
 	ShopSceneLink shopSceneController;
+	// Opens the research screen (action 11); empty where the scene has none.
+	std::function<void()> openResearch;
 	GuidSystem* guide = nullptr;
 	Card_Answer* answer = nullptr;
 	objectsDisabler* disabler = nullptr;

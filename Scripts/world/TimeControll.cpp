@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "platform/log/Log.h"
 #include "platform/net/TcpClient.h"
+#include "platform/scene/StaticState.h"
 #include "platform/time/Time.h"
 
 using namespace std::chrono;
@@ -55,6 +56,11 @@ std::atomic<std::int64_t> TimeControll::_utcStartTime{DeviceNow()};
 std::atomic<bool> TimeControll::_failedToRequest{false};
 std::optional<TimeControll::Server> TimeControll::_serverOverride;
 std::shared_future<void> TimeControll::_inFlight;
+bool TimeControll::_askNoServer = false;
+
+namespace {
+const platform::StaticState::Registration resetStatics(&TimeControll::ResetForTests);
+}  // namespace
 
 UtcTime TimeControll::FallbackTime()
 {
@@ -117,6 +123,8 @@ TimeControll::Server TimeControll::ServerFromSettings()
 {
 	if(_serverOverride)
 		return *_serverOverride;
+	if(_askNoServer)
+		return Server{};
 	Server server;
 	server.host = Content::SettingString("timeServer/host");
 	server.port = static_cast<int>(Content::SettingNumber("timeServer/port", 13));
@@ -221,6 +229,11 @@ void TimeControll::InitializeTime()
 	}
 }
 
+void TimeControll::AskNoServerByDefault()
+{
+	_askNoServer = true;
+}
+
 void TimeControll::WaitForRequestForTests()
 {
 	if(_inFlight.valid())
@@ -231,7 +244,7 @@ void TimeControll::ResetForTests()
 {
 	WaitForRequestForTests();
 	_inFlight = {};
-	_serverOverride = Server{};
+	_serverOverride.reset();
 	_utcStartTime.store(SecondsOf(FallbackTime()));
 	_failedToRequest.store(false);
 	Reports& reports = TheReports();

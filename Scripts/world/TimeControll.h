@@ -68,7 +68,10 @@ public:
 	static std::optional<Server> ParseServer(const std::string& text);
 	// Blocks until the request in flight (if any) has finished; tests only.
 	static void WaitForRequestForTests();
-	// The fallback clock, and no server asked until a test names one.
+	// Without an override, no server at all rather than the setting's (the tests, which reach only
+	// servers of their own); kept through ResetForTests.
+	static void AskNoServerByDefault();
+	// The fallback clock, no override, nothing to report.
 	static void ResetForTests();
 
 	// --- Lifecycle ---
@@ -87,4 +90,5 @@ private:
 	static std::atomic<bool> _failedToRequest;
 	static std::optional<Server> _serverOverride;
 	static std::shared_future<void> _inFlight;
+	static bool _askNoServer;
 };

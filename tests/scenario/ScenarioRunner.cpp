@@ -2,8 +2,8 @@
 //
 // A script is one behaviour, one command a line ('#' starts a comment):
 //   content DIR              the content of tests/fixtures/DIR over the small library: its cards
-//                            replace those ids, its deaths, chains, forced cards, events and items
-//                            replace the (empty) tables; the draw keeps the small library's lists
+//                            replace those ids, its deaths, chains, forced cards, events, items and
+//                            research replace the (empty) tables; the draw keeps the small library's lists
 //                            (before "load")
 //   set KEY INT              a preference (before "load")
 //   setf KEY FLOAT
@@ -12,6 +12,11 @@
 //   wait seconds S | wait frames N
 //   answer left | answer right    drag the card's slider to that side and let go
 //   use SLOT                 press the use button of an inventory slot (0 .. 4)
+//   tap OBJECT [N]           tap the button of the shown object of that name (the Nth of them, from 0,
+//                            in the order they were made)
+//   action ID                the room camera's action ID, as its action button runs it
+//   swipe up                 a finger's swipe up from below the card (into the room)
+//   key NAME                 press and release Escape, Left, Right or Up
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   hire                     the book's button on a dead director's page: a new director is hired
 //                            (then "load" plays on with them)
@@ -54,7 +59,11 @@
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
+#include "world/ResearchSystem.h"
 #include "world/SpyDevicesController.h"
+#include "world/TimeControll.h"
+#include "platform/scene/Button.h"
+#include "presentation/CameraControl.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +129,8 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.events = EventsContent::Read(root, report);
 	if(fs::exists(root / "data" / "items.json"))
 		content.items = ItemsContent::Read(root, report);
+	if(fs::exists(root / "data" / "research.json"))
+		content.research = ResearchContent::Load(root, content.characters, report);
 }
 
 std::string Rest(std::istringstream& in)
@@ -243,6 +254,44 @@ protected:
 			auto* inventory = Extentions::GetInventory();
 			ASSERT_NE(inventory, nullptr);
 			Guarded([inventory, slot] { inventory->CallUsage(slot); });
+		}
+		else if(verb == "tap")
+		{
+			std::string name;
+			int index = 0;
+			in >> name >> index;
+			std::vector<platform::GameObject*> shown;
+			for(auto* button : platform::SceneManager::ActiveScene().FindComponents<platform::Button>())
+				if(button->gameObject().Name() == name && button->gameObject().ActiveInHierarchy())
+					shown.push_back(&button->gameObject());
+			ASSERT_LT(index, static_cast<int>(shown.size())) << "no shown button " << name << " " << index;
+			platform::GameObject* object = shown[static_cast<std::size_t>(index)];
+			Guarded([this, object] { EXPECT_TRUE(_driver.Tap(*object)); });
+		}
+		else if(verb == "swipe")
+		{
+			std::string direction;
+			in >> direction;
+			ASSERT_EQ(direction, "up");
+			Guarded([this] { _driver.Swipe({360.f, 150.f}, {360.f, 700.f}, 6); });
+		}
+		else if(verb == "key")
+		{
+			std::string name;
+			in >> name;
+			const std::pair<const char*, platform::Key> keys[] = {{"Escape", platform::Key::Escape},
+				{"Left", platform::Key::Left}, {"Right", platform::Key::Right}, {"Up", platform::Key::Up}};
+			const auto* key = std::find_if(std::begin(keys), std::end(keys), [&name](const auto& k) { return name == k.first; });
+			ASSERT_NE(key, std::end(keys)) << "unknown key " << name;
+			Guarded([this, key] { _driver.Press(key->second); });
+		}
+		else if(verb == "action")
+		{
+			int id = 0;
+			in >> id;
+			auto* cam = platform::SceneManager::ActiveScene().FindComponent<CameraControl>();
+			ASSERT_NE(cam, nullptr);
+			Guarded([cam, id] { cam->ActionById(id); });
 		}
 		else if(verb == "minigame")
 		{

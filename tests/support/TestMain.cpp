@@ -7,6 +7,6 @@ int main(int argc, char** argv)
 {
 	::testing::InitGoogleTest(&argc, argv);
 	// No test reaches a time server beyond the ones it starts itself on this machine.
-	TimeControll::ResetForTests();
+	TimeControll::AskNoServerByDefault();
 	return RUN_ALL_TESTS();
 }

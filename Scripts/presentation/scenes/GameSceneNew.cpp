@@ -36,6 +36,7 @@
 #include "presentation/LoadMenu.h"
 #include "presentation/VoicesSystem.h"
 #include "presentation/objectsDisabler.h"
+#include "presentation/scenes/ResearchUi.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/EndingsStartUp.h"
 #include "presentation/InGameCheck.h"
@@ -54,6 +55,7 @@
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
+#include "world/ResearchSystem.h"
 #include "world/Storage.h"
 #include "world/TimeControll.h"
 
@@ -361,6 +363,7 @@ void BuildGameSceneNew(Scene& scene)
 	auto* minigames = scene.CreateObject("Minigames")->AddComponent<MinigamesController>();
 	// The UTC clock of the research cooldowns, asked for once per visit of the scene.
 	scene.CreateObject("TimeControll")->AddComponent<TimeControll>();
+	auto* research = scene.CreateObject("ResearchSystem")->AddComponent<ResearchSystem>();
 	auto* audioObject = scene.CreateObject("Audio");
 	auto* ambient = audioObject->AddComponent<AmbientController>();
 	ambient->_sceneAudioSource = audioObject->AddComponent<platform::AudioSource>();
@@ -717,4 +720,20 @@ void BuildGameSceneNew(Scene& scene)
 	BuildEventBar(scene, canvas, events);
 	BuildInventoryUi(scene, canvas, inventory, events);
 	BuildStorageScreen(scene, canvas, storage, inventory);
+
+	// The research screen belongs to the room's view: its terminal opens it.
+	research->manager = manager;
+	research->source = research->gameObject().AddComponent<platform::AudioSource>();
+	research->getFundingClip = "fx/coin";
+	research->startResearchClip = "ui/yes";
+	research->massageSprite = "portraits/OrvanScientist";
+	research->camera = [cam](bool locked) {
+		if(locked)
+			cam->LockCamera();
+		else
+			cam->UnlockCamera();
+	};
+	roster->updateResearchSystem = [research] { research->UpdateResearchSystem(); };
+	BuildResearchScreen(scene, roomMenu, research);
+	cam->openResearch = [research] { OpenResearchScreen(research->GetScene()); };
 }

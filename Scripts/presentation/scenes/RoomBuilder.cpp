@@ -136,7 +136,8 @@ namespace {
 const std::vector<RoomAnchorInfo>& RoomAnchors()
 {
 	// Action ids are the room camera's: 1 starts the card game, 2 opens the documents, 8 the gallery,
-	// 10 the packs. The rest only name themselves; the game scene shows their own buttons with them.
+	// 10 the packs, 11 the research screen. The rest only name themselves; the game scene shows their own
+	// buttons with them.
 	static const std::vector<RoomAnchorInfo> anchors = {
 		{"CardTable", 1, 0, "CardTable", 45},
 		{"Desk", 0, 0, "Desk", 55},
@@ -145,7 +146,7 @@ const std::vector<RoomAnchorInfo>& RoomAnchors()
 		{"GalleryWall", 8, 0, "Gallery", 45},
 		{"PackTable", 10, 0, "Pack", 45},
 		{"StorageCabinet", 0, 0, "Storage", 50},
-		{"ResearchTerminal", 0, 0, "Research", 45},
+		{"ResearchTerminal", 11, 0, "Research", 45},
 		{"Door", 0, 0, "Door", 55},
 	};
 	return anchors;
