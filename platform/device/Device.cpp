@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 #include "platform/log/Log.h"
 
@@ -14,6 +15,7 @@ namespace platform {
 std::filesystem::path Device::_dataDir;
 int Device::_width = 720;
 int Device::_height = 1280;
+std::function<bool(const std::string&)> Device::_urlOpener;
 int Device::_quality = 2;
 
 std::string Device::SystemLanguageCode()
@@ -106,6 +108,8 @@ bool Device::OpenUrl(const std::string& url)
 		Log::Line("Refused to open a non-web address: " + url);
 		return false;
 	}
+	if(_urlOpener)
+		return _urlOpener(url);
 	// posix_spawnp passes the address as one argument: nothing in it is read by a shell.
 	const char* argv[] = {"xdg-open", url.c_str(), nullptr};
 	pid_t pid = 0;
@@ -114,10 +118,17 @@ bool Device::OpenUrl(const std::string& url)
 		Log::Line("Could not start the browser for " + url);
 		return false;
 	}
-	// The opener returns at once; reap it so it leaves no zombie.
-	int status = 0;
-	waitpid(pid, &status, 0);
-	return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+	// The opener may take a moment to hand over to the browser: it is reaped off the frame.
+	std::thread([pid] {
+		int status = 0;
+		waitpid(pid, &status, 0);
+	}).detach();
+	return true;
+}
+
+void Device::SetUrlOpener(std::function<bool(const std::string&)> opener)
+{
+	_urlOpener = std::move(opener);
 }
 
 }  // namespace platform

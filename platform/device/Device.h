@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -30,12 +31,15 @@ public:
 
 	// Open an http(s) address in the system browser, without a shell. False for any other scheme.
 	static bool OpenUrl(const std::string& url);
+	// Tests see the addresses instead of a browser opening them; an empty opener restores the browser.
+	static void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
 private:
 	static std::filesystem::path _dataDir;
 	static int _width;
 	static int _height;
 	static int _quality;
+	static std::function<bool(const std::string&)> _urlOpener;
 };
 
 }  // namespace platform

@@ -736,4 +736,6 @@ void BuildGameSceneNew(Scene& scene)
 	roster->updateResearchSystem = [research] { research->UpdateResearchSystem(); };
 	BuildResearchScreen(scene, roomMenu, research);
 	cam->openResearch = [research] { OpenResearchScreen(research->GetScene()); };
+	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
+	BuildSocialAds(scene, canvas, *languages);
 }

@@ -2,6 +2,7 @@
 
 #include "localization/Languages.h"
 #include "online/BonusCodesSystem.h"
+#include "online/SocialAds.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/GameObject.h"
@@ -101,4 +102,39 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 			field->Focus();
 		});
 	return system;
+}
+
+SocialAds* BuildSocialAds(Scene& scene, GameObject* canvas, Languages& languages)
+{
+	// The card table's canvas sits at the centre of the screen.
+	auto* root = PlaceObject(scene, "Social", canvas);
+	auto* social = root->AddComponent<SocialAds>();
+
+	auto* panel = scene.CreateObject("SocialAdsPanel", root);
+	panel->SetActive(false);
+	panel->AddComponent<CloseOnEscape>();
+	PlaceImage(scene, "SocialBackdrop", panel, {}, {720.f, 1280.f}, Color(0.f, 0.f, 0.f, 0.6f))
+		->gameObject().AddComponent<platform::Button>();
+	PlaceImage(scene, "SocialCard", panel, {0.f, 40.f, 0.f}, {620.f, 640.f}, PanelColor);
+	PlaceImage(scene, "SocialStamp", panel, {0.f, 250.f, 0.f}, {560.f, 4.f}, Color(0.6f, 0.1f, 0.1f, 1.f));
+	social->_header = Label(scene, "SocialHeader", panel, {0.f, 300.f, 0.f}, 30.f, {560.f, 90.f},
+		Color(0.6f, 0.1f, 0.1f, 1.f));
+	social->_massege = Label(scene, "SocialMessage", panel, {0.f, 120.f, 0.f}, 28.f, {560.f, 240.f}, InkColor);
+	auto* page = Button(scene, "SocialPage", panel, {0.f, -60.f, 0.f}, {440.f, 80.f}, languages, "SocialGoTo");
+	social->_goTo = page->gameObject().GetComponentInChildren<Text>();
+	page->onClick.AddListener([social] { social->GoToTwitter(); });
+	Button(scene, "SocialChat", panel, {0.f, -160.f, 0.f}, {440.f, 80.f}, languages, "SocialChat")
+		->onClick.AddListener([social] { social->GoToDiscord(); });
+	Button(scene, "SocialClose", panel, {0.f, -250.f, 0.f}, {240.f, 70.f}, languages, "Close")
+		->onClick.AddListener([social] { social->CloseSocialAds(); });
+	social->_socialAds = panel;
+
+	auto* bonus = scene.CreateObject("SocialBonus", root);
+	bonus->SetActive(false);
+	PlaceImage(scene, "SocialBonusCard", bonus, {0.f, 0.f, 0.f}, {560.f, 220.f}, PanelColor)
+		->gameObject().AddComponent<platform::Button>()->onClick.AddListener([bonus] { bonus->SetActive(false); });
+	languages.textToTranslate.push_back(
+		{Label(scene, "SocialBonusText", bonus, {0.f, 0.f, 0.f}, 30.f, {520.f, 200.f}, InkColor), "SocialBonus"});
+	social->_bonusObject = bonus;
+	return social;
 }
