@@ -158,6 +158,15 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			step.kind = kind;
 			_steps.push_back(step);
 		};
+		if (verb == "type")
+		{
+			// The rest of the line, as typed on a keyboard into the focused text field.
+			std::getline(words >> std::ws, step.name);
+			if (step.name.empty())
+				return fail("type needs a text");
+			add(Step::Kind::Type);
+			continue;
+		}
 		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene" || verb == "click"
 			|| verb == "bench")
 		{
@@ -335,6 +344,11 @@ void InputScript::Feed()
 			else
 				Input::FeedKeyUp(step.key);
 			// One frame each.
+			++_next;
+			_spent = 0;
+			return;
+		case Step::Kind::Type:
+			Input::FeedText(step.name);
 			++_next;
 			_spent = 0;
 			return;

@@ -29,6 +29,7 @@ namespace platform {
 //   keysuntil SCENE N KEY...  until the scene SCENE is active, press the keys in turn (one every few
 //                             frames), failing after N frames
 //   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space or Backspace
+//   type TEXT...              type the rest of the line into the focused text field (one frame)
 //   screenshot FILE           save this frame's picture; the next step waits for the next frame
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
 //                             "Text OBJECT (hidden): ..." when it is not shown
@@ -67,6 +68,7 @@ private:
 			PointerUp,
 			KeyDown,
 			KeyUp,
+			Type,
 			Screenshot,
 			Text,
 			Click,

@@ -78,7 +78,9 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 	field->characterLimit = 32;
 	fieldImage->gameObject().AddComponent<platform::Button>()->onClick.AddListener([field] { field->Focus(); });
 
-	auto* result = Label(scene, "BonusResult", panel, {0.f, -40.f, 0.f}, 28.f, {560.f, 170.f}, InkColor);
+	// The result is told in pure green or red: on a dark band, so that both read well.
+	PlaceImage(scene, "BonusResultBand", panel, {0.f, -35.f, 0.f}, {560.f, 150.f}, Color(0.1f, 0.11f, 0.12f, 1.f));
+	auto* result = Label(scene, "BonusResult", panel, {0.f, -35.f, 0.f}, 28.f, {540.f, 140.f}, InkColor);
 	auto* system = panel->AddComponent<BonusCodesSystem>();
 	system->_code = field;
 	system->_result = result;

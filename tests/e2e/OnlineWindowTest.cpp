@@ -1,0 +1,81 @@
+// The online parts in the real window: a bonus code typed into the room's panel and redeemed against
+// the studio's server on this machine. Screenshots go under tests/e2e/artifacts/ of the build.
+#include "e2e/VirtualDisplay.h"
+#include "platform/prefs/Prefs.h"
+#include "support/BonusServer.h"
+#include "support/Env.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include "BuildPaths.h"
+
+namespace fs = std::filesystem;
+using platform::Prefs;
+
+namespace {
+
+fs::path Artifacts()
+{
+	std::error_code error;
+	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
+	fs::create_directories(dir, error);
+	return dir;
+}
+
+// What the script printed of an object's text, to the end of the output (a text may hold line breaks).
+std::string Printed(const std::string& output, const std::string& name)
+{
+	const auto at = output.rfind("Text " + name + ": ");
+	return at == std::string::npos ? "(missing)" : output.substr(at);
+}
+
+TEST(OnlineWindow, ACodeTypedInTheRoomIsRedeemedAtTheStudiosServer)
+{
+	test::VirtualDisplay display;
+	if (display.Missing())
+		GTEST_SKIP() << display.WhyNot();
+	ASSERT_TRUE(display.Ready()) << display.WhyNot();
+	test::ScopedEnv env;
+	env.Set("LC_ALL", std::nullopt);
+	env.Set("LANGUAGE", std::nullopt);
+	env.Set("LANG", "C.UTF-8");
+	test::BonusServer server{R"({"WELCOME": "2,500"})"};
+	ASSERT_TRUE(server.Ready()) << server.Error();
+	test::TempDir data;
+	const std::string script = R"(
+scene IntroStart 600
+click Begin
+scene Intro 600
+clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
+frames 120
+drag 360 150 360 700 6
+frames 90
+click BonusCodesButton
+frames 10
+type welcome
+frames 30
+screenshot )" + (Artifacts() / "bonus_code_typed.png").string() + R"(
+click BonusGet
+frames 300
+text BonusResult
+screenshot )" + (Artifacts() / "bonus_code.png").string() + "\n";
+	data.Write("script.txt", script);
+	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
+		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "' --bonus-server '"
+		+ server.BaseAddress() + "' --bonus-ca '" + server.CaFile() + "'");
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_EQ(Printed(result.output, "BonusResult").rfind("Text BonusResult: Bonus received: \n 500 Orvan Coins", 0), 0u)
+		<< result.output;
+
+	const auto opened = Prefs::Open(data / "save.db");
+	ASSERT_TRUE(opened.ok) << opened.message;
+	EXPECT_FLOAT_EQ(Prefs::GetFloat("coins"), 500.f);
+	Prefs::Close();
+}
+
+}  // namespace
