@@ -630,19 +630,22 @@ def mails(s):
 
 # -- the anomalies ----------------------------------------------------------------------------------
 
-def o001(s):  # the shell that the chief scientist wants opened
+def o001(s):  # the first thing ever filed: a trunk packed for a journey nobody has taken
     s.vignette(col("void"))
-    s.glow(256, 270, 220, "#7fb6c4", 0.25)
-    s.ellipse(256, 280, 170, 190, "#6d7076")
-    for d in ("M 100 220 Q 256 180 412 220", "M 92 320 Q 256 360 420 320", "M 256 90 L 256 200",
-              "M 170 110 Q 150 200 180 240", "M 342 110 Q 362 200 332 240", "M 170 350 L 150 440", "M 342 350 L 362 440"):
-        s.stroke_path(d, 0.8)
-    s.path("M 200 276 L 230 262 L 256 280 L 286 258 L 314 278 L 300 296 L 270 284 L 246 300 L 214 292 Z", "#1c1b1d")
-    s.glow(258, 280, 40, "#f3e4a1", 0.6)
-    s.circle(258, 280, 7, "#f3e4a1", stroke=False)
+    s.glow(256, 300, 220, "#7fb6c4", 0.2)
+    s.rect(90, 220, 332, 230, "#6b4a34", rx=14)
+    s.path("M 90 236 Q 90 150 256 150 Q 422 150 422 236 L 422 250 L 90 250 Z", "#7a5a40")
+    for x in (150, 362):
+        s.rect(x - 14, 150, 28, 300, "#4a3a2e", stroke=0.6)
+    s.rect(90, 246, 332, 16, "brass", stroke=0.6)
+    s.rect(232, 244, 48, 56, "brass", rx=6)
+    s.circle(256, 268, 7, "#1c1b1d", stroke=False)
+    s.rect(270, 330, 90, 56, "paper", rx=4, stroke=0.7)
+    s.stroke_path("M 282 348 L 346 348 M 282 366 L 330 366", 0.5)
+    s.line(300, 330, 286, 300, 0.6, "#a78560")
 
 
-def o035(s):  # a gramophone that sings and gets fan mail
+def o035(s):  # a gramophone that sings at night, and the night shift learns the song
     s.vignette(col("wine"))
     s.rect(150, 380, 212, 90, "#7a5a40", rx=10)
     s.ellipse(256, 380, 120, 20, "#2e2a28")
@@ -660,20 +663,21 @@ def o035(s):  # a gramophone that sings and gets fan mail
         s.end()
 
 
-def o682(s):  # a mass in an acid tank that does not stop growing teeth
+def o682(s):  # a tar-black egg in a steel cradle, warm to the touch, hatching for ninety years
     s.vignette(col("moss"))
-    s.rect(70, 150, 372, 362, "#9cc2ae", fill_opacity=0.45)
-    s.path("M 90 512 C 80 330 150 250 250 250 C 360 250 440 330 420 512 Z", "#4a3a2e")
-    s.path("M 150 380 Q 256 440 362 380 Q 256 420 150 380 Z", "#7c3a40")
-    for i in range(8):
-        x = 162 + i * 27
-        s.poly([(x, 386 + abs(i - 3.5) * 4), (x + 12, 410), (x + 24, 386 + abs(i - 3.5) * 4)], "bone", stroke=0.5)
-    odd_eye(s, 210, 320, 24, iris="#c5a053", look=(0.5, 0))
-    odd_eye(s, 310, 312, 16, iris="#c5a053", look=(-0.5, 0))
-    odd_eye(s, 372, 460, 12, iris="#c5a053")
-    s.path("M 70 150 L 442 150", stroke=1.4)
-    for x, y in ((120, 200), (380, 230), (330, 190)):
-        s.circle(x, y, 10, "#dfeff2", stroke=0.5, fill_opacity=0.6)
+    s.glow(256, 280, 210, "#e6b35a", 0.2)
+    s.path("M 120 400 L 392 400 L 360 470 L 152 470 Z", "steel")
+    s.rect(100, 470, 312, 42, shade("steel", -0.25))
+    for x in (150, 206, 306, 362):
+        s.line(x, 400, x + (256 - x) * 0.1, 470, 0.7)
+    s.path("M 256 90 C 350 90 390 220 380 310 C 370 390 320 430 256 430 C 192 430 142 390 132 310 "
+           "C 122 220 162 90 256 90 Z", "#1c1b1d")
+    s.path("M 206 140 C 186 170 180 200 182 230", "none", stroke=False)
+    s.stroke_path("M 196 150 C 180 180 176 210 178 240", 1.2, "#4a4d55")
+    s.stroke_path("M 300 180 L 284 214 L 304 236 L 288 270", 1.0, "#e6b35a")
+    s.glow(292, 226, 40, "#e6b35a", 0.5)
+    for y in (420, 440):
+        s.stroke_path("M 170 %d Q 256 %d 342 %d" % (y, y + 12, y), 0.5, "#c5cbd0")
 
 
 def o049(s):  # a gentleman whose head is a bird cage, and the bird does the talking
@@ -776,7 +780,7 @@ def o999(s):  # a potted plant with one friendly eye for a flower
     odd_eye(s, 256, 160, 30, iris="#5f8fb0")
 
 
-def o148(s):  # the grey helmet that keeps thoughts in
+def o148(s):  # the cold grey helmet: whoever wears it cannot speak of the site
     s.vignette(col("ash"))
     s.rect(176, 390, 160, 122, "bone")
     s.rect(160, 372, 192, 26, shade("bone", -0.1))
@@ -787,16 +791,16 @@ def o148(s):  # the grey helmet that keeps thoughts in
     s.stroke_path("M 200 282 Q 220 296 240 282 M 272 282 Q 292 296 312 282", 0.6, "#c5cbd0")
 
 
-def o427(s):  # a lump in a jar that glows and will not stay dead
+def o427(s):  # an ember in a jar that never cools, and once in a while rekindles a director
     s.vignette(col("dusk"))
-    s.glow(256, 300, 200, "#f3a18a", 0.35)
+    s.glow(256, 330, 210, "#e6b35a", 0.4)
     s.path("M 160 170 L 352 170 L 362 460 Q 256 490 150 460 Z", "#dfeff2", fill_opacity=0.35)
     s.rect(150, 140, 212, 40, "brass", rx=8)
-    s.path("M 190 420 C 160 330 210 260 270 280 C 340 300 350 380 320 430 Q 256 456 190 420 Z", "#d98a7f")
-    s.stroke_path("M 220 330 Q 256 360 300 320 M 230 400 Q 270 380 310 400", 0.6, "#9a4a40")
-    odd_eye(s, 262, 350, 18, iris="#c5a053", lid=0.5)
-    for x, y in ((180, 250), (330, 230), (340, 400)):
-        s.circle(x, y, 6, "#fbf6ec", stroke=0.4, fill_opacity=0.7)
+    s.path("M 196 440 Q 256 410 316 440 Q 300 462 256 464 Q 212 462 196 440 Z", "#3f4045")
+    s.path("M 256 250 C 300 310 320 370 292 420 Q 256 444 220 420 C 192 370 212 310 256 250 Z", "#e6b35a")
+    s.path("M 256 320 C 276 350 282 384 268 412 Q 256 420 244 412 C 232 384 236 350 256 320 Z", "#f3e4a1", stroke=False)
+    for x, y in ((200, 250), (320, 230), (336, 360)):
+        s.circle(x, y, 5, "#f3e4a1", stroke=False, fill_opacity=0.7)
 
 
 def o073(s):  # a shop mannequin with a painted face that changes between shifts
@@ -890,17 +894,15 @@ def o990(s):  # a crescent moon that visits your sleep and takes notes
     s.circle(352, 36, 14, "paper")
 
 
-def o1025(s):  # the encyclopedia of illnesses nobody has had yet
+def o1025(s):  # an atlas of countries that do not exist, and the site leaning toward whichever page is open
     s.vignette(col("wine"))
     s.path("M 120 130 L 360 100 L 392 420 L 150 450 Z", "#44584a")
     s.path("M 150 450 L 392 420 L 400 440 L 160 472 Z", "paper")
     s.path("M 120 130 L 150 450 L 160 472 L 128 150 Z", shade("#44584a", -0.3))
-    odd_eye(s, 258, 250, 40, iris="#b5493e", look=(0, 0.4))
-    s.rect(208, 340, 100, 20, "brass", rx=6, stroke=0.6)
-    s.group("rotate(-30 330 170)")
-    s.rect(290, 150, 90, 32, "#e6bf9e", rx=14, stroke=0.7)
-    s.rect(320, 150, 30, 32, shade("#e6bf9e", 0.3), stroke=0.5)
-    s.end()
+    s.circle(258, 260, 84, "#5f8fb0", stroke=0.8)
+    s.path("M 218 220 Q 246 200 270 224 Q 306 236 292 272 Q 270 302 238 282 Q 204 256 218 220 Z", "#c9a86a", stroke=0.6)
+    s.stroke_path("M 176 266 L 340 254 M 252 178 L 264 342", 0.5, "#dfeff2")
+    s.rect(208, 370, 100, 20, "brass", rx=6, stroke=0.6)
 
 
 def o123(s):  # a small eclipse that hovers, with something looking out of its core
@@ -945,21 +947,24 @@ def o160(s):  # a wall clock whose numbers were replaced with eyes
     s.path("M 236 430 L 276 430 L 290 512 L 222 512 Z", "#7a5a40")
 
 
-def o173(s):  # a marble bust with its eyes painted shut, never where it was left
+def o173(s):  # a marble hand that writes, on any paper left under it, the name of the next to open the door
     s.vignette(col("slate"))
-    s.rect(150, 430, 212, 82, "bone")
-    s.rect(136, 412, 240, 28, shade("bone", -0.1))
-    s.path("M 130 412 C 140 350 190 330 226 320 L 286 320 C 322 330 372 350 382 412 Z", "#e2ddd3")
-    s.rect(226, 270, 60, 60, "#e2ddd3")
-    s.path("M 256 90 C 330 90 350 160 346 210 C 342 270 310 310 256 310 C 202 310 170 270 166 210 "
-           "C 162 160 182 90 256 90 Z", "#e2ddd3")
-    for dx in (-36, 36):
-        s.path("M %d 200 Q %d 218 %d 200" % (256 + dx - 18, 256 + dx, 256 + dx + 18), stroke=0.8)
-        s.path("M %d 196 Q %d 188 %d 196 L %d 204 Q %d 196 %d 204 Z" % (
-            256 + dx - 20, 256 + dx, 256 + dx + 20, 256 + dx + 20, 256 + dx, 256 + dx - 20), "#b5493e", stroke=False)
-    s.stroke_path("M 256 214 L 250 246 L 262 250", 0.6)
-    s.stroke_path("M 236 276 L 276 276", 0.6)
-    s.stroke_path("M 300 110 L 290 150 L 306 180 L 296 210", 0.6)
+    s.rect(90, 380, 332, 132, "#7a5a40")
+    s.group("rotate(-6 256 420)")
+    s.rect(140, 360, 240, 110, "paper", stroke=0.7)
+    for i, w in enumerate((150, 120, 160)):
+        s.stroke_path("M 164 %d L %d %d" % (392 + i * 24, 164 + w, 392 + i * 24), 0.5, "#5b6673")
+    s.end()
+    s.path("M 150 130 C 150 100 176 92 188 120 L 204 210 L 206 110 C 208 80 240 80 242 110 L 246 200 "
+           "L 256 104 C 260 76 292 78 290 108 L 284 206 L 300 128 C 306 102 336 108 330 136 L 306 270 "
+           "C 300 320 270 350 226 350 C 186 350 160 320 156 280 Z", "#e2ddd3")
+    s.path("M 156 280 C 120 250 96 230 110 210 C 124 192 150 214 170 240", "#e2ddd3")
+    s.stroke_path("M 204 210 L 206 240 M 246 200 L 246 236 M 284 206 L 280 240", 0.5, "#a9a39a")
+    s.group("rotate(28 250 330)")
+    s.rect(240, 250, 16, 150, "#2e2a28", rx=4, stroke=0.6)
+    s.poly([(240, 400), (256, 400), (248, 424)], "brass", stroke=0.5)
+    s.end()
+    s.stroke_path("M 300 300 L 290 330 L 304 350", 0.6)
 
 
 def o261(s):  # a rotary telephone with eyes in the dial

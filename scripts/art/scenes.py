@@ -397,10 +397,11 @@ def i_148(s):
 
 def i_427(s):
     icon_base(s, "dusk")
-    s.glow(128, 150, 90, "#f3a18a", 0.45)
+    s.glow(128, 170, 90, "#e6b35a", 0.5)
     jar(s)
-    s.path("M 98 200 C 80 150 108 110 138 122 C 176 134 180 176 162 204 Q 128 216 98 200 Z", "#d98a7f")
-    s.stroke_path("M 110 160 Q 128 176 150 152", 0.6, "#9a4a40")
+    s.path("M 100 200 Q 128 184 156 200 Q 150 212 128 212 Q 106 212 100 200 Z", "#3f4045")
+    s.path("M 128 120 C 150 150 160 176 146 196 Q 128 206 110 196 C 96 176 108 150 128 120 Z", "#e6b35a")
+    s.path("M 128 156 C 138 170 140 184 132 194 Q 128 198 122 194 C 116 184 120 170 128 156 Z", "#f3e4a1", stroke=False)
 
 
 def i_500(s):
@@ -440,7 +441,9 @@ def i_420j(s):
 def i_1025(s):
     icon_base(s, "wine")
     book(s, "#44584a")
-    odd_eye(s, 136, 118, 30, iris="#b5493e")
+    s.circle(136, 118, 34, "#5f8fb0", stroke=0.7)
+    s.path("M 116 100 Q 130 92 142 104 Q 158 112 150 128 Q 136 140 122 130 Q 108 116 116 100 Z", "#c9a86a", stroke=0.5)
+    s.stroke_path("M 102 118 L 170 118 M 136 84 L 136 152", 0.4, "#dfeff2")
 
 
 def i_amnesiac(s):
@@ -457,8 +460,10 @@ def i_155(s):
     icon_base(s, "navy")
     s.rect(46, 50, 164, 124, "bone", rx=14)
     s.rect(62, 64, 132, 94, "#1e2a26", rx=8)
-    s.stroke_path("M 86 90 L 170 90 L 170 136 L 86 136 Z M 86 90 L 128 116 L 170 90", 0.5, "#7fc48a")
+    s.stroke_path("M 86 96 L 150 96 M 86 112 L 170 112 M 86 128 L 130 128 M 150 128 L 170 128", 0.5, "#7fc48a")
     s.rect(86, 174, 84, 34, "bone")
+    s.path("M 100 196 L 156 196 L 156 244 L 150 238 L 142 244 L 134 238 L 126 244 L 118 238 L 110 244 L 100 238 Z", "paper", stroke=0.6)
+    s.stroke_path("M 108 208 L 146 208 M 108 220 L 136 220", 0.4)
 
 
 def i_tear(s):
@@ -512,11 +517,13 @@ def i_399(s):
 
 def i_262(s):
     icon_base(s, "teal")
-    s.path("M 80 60 L 176 60 L 200 210 L 56 210 Z", "coat")
-    s.path("M 80 64 L 30 150 L 50 160 L 90 100", "coat")
-    s.path("M 176 64 L 226 150 L 206 160 L 166 100", "coat")
-    s.path("M 128 120 L 128 40 Q 140 30 150 44 L 140 120", "coat", stroke=0.8)
+    s.stroke_path("M 128 60 L 128 36 Q 128 24 140 26", 0.9, "steel")
+    s.path("M 80 60 L 176 60 L 200 210 L 56 210 Z", "#44584a")
+    s.path("M 80 64 L 52 190 L 72 194 L 92 104", "#44584a")
+    s.path("M 176 64 L 204 190 L 184 194 L 164 104", "#44584a")
     s.stroke_path("M 110 60 L 128 120 L 146 60", 0.7)
+    for y in (136, 164, 192):
+        s.circle(128, y, 5, "brass", stroke=0.5)
 
 
 def i_308(s):
@@ -616,8 +623,9 @@ def glasses_icon(s):
 def i_215(s):
     icon_base(s, "slate")
     glasses_icon(s)
-    odd_eye(s, 84, 128, 18, iris="#5f8fb0")
-    odd_eye(s, 172, 128, 18, iris="#5f8fb0")
+    for x in (84, 172):
+        s.circle(x, 128, 30, "#eef2f4", stroke=False, fill_opacity=0.85)
+        s.stroke_path("M %d 116 L %d 108 M %d 132 L %d 120" % (x - 14, x - 4, x - 10, x + 6), 0.4, "#ffffff")
 
 
 def i_207(s):
@@ -625,7 +633,8 @@ def i_207(s):
     s.rect(40, 150, 176, 70, "#a07848", rx=6)
     for x in (70, 110, 150, 190):
         s.path("M %d 150 L %d 100 Q %d 86 %d 80 L %d 56 L %d 56 L %d 80 Q %d 86 %d 100 L %d 150 Z" % (
-            x - 14, x - 14, x - 14, x - 5, x - 5, x + 5, x + 5, x + 14, x + 14, x + 14), "#7fa65f", fill_opacity=0.8, stroke=0.7)
+            x - 14, x - 14, x - 14, x - 5, x - 5, x + 5, x + 5, x + 14, x + 14, x + 14), "#eef2f4", fill_opacity=0.55, stroke=0.7)
+        s.rect(x - 6, 52, 12, 6, "paper", rx=2, stroke=0.4)
     s.stroke_path("M 40 176 L 216 176", 0.6)
 
 
@@ -689,13 +698,15 @@ def i_935(s):
 
 def i_330(s):
     icon_base(s, "dusk")
-    s.path("M 40 130 L 216 130 Q 210 210 128 214 Q 46 210 40 130 Z", "#9db8c8")
-    for x, y, c in ((80, 118, "red"), (112, 110, "mustard"), (146, 116, "#7fa65f"), (176, 120, "#c98a8a")):
-        s.circle(x, y, 18, c, stroke=0.7)
-    s.group("rotate(-8 170 70)")
-    s.rect(130, 44, 80, 50, "paper", stroke=0.7)
-    bars(s, 142, 62, 56, (1, 0.5), 14, 0.45)
-    s.end()
+    s.path("M 50 130 L 60 70 L 196 70 L 206 130 Z", "#7c3a40")
+    s.path("M 64 124 L 72 82 L 184 82 L 192 124 Z", "#c9a86a", stroke=0.5)
+    s.rect(44, 130, 168, 76, "#a05a4a", rx=6)
+    s.rect(44, 130, 168, 14, "#7c3a40", stroke=0.6)
+    s.rect(112, 160, 32, 20, "brass", rx=4, stroke=0.6)
+    s.stroke_path("M 212 170 L 232 170 M 232 160 L 232 180", 0.8, "brass")
+    for x, y in ((100, 50), (150, 36)):
+        s.circle(x, y, 7, "paper", stroke=0.6)
+        s.line(x + 6, y, x + 6, y - 24, 0.7, "paper")
 
 
 def i_204(s):
