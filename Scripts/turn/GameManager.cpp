@@ -51,47 +51,16 @@ const platform::StaticState::Registration resetStatics(&GameManager::ResetForTes
 }  // namespace
 
 namespace {
-constexpr int FirstDeathDialogCard = 1084;
-constexpr int FirstDeathCard = 440;
-constexpr int LastDeathCard = 447;
 constexpr int CoffeeCard = 447;
 constexpr int FirstAdsCard = 1038;
 constexpr int LastAdsCard = 1042;
-constexpr int LoggedStatusCard = 473;
-// The balancer writes a line after every this many failed draws.
-constexpr int BalancerLogEvery = 1001;
 
 std::string Str(int value)
 {
 	return std::to_string(value);
 }
-
-// The shortest text that reads back as the same float ("12.5", "0").
-std::string Str(float value)
-{
-	char buffer[32];
-	const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-	return std::string(buffer, end);
-}
-
-std::string Director()
-{
-	return Str(Prefs::GetInt("currentCharacterID"));
-}
-
-void EraseFirst(std::vector<int>& pool, int id)
-{
-	const auto found = std::find(pool.begin(), pool.end(), id);
-	if(found != pool.end())
-		pool.erase(found);
-}
-
-// Insert at index, or at the end when the pool is shorter.
-void InsertAt(std::vector<int>& pool, std::size_t index, int id)
-{
-	pool.insert(pool.begin() + static_cast<std::ptrdiff_t>(std::min(index, pool.size())), id);
-}
 }  // namespace
+
 
 // --- Notifications ---
 
@@ -173,189 +142,98 @@ void GameManager::SetUpSidesColor()
 			image->color = platform::Color(c.r, c.g, c.b, image->color.a);
 }
 
-// --- Showing cards ---
+// --- The turn ---
 
-std::vector<int>& GameManager::Pool()
+Turn& GameManager::TheTurn()
 {
-	if(!PullController)
-		throw platform::GameError("The turn controller has no card pool");
-	return PullController->Pull;
+	const std::vector<const void*> wiring = {Parametrs, events, lib, PullController,
+		PullController ? PullController->cardID : nullptr, characters, inventory, achievements, guide, gallery,
+		_minigames, ads};
+	if(_turn && wiring == _turnWiring)
+		return *_turn;
+	static const char* const names[] = {"Parametrs", "events", "lib", "PullController", "PullController->cardID",
+		"characters", "inventory", "achievements", "guide", "gallery", "_minigames", "ads"};
+	for(std::size_t i = 0; i < wiring.size(); ++i)
+		if(!wiring[i])
+			throw platform::GameError(std::string("The turn controller is not wired: ") + names[i]);
+	TurnCalls calls;
+	calls.command = [this](const std::string& command, int argument) { DoEvent(command, argument); };
+	calls.trySpawnDevices = [this] { AfterSelect(); };
+	calls.cardSlided = [this] { InvokeCardSlided(); };
+	_turn = std::make_unique<Turn>(TurnParts{*lib, *PullController, *PullController->cardID, *Parametrs, *events,
+		*characters, *inventory, *achievements, *guide, *gallery, *_minigames, *ads}, std::move(calls), CurrentCardID,
+		CurrentDeathID);
+	_turnWiring = wiring;
+	return *_turn;
 }
 
-int GameManager::HeadSearch()
+void GameManager::Play(const TurnShown& shown)
 {
-	auto& pool = Pool();
-	int refills = 0;
-	int tested = 0;
-	while(refills < HeadSearchRefills)
+	if(shown.relationsDown)
+		Show(relationsDownObject, true);
+	if(shown.relationsUp)
+		Show(relationsUpObject, true);
+	if(shown.day)
 	{
-		// Cards 1 and 2 leave the pool when they reach its head; a pool that runs dry this way gets a
-		// fresh card as after a full turn of it.
-		if(!pool.empty())
-		{
-			if(IsCardRequirements(pool[0], ""))
-				return pool[0];
-			if(!pool.empty())
-			{
-				pool.push_back(pool[0]);
-				pool.erase(pool.begin());
-			}
-			++tested;
-		}
-		if(tested >= static_cast<int>(pool.size()))
-		{
-			if(!PullController->cardID)
-				throw platform::GameError("The card pool has no card draw");
-			pool.insert(pool.begin(), PullController->cardID->RandomCardID());
-			++refills;
-			tested = 0;
-		}
+		if(daysAnim)
+			daysAnim->SetTrigger("DayAnim");
+		if(daysText)
+			daysText->text = "Day " + Str(*shown.day);
 	}
-	std::string listing = "BC4: w pule net kart s podhodiashimi trebowanijami! spisok kart: ";
-	for(const int id : pool)
-		listing += ", " + Str(id);
-	throw platform::GameError(listing);
+	if(shown.died)
+		Show(_scannerButton, false);
+	if(shown.card)
+		ShowCard(shown.trace);
+	if(shown.adsFlag)
+		SetAdsFlag(*shown.adsFlag);
+	if(shown.nextCardAnimation && Card_Space_Anim)
+		Card_Space_Anim->SetTrigger("NextCard");
+	if(shown.runEnded && toBlack)
+		toBlack->SetTrigger("End");
 }
 
 void GameManager::GetCardStart()
 {
-	const std::string status = lib && lib->IsCardIndex(LoggedStatusCard)
-		? Str(lib->CardsDefault[LoggedStatusCard].GetStatus())
-		: Str(Prefs::GetInt("CardStatus" + Str(LoggedStatusCard)));
-	Log::Line("473 status: " + status);
-	if(Prefs::GetInt("NewChar") == 1)
-	{
-		ClearDeathCards();
-		Prefs::SetInt("NewChar", 0);
-	}
-	ClearAdsCards();
-
-	auto& pool = Pool();
-	const int directors = Prefs::GetInt("charactersAmount");
-	const struct
-	{
-		int directors;
-		const char* flag;
-		int card;
-	} intros[] = {{2, "KingStarted", 1086}, {3, "SecondDialogStarted", 265}, {4, "Scanner", 1136}};
-	for(const auto& intro : intros)
-		if(directors >= intro.directors && Prefs::GetInt(intro.flag) == 0)
-		{
-			pool.insert(pool.begin(), intro.card);
-			Prefs::SetInt(intro.flag, 1);
-		}
-
-	CurrentCardID = HeadSearch();
-	if(WaitForAds)
-		SetAdsFlag(true);
-	if(Card_Space_Anim)
-		Card_Space_Anim->SetTrigger("NextCard");
-	IsDeathCard = lib && lib->IsCardIndex(CurrentCardID) && !lib->CardsDefault[CurrentCardID].CardThis.CardResultLeft.empty()
-		&& lib->CardsDefault[CurrentCardID].CardThis.CardResultLeft[0].deathID != 0;
-	PullController->SavePull();
-	SetCard();
-}
-
-void GameManager::Balance()
-{
-	if(CardID::BalancerCounter > 0)
-	{
-		--CardID::BalancerCounter;
-		return;
-	}
-	auto& pool = Pool();
-	if(pool.size() < 3 || !Parametrs || !lib || !lib->IsCardIndex(pool[1]))
-		return;
-	if(!Parametrs->IsBalancerNeeded(lib->CardsDefault[pool[1]], pool[1]))
-		return;
-	if(!PullController->cardID)
-		return;
-	// Without a card that keeps the parameters away from their edges the search would never end;
-	// it gives up, the pool stays as it is and the turn goes on.
-	for(int draws = 1; draws <= BalancerDrawLimit; ++draws)
-	{
-		const int id = PullController->cardID->RandomCardID();
-		if(lib->IsCardIndex(id) && !Parametrs->IsBalancerNeeded(lib->CardsDefault[id], id))
-		{
-			pool.insert(pool.begin(), id);
-			CardID::BalancerCounter = platform::Random::Range(1, 5);
-			return;
-		}
-		if(draws % BalancerLogEvery == 0)
-			Log::Line("Cant find new card");
-	}
-	Log::Line("Balancer: no card found in " + Str(BalancerDrawLimit) + " draws, nothing inserted");
+	Play(TheTurn().FirstCard());
 }
 
 void GameManager::GetCard()
 {
-	if(WaitForAds && !IsAdsCard(CurrentCardID))
-	{
-		ClearDeathCards();
-		WaitForAds = false;
-		SetAdsFlag(false);
-	}
-	Balance();
+	Play(TheTurn().NextCard());
+}
 
-	auto& pool = Pool();
-	const int pending = Prefs::GetInt("PullCardsToAdd");
-	if(pending > 0)
-	{
-		Log::Line("Asu2");
-		pool.insert(pool.begin(), Prefs::GetInt("AddCardID" + Str(pending)));
-		Prefs::SetInt("PullCardsToAdd", pending - 1);
-	}
-
-	CurrentCardID = HeadSearch();
-	IsDeathCard = lib && lib->IsCardIndex(CurrentCardID) && !lib->CardsDefault[CurrentCardID].CardThis.CardResultLeft.empty()
-		&& lib->CardsDefault[CurrentCardID].CardThis.CardResultLeft[0].deathID != 0;
-	PullController->SavePull();
-	SetCard();
-	if(WaitForAds)
-	{
-		if(IsAdsCard(CurrentCardID))
-		{
-			Log::Line("Wait for ads");
-			SetAdsFlag(true);
-		}
-		else
-		{
-			Log::Line("Wait for ads but not ads");
-			ClearDeathCards();
-			WaitForAds = false;
-			SetAdsFlag(false);
-		}
-	}
-	if(Card_Space_Anim)
-		Card_Space_Anim->SetTrigger("NextCard");
+void GameManager::SelectSide(const std::string& side, const Result& result, int sideIndex, int step, int stepID)
+{
+	(void)side;
+	(void)sideIndex;
+	Play(TheTurn().SelectSide(result, step, stepID));
 }
 
 std::string GameManager::TraceLine(bool deathOverlay) const
 {
-	const auto& pool = PullController ? PullController->Pull : std::vector<int>();
-	std::string line = "C" + Str(CurrentCardID) + "N" + Str(pool.size() > 1 ? pool[1] : 0);
-	if(deathOverlay)
-		line += "D" + Str(CurrentDeathID);
-	line += "P" + Str(::EventsManager::ProgressScale) + "A" + Str(ActionDebug) + "," + Str(PrevActionDebug) + ","
-		+ Str(PrevPrevActionDebug) + "Ar" + Str(ActionArgument);
-	return line;
+	static const std::vector<int> none;
+	return Turn::TraceLine(PullController ? PullController->Pull : none, CurrentCardID, CurrentDeathID, deathOverlay);
 }
 
 void GameManager::SetCard()
 {
+	TheTurn().CardShown();
+	ShowCard(TraceLine(Prefs::GetInt("isDead") != 0));
+}
+
+void GameManager::ShowCard(const std::string& trace)
+{
 	Show(_coffee, CurrentCardID == CoffeeCard);
-	if(inventory)
-		inventory->CheckForUsage(CurrentCardID);
 	const bool known = lib && lib->IsCardIndex(CurrentCardID);
 	const platform::Sprite picture = known ? lib->CardsDefault[CurrentCardID].CardThis.CardSprite : "";
 	if(blink)
 		blink->SetReference(picture);
+	if(debugText)
+		debugText->text = trace;
 
 	const std::string& language = Languages::CurrentLanguage;
 	if(Prefs::GetInt("isDead") != 0)
 	{
-		if(debugText)
-			debugText->text = TraceLine(true);
 		BlinkSystem::SetSpace(true);
 		if(CardSprite && lib && CurrentDeathID >= 0 && CurrentDeathID < static_cast<int>(lib->DeathDefault.size()))
 			CardSprite->sprite = lib->DeathDefault[CurrentDeathID].CardSprite;
@@ -385,8 +263,6 @@ void GameManager::SetCard()
 		return;
 	}
 
-	if(debugText)
-		debugText->text = TraceLine(false);
 	if(CardSprite)
 		CardSprite->sprite = picture;
 	const bool king = (!kingSprite.empty() && picture == kingSprite)
@@ -402,214 +278,18 @@ void GameManager::SetCard()
 	if(CardAnswerLeft)
 		CardAnswerLeft->text = platform::Localization::Get("Card", id + "_Right");
 
+	if(!characterNameText)
+		return;
 	const std::string name = known ? lib->CardsDefault[CurrentCardID].characterName : "";
 	if(PullLib::TranslatedName(name, "Russian"))
 	{
 		const std::string* shown = PullLib::TranslatedName(name, language);
 		if(!shown)
 			shown = PullLib::TranslatedName(name, "English");
-		if(characterNameText)
-			characterNameText->text = shown ? *shown : name;
-		if(gallery)
-			gallery->OpenCharacter(name);
+		characterNameText->text = shown ? *shown : name;
 	}
-	else if(characterNameText)
+	else
 		characterNameText->text = "Error: " + name;
-}
-
-// --- The turn ---
-
-void GameManager::SelectSide(const std::string& side, const Result& result, int sideIndex, int step, int stepID)
-{
-	(void)side;
-	(void)sideIndex;
-	auto& pool = Pool();
-	const std::string director = Director();
-
-	if(events)
-		events->AddProgress();
-	if(Prefs::GetInt("isDead") == 1)
-	{
-		DeathBranch();
-		return;
-	}
-
-	if(!result.CharacterToDetele.empty())
-		CharacterUnlock::DeleteCharacter(result.CharacterToDetele);
-	if(!result.CharacterToAdd.empty() && characters)
-		characters->AddCharacter(result.CharacterToAdd);
-
-	if(result.itemToDetele != 0)
-	{
-		RecordAction(17);
-		if(inventory)
-			inventory->RemoveItemByID(result.itemToDetele);
-	}
-	if(result.itemToAdd != 0)
-	{
-		RecordAction(16);
-		if(guide)
-			guide->CheckGuide(14);
-		if(inventory)
-			inventory->AddItem(result.itemToAdd);
-	}
-
-	if(result.eventToDetele != 0)
-	{
-		RecordAction(18);
-		if(events)
-			events->RemoveEvent(result.eventToDetele);
-	}
-	if(result.eventToAdd != 0)
-	{
-		RecordAction(19);
-		if(events)
-			events->AddEvent(result.eventToAdd);
-		if(guide)
-			guide->CheckGuide(13);
-	}
-
-	if(lib)
-	{
-		lib->RememberCard(CurrentCardID);
-		if(result.changeUniqStatus)
-			lib->ChangeUniqStatus(CurrentCardID, result.setUniqForGame);
-	}
-
-	for(const auto& relation : result.charactersRelation)
-	{
-		if(relation.value < 0.f)
-			Show(relationsDownObject, true);
-		if(relation.value > 0.f)
-			Show(relationsUpObject, true);
-		CharacterUnlock::ChangeRelations(relation.character, relation.value);
-	}
-
-	if(Parametrs)
-	{
-		Parametrs->Param_Add(result.Security, result.Infuence, result.Money, result.Secrecy, true);
-		const int devices = SpyDevicesController::DevicesAmount();
-		if(devices >= 1)
-			Parametrs->Param_Add(0.f, 0.f, 0.f, static_cast<float>(devices) * 0.1f * -0.25f, false);
-	}
-
-	if(events)
-		events->ApplyProgressRules(result.progress);
-
-	const int days = lib && lib->IsCardIndex(CurrentCardID) ? lib->CardsDefault[CurrentCardID].addPlayedTime : 0;
-	if(events)
-		events->AddTime(days);
-	if(days > 0)
-	{
-		if(daysAnim)
-			daysAnim->SetTrigger("DayAnim");
-		if(daysText)
-			daysText->text = "Day " + Str(Prefs::GetInt("PlayedTimeID" + director));
-	}
-	::EventsManager::SaveEvents();
-
-	const std::string samples = "characterGetGraphAmount" + director;
-	const int n = Prefs::GetInt(samples);
-	Prefs::SetFloat("characterGetGraph" + director + "Number" + Str(n), ::EventsManager::ProgressScale);
-	Prefs::SetInt(samples, n + 1);
-
-	for(const auto& command : result.resultEvents)
-		DoEvent(command.action, command.actionArgument);
-
-	Extentions::AddValueToPlayerPref("GORCounter");
-	Extentions::AddValueToPlayerPref("204Counter");
-
-	if(result.deathID != 0)
-	{
-		Extentions::AddValueToPlayerPref("AchievementCount0");
-		if(events)
-			events->RemoveAfterDeath();
-		CurrentDeathID = result.deathID;
-		// Kept so that a game closed on the death overlay shows the same death when it starts again.
-		Prefs::SetInt("CurrentDeathID", CurrentDeathID);
-		if(gallery)
-			gallery->OpenDeath(result.deathID);
-		if(Parametrs)
-			Parametrs->ResetParametrsToDeath();
-		const int status = lib && result.deathID >= 0 && result.deathID < static_cast<int>(lib->DeathDefault.size())
-			? lib->DeathDefault[result.deathID].setStatus
-			: 0;
-		Prefs::SetInt("StatusID" + director, status < 2 ? 1 : status);
-		Prefs::SetInt("isDead", 1);
-		Prefs::SetInt("Dialog", 1);
-		Show(_scannerButton, false);
-		if(lib)
-			lib->ResetUniqChains();
-	}
-
-	if(result.miniGameToStart > 0)
-	{
-		Log::Line("MiniGame: " + Str(result.miniGameToStart));
-		if(_minigames)
-			_minigames->StartMiniGame(result.miniGameToStart);
-		return;
-	}
-
-	if(!pool.empty())
-		pool.erase(pool.begin());
-	if(events)
-		events->StepEvent();
-
-	if(stepID != 0)
-		PullController->PullAddWithStep(stepID, step);
-	else if(pool.size() <= static_cast<std::size_t>(PoolRefillSize))
-		PullController->PullAddRandom();
-
-	if(ads)
-		ads->CheckSaver();
-
-	if(Parametrs)
-	{
-		const int limit = Parametrs->CheckLimits();
-		if(limit != 0 && result.deathID == 0 && !WaitForAds)
-			PullController->PullAddCardAt0(limit);
-	}
-
-	if(achievements)
-		achievements->CheckAchievements();
-	PullController->SavePull();
-	AfterSelect();
-	GetCard();
-	CheckOnForcedCards();
-	InvokeCardSlided();
-}
-
-void GameManager::DeathBranch()
-{
-	ClearDeathCards();
-	PullController->SavePull();
-	InvokeCardSlided();
-
-	if(Prefs::GetInt("FirstDeathDialog") == 0)
-	{
-		Prefs::SetInt("FirstDeathDialog", 1);
-		Prefs::SetInt("isDead", 0);
-		PullController->Pull.insert(PullController->Pull.begin(), FirstDeathDialogCard);
-		PullController->SavePull();
-		GetCard();
-		return;
-	}
-
-	const int deaths = Prefs::GetInt("DeathsBeforeAds");
-	const int r = platform::Random::Range(1, 3);
-	const bool adsDisabled = Prefs::GetInt("AdsDisabled") != 0;
-	if(deaths > r)
-	{
-		Prefs::SetInt("DeathsBeforeAds", 0);
-		if(!adsDisabled && ads)
-			ads->GameOver();
-	}
-	else if(!adsDisabled)
-		Prefs::SetInt("DeathsBeforeAds", deaths + 1);
-	if(Parametrs)
-		Parametrs->ResetParametrsToDeath();
-	if(toBlack)
-		toBlack->SetTrigger("End");
 }
 
 void GameManager::AfterSelect()
@@ -622,40 +302,17 @@ void GameManager::AfterSelect()
 
 void GameManager::CheckOnForcedCards()
 {
-	if(!lib)
-		return;
-	auto& pool = Pool();
-	bool inserted = false;
-	for(const int id : lib->ForcedCardsID)
-	{
-		const std::string used = "CardUsed" + Str(id);
-		if(Prefs::GetInt(used) != 0 || !IsCardRequirements(id))
-			continue;
-		InsertAt(pool, 1, id);
-		Prefs::SetInt(used, 1);
-		inserted = true;
-	}
-	// "CardUsed" is written at once, so the pool holding the card must be too: a game closed before
-	// the next answer would otherwise lose the story card for good.
-	if(inserted)
-		PullController->SavePull();
+	TheTurn().CheckOnForcedCards();
 }
 
 void GameManager::ReplaceCard(int cardToReplace)
 {
-	InsertAt(Pool(), 1, cardToReplace);
-	ChangeCurrentCard();
+	Play(TheTurn().ReplaceCard(cardToReplace));
 }
 
 void GameManager::ChangeCurrentCard()
 {
-	auto& pool = Pool();
-	if(!pool.empty())
-		pool.erase(pool.begin());
-	if(events)
-		events->StepEvent();
-	PullController->SavePull();
-	GetCard();
+	Play(TheTurn().ChangeCurrentCard());
 }
 
 void GameManager::InvokeCardSlided()
@@ -671,19 +328,12 @@ void GameManager::InvokeCardSlided()
 
 void GameManager::ClearDeathCards()
 {
-	auto& pool = Pool();
-	const auto found = std::find_if(pool.begin(), pool.end(),
-		[](int id) { return id >= FirstDeathCard && id <= LastDeathCard; });
-	if(found == pool.end())
-		return;
-	pool.erase(found);
-	ClearAdsCards();
+	TheTurn().ClearDeathCards();
 }
 
 void GameManager::ClearAdsCards()
 {
-	auto& pool = Pool();
-	pool.erase(std::remove_if(pool.begin(), pool.end(), IsAdsCard), pool.end());
+	TheTurn().ClearAdsCards();
 }
 
 bool GameManager::IsAdsCard(int cardID)
@@ -728,27 +378,7 @@ bool GameManager::IsCardRequirements(int rnd) const
 bool GameManager::IsCardRequirements(int rnd, const std::string& text)
 {
 	(void)text;
-	if(rnd == 2)
-	{
-		Log::Line("Asu3");
-		EraseFirst(Pool(), 2);
-		return false;
-	}
-	if(rnd == 1)
-	{
-		EraseFirst(Pool(), 1);
-		return false;
-	}
-	Log::Line("Rnd: " + Str(rnd));
-	if(!PullController || !PullController->cardID)
-		return false;
-	// The card at the head is in the pool by definition: the pool-position rule does not apply.
-	CardID& draw = *PullController->cardID;
-	::PullController* const pool = draw.pull;
-	draw.pull = nullptr;
-	const bool eligible = draw.IsCardRequirements(rnd);
-	draw.pull = pool;
-	return eligible;
+	return TheTurn().IsHeadEligible(rnd);
 }
 
 // --- Forwards ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Sprite.h"
+#include "turn/Turn.h"
 
 namespace platform {
 class Animator;
@@ -151,6 +153,10 @@ public:
 	void GetCard();
 	// Shows CurrentCardID, or the death overlay while the director is dead.
 	void SetCard();
+	// What a turn left to show, played on the card table.
+	void Play(const TurnShown& shown);
+	// The rules of the turn over this scene's components ("not wired" when one is missing).
+	Turn& TheTurn();
 
 	// --- The turn ---
 	void SelectSide(const std::string& side, const Result& result, int sideIndex, int step, int stepID);
@@ -206,14 +212,14 @@ private:
 	// The game errors already told on the panel, so that a scene rebuilt again tells only a new one.
 	static int _errorsShown;
 
-	// The first eligible card at the head of the pool ("BC4" after 21 fruitless refills).
-	int HeadSearch();
-	// A random card in front of the pool when the next one would take a parameter to its edge.
-	void Balance();
-	void DeathBranch();
+	// The card's picture, texts and character name, or the death overlay; the trace line as it stood.
+	void ShowCard(const std::string& trace);
 	void InvokeCardSlided();
 	void SetAdsFlag(bool on);
 	void StartMassageTimer();
 	void Show(platform::GameObject* object, bool active);
-	std::vector<int>& Pool();
+
+	std::unique_ptr<Turn> _turn;
+	// The components the turn was made over; a change of the wiring makes it anew.
+	std::vector<const void*> _turnWiring;
 };

@@ -133,7 +133,8 @@ void GameManager::DoEvent(const std::string& eventName, int eventArgument)
 
 void GameManager::ItemEventAction(const std::string& command, int argument)
 {
-	auto& pool = Pool();
+	TheTurn();
+	auto& pool = PullController->Pull;
 	const auto at1 = [&pool](int id)
 	{
 		pool.insert(pool.begin() + (pool.empty() ? 0 : 1), id);

@@ -47,6 +47,7 @@ TEST(CommandsDoEvent, StoreEffects)
 TEST(CommandsDoEvent, TraceCodesAndUnknownNames)
 {
 	test::TurnWorld world;
+	world.manager->achievements = nullptr;
 	platform::LogCapture log;
 	world.manager->DoEvent("AddCoins", 50);
 	world.manager->DoEvent("Achieve", 3);

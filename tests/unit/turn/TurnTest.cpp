@@ -4,6 +4,7 @@
 
 #include "platform/log/GameError.h"
 #include "platform/log/Log.h"
+#include "turn/Turn.h"
 #include "unit/turn/TurnWorld.h"
 
 using platform::Prefs;
@@ -452,3 +453,55 @@ TEST(TurnGameError, AbortedTurnLeavesTheStoreAsBefore)
 }
 
 }  // namespace
+
+// The turn without the card table: no turn controller, no frame, no animation; what the table would
+// show comes back as a record.
+TEST(TurnHeadless, AnswersReturnWhatTheTableShows)
+{
+	test::TurnWorld world;
+	int card = 0;
+	int death = 0;
+	int commands = 0;
+	int slid = 0;
+	Turn turn(TurnParts{*world.lib, *world.pool, *world.draw, *world.parametrs, *world.events, *world.roster,
+				  *world.inventory, *world.achievements, *world.guide, *world.gallery, *world.minigames, *world.ads},
+		TurnCalls{[&commands](const std::string&, int) { ++commands; }, [] {}, [&slid] { ++slid; }}, card, death);
+	world.pool->Pull = {10, 11, 12};
+	const TurnShown first = turn.FirstCard();
+	EXPECT_EQ(card, 10);
+	EXPECT_TRUE(first.card);
+	EXPECT_TRUE(first.nextCardAnimation);
+	EXPECT_FALSE(first.day);
+
+	world.lib->CardsDefault[10].addPlayedTime = 2;
+	PullController::Result result;
+	result.charactersRelation = {{"Assistant", -0.1f}};
+	result.resultEvents = {{"AddCoins", 5}};
+	const TurnShown answered = turn.SelectSide(result, 0, 0);
+	EXPECT_EQ(card, 11);
+	EXPECT_EQ(answered.day, Prefs::GetInt("PlayedTimeID" + std::to_string(Prefs::GetInt("currentCharacterID"))));
+	EXPECT_TRUE(answered.relationsDown);
+	EXPECT_FALSE(answered.relationsUp);
+	EXPECT_TRUE(answered.card);
+	EXPECT_EQ(commands, 1);
+	EXPECT_EQ(slid, 1);
+	EXPECT_FALSE(world.cardAnim->IsTriggerSet("NextCard")) << "the record is played by the turn controller only";
+
+	PullController::Result killing;
+	killing.deathID = 3;
+	EXPECT_TRUE(turn.SelectSide(killing, 0, 0).died);
+	EXPECT_EQ(death, 3);
+	// The first death's card brings the dialog; the second ends the run.
+	EXPECT_FALSE(turn.SelectSide({}, 0, 0).runEnded);
+	EXPECT_EQ(card, 1084);
+	turn.SelectSide(killing, 0, 0);
+	EXPECT_TRUE(turn.SelectSide({}, 0, 0).runEnded);
+
+	PullController::Result minigame;
+	Prefs::SetInt("isDead", 0);
+	minigame.miniGameToStart = 2;
+	const int before = card;
+	EXPECT_EQ(turn.SelectSide(minigame, 0, 0).minigame, 2);
+	EXPECT_EQ(card, before) << "the turn waits for the minigame";
+	EXPECT_EQ(world.minigames->_currentMiniGame, 2);
+}

@@ -17,7 +17,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/StaticState.h"
+#include "online/AdsSystem.h"
+#include "progression/AchievementsManager.h"
+#include "progression/GalleryController.h"
+#include "progression/GuidSystem.h"
 #include "turn/BlinkSystem.h"
+#include "world/MinigamesController.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
@@ -43,6 +48,11 @@ struct TurnWorld
 	EventsManager* events = nullptr;
 	Parametrs* parametrs = nullptr;
 	GameManager* manager = nullptr;
+	AchievementsManager* achievements = nullptr;
+	GuidSystem* guide = nullptr;
+	GalleryController* gallery = nullptr;
+	MinigamesController* minigames = nullptr;
+	AdsSystem* ads = nullptr;
 	platform::Animator* cardAnim = nullptr;
 	platform::Animator* toBlack = nullptr;
 
@@ -69,6 +79,11 @@ struct TurnWorld
 		events = Add<EventsManager>("EventsManager");
 		parametrs = Add<Parametrs>("Parametrs");
 		manager = Add<GameManager>("GameManager");
+		achievements = Add<AchievementsManager>("AchievementsManager");
+		guide = Add<GuidSystem>("Guide");
+		gallery = Add<GalleryController>("Gallery");
+		minigames = Add<MinigamesController>("Minigames");
+		ads = Add<AdsSystem>("AdsSystem");
 		cardAnim = Add<platform::Animator>("Card");
 		toBlack = Add<platform::Animator>("ToBlack");
 
@@ -114,6 +129,13 @@ struct TurnWorld
 		manager->PullController = pool;
 		manager->characters = roster;
 		manager->inventory = inventory;
+		manager->achievements = achievements;
+		manager->guide = guide;
+		manager->gallery = gallery;
+		manager->_minigames = minigames;
+		minigames->_gameManager = manager;
+		manager->ads = ads;
+		ads->manager = manager;
 		manager->toBlack = toBlack;
 		manager->Card_Space_Anim = cardAnim;
 		manager->CardQuestion = Text("CardQuestion");
