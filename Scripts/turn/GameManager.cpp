@@ -77,6 +77,13 @@ void MassageItem::ShowMassage(const std::string& t1, const std::string& t2, cons
 		massageObj->SetActive(true);
 }
 
+void MassageItem::HideMassage()
+{
+	isShow = false;
+	if(massageObj)
+		massageObj->SetActive(false);
+}
+
 void GameManager::Massage(const std::string& text1, const std::string& text2, const platform::Sprite& sprite)
 {
 	if(!massage.isShow)
@@ -90,7 +97,7 @@ void GameManager::Massage(const std::string& text1, const std::string& text2, co
 
 void GameManager::MassagesTimer()
 {
-	massage.isShow = false;
+	massage.HideMassage();
 	CheckMassages();
 }
 

@@ -44,6 +44,8 @@ struct MassageItem
 	bool isShow = false;
 
 	void ShowMassage(const std::string& t1, const std::string& t2, const platform::Sprite& sprite);
+	// The panel goes once its time is up and nothing waits.
+	void HideMassage();
 };
 
 // A notification waiting for the panel.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -221,6 +222,29 @@ TEST_F(GamePlay, CardsAnsweredWithMouseDragsMoveTheBars)
 		EXPECT_LT(bar, 1.f);
 	}
 	EXPECT_NE(PrintedText(result.output, "CardQuestion"), PrintedText(firstRun.output, "CardQuestion"));
+}
+
+TEST_F(GamePlay, ANotificationLeavesTheTableAfterItsThreeSeconds)
+{
+	// No tech points yet: the first answer whose drift is upward reaches level 1 and posts "New level"
+	// (two answers in three drift upward).
+	WriteSave(dir.Path(), {{"ProgressScale", 0.f}}, {});
+	std::string script = std::string(IntoTheGame);
+	for (int i = 0; i < 8; ++i)
+		script += Answer(i % 2 == 0) + "text MassageTitle\n";
+	script += "frames 600\ntext MassageTitle\n";
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	std::vector<std::string> titles;
+	std::istringstream lines(result.output);
+	for (std::string line; std::getline(lines, line);)
+		if (line.rfind("Text MassageTitle", 0) == 0)
+			titles.push_back(line);
+	ASSERT_EQ(titles.size(), 9u) << result.output;
+	EXPECT_GT(std::count(titles.begin(), titles.end() - 1, "Text MassageTitle: New level"), 0) << result.output;
+	// Ten seconds after the last answer the question is clear again.
+	EXPECT_EQ(titles.back().rfind("Text MassageTitle (hidden): ", 0), 0u) << titles.back();
 }
 
 TEST_F(GamePlay, SwipeUpShowsTheRoomWhereLookingAroundNamesTheObjects)

@@ -425,11 +425,13 @@ TEST(TurnMassage, OneAtATimeForThreeSecondsEach)
 	}
 	clock.Update(3.1);
 	EXPECT_FALSE(world.manager->massage.isShow);
+	EXPECT_FALSE(world.manager->massage.massageObj->ActiveSelf()) << "the panel goes when its time is up";
 	EXPECT_TRUE(world.manager->_massageQueue.empty());
 
 	// A free panel shows a new notification at once.
 	world.manager->Massage("Later", "", "");
 	EXPECT_EQ(shown(), "Later");
+	EXPECT_TRUE(world.manager->massage.massageObj->ActiveSelf());
 }
 
 TEST(TurnGameError, AbortedTurnLeavesTheStoreAsBefore)
