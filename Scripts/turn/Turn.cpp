@@ -362,6 +362,8 @@ void Turn::DeathBranch(TurnShown& shown)
 	{
 		Prefs::SetInt("FirstDeathDialog", 1);
 		Prefs::SetInt("isDead", 0);
+		// He goes on: his file in the book must not keep the death.
+		Prefs::SetInt("StatusID" + Director(), 0);
 		_parts.pool.Pull.insert(_parts.pool.Pull.begin(), FirstDeathDialogCard);
 		_parts.pool.SavePull();
 		BringNextCard(shown);
