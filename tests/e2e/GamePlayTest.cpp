@@ -4,6 +4,7 @@
 // run are kept under tests/e2e/artifacts/ of the build.
 #include "e2e/VirtualDisplay.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Pixels.h"
 #include "support/Env.h"
 #include "support/TempDir.h"
 
@@ -189,6 +190,15 @@ TEST_F(GamePlay, FirstStartGoesThroughTheIntroToACardOnTheTable)
 	EXPECT_EQ(question.find("Error"), std::string::npos) << question;
 	EXPECT_FALSE(PrintedText(firstRun.output, "CharacterName").empty()) << firstRun.output;
 	EXPECT_TRUE(fs::exists(Artifacts() / "first_card.png"));
+
+	// The first visit's hint lies on its dark band over the inventory row, not behind the slots: where
+	// the light edge of the second slot runs, the band shows.
+	platform::Pixels shot;
+	std::string error;
+	ASSERT_TRUE(platform::Pixels::Load(Artifacts() / "first_card.png", shot, error)) << error;
+	const std::uint32_t edge = shot.At(140, 1280 - 134);
+	EXPECT_LT(static_cast<int>(edge >> 24), 60) << std::hex << edge;
+	EXPECT_LT(static_cast<int>((edge >> 16) & 0xff), 60) << std::hex << edge;
 
 	// The intro is done for good: the next start opens the book, with the first director in it.
 	const Save save = ReadSave(firstStart->Path(), {"StartCutScene", "charactersAmount", "isDead"});

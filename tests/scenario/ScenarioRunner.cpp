@@ -24,6 +24,7 @@
 //   expect float KEY FLOAT        a float preference, to 1e-4
 //   expect scene NAME             the scene loaded last
 //   expect text OBJECT TEXT...    the plain text of the named object's label
+//   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool
 
@@ -355,6 +356,14 @@ protected:
 			auto* text = object->GetComponent<platform::Text>();
 			ASSERT_NE(text, nullptr) << name;
 			EXPECT_EQ(text->PlainText(), Rest(in)) << name;
+		}
+		else if(what == "shown" || what == "hidden")
+		{
+			std::string name;
+			in >> name;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			EXPECT_EQ(object->ActiveInHierarchy(), what == "shown") << name;
 		}
 		else if(what == "card")
 		{

@@ -30,6 +30,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "content/Content.h"
+#include "Tools/DebugLine.h"
 #include "presentation/AmbientController.h"
 #include "presentation/AudioContent.h"
 #include "presentation/CameraControl.h"
@@ -546,15 +547,10 @@ void BuildGameSceneNew(Scene& scene)
 	massageObject->SetLocalPosition({0.f, 235.f, 0.f});
 	AddImage(scene, "MassagePanel", massageObject, {}, {680.f, 140.f}, Color(0.07f, 0.08f, 0.09f, 0.92f));
 
-	// The trace of the last commands, small along the bottom.
+	// The trace of the last commands, small along the bottom, for developers only ("debugLine").
 	auto* debugText = AddText(scene, "DebugText", canvas, {0.f, -622.f, 0.f}, 14.f, {700.f, 28.f},
 		Color(0.55f, 0.57f, 0.55f));
-
-	// The hint of the first visit after the intro; the visit also marks the intro as done for good, so
-	// that the next start opens the book of directors.
-	auto* hint = AddText(scene, "DragHint", canvas, {0.f, -480.f, 0.f}, 26.f, {640.f, 60.f});
-	languages->textToTranslate.push_back({hint, "DragHint"});
-	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove = &hint->gameObject();
+	scene.CreateObject("DebugLine")->AddComponent<DebugLine>()->activeObject = &debugText->gameObject();
 
 	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
 	auto* toBlack = toBlackObject->AddComponent<Animator>();
@@ -736,6 +732,16 @@ void BuildGameSceneNew(Scene& scene)
 	roster->updateResearchSystem = [research] { research->UpdateResearchSystem(); };
 	BuildResearchScreen(scene, roomMenu, research);
 	cam->openResearch = [research] { OpenResearchScreen(research->GetScene()); };
+
+	// The hint of the first visit after the intro, on a band over the inventory row (drawn after it, so
+	// on top); the visit also marks the intro as done for good, so that the next start opens the book.
+	auto* hintObject = scene.CreateObject("DragHintPanel", canvas);
+	hintObject->SetLocalPosition({0.f, -480.f, 0.f});
+	AddImage(scene, "DragHintBand", hintObject, {}, {720.f, 72.f}, Color(0.07f, 0.08f, 0.09f, 0.94f));
+	auto* hint = AddText(scene, "DragHint", hintObject, {}, 26.f, {680.f, 60.f});
+	languages->textToTranslate.push_back({hint, "DragHint"});
+	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove = hintObject;
+
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }
