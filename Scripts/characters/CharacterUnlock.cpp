@@ -297,7 +297,7 @@ void CharacterUnlock::AddCharacter(const std::string& Character)
 		return;
 	}
 	CharactersList.push_back(found->second);
-	Massage(DisplayName(Character), "Cards added");
+	Massage(DisplayName(Character), Languages::Text("CardsAdded", "Cards added"));
 	if(addCardsObject)
 		addCardsObject->SetActive(true);
 	OpenInGallery(Character);
@@ -325,7 +325,7 @@ void CharacterUnlock::AddCharacterByID(int Character)
 	}
 	const std::string name = NameOf(Character);
 	CharactersList.push_back(Character);
-	Massage(DisplayName(name), "Cards added");
+	Massage(DisplayName(name), Languages::Text("CardsAdded", "Cards added"));
 	SpawnAddCardAnimation();
 	OpenInGallery(name);
 	SaveCharacters();
@@ -379,7 +379,7 @@ void CharacterUnlock::AddRandomOrvan()
 		return;
 	const std::string name = NameOf(id);
 	if(PullLib::TranslatedName(name, "Russian"))
-		Massage(DisplayName(name), "Cards added");
+		Massage(DisplayName(name), Languages::Text("CardsAdded", "Cards added"));
 	else
 		Massage(name, "Error");
 	AddCharacterByID(id);
@@ -391,7 +391,7 @@ void CharacterUnlock::RemoveRandomOrvan()
 	const int id = DrawOrvan(true);
 	if(!KnownId(id))
 		return;
-	Massage(DisplayName(NameOf(id)), "Cards removed");
+	Massage(DisplayName(NameOf(id)), Languages::Text("CardsRemoved", "Cards removed"));
 	RemoveAll(CharactersList, id);
 	SaveCharacters();
 }

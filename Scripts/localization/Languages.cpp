@@ -21,20 +21,21 @@ const std::map<int, std::string> Languages::LanguageString = {
 	{0, "English"}, {1, "Russian"}, {2, "Spanish"}, {3, "Portuguese"}, {4, "Indonesian"}};
 const std::map<std::string, int> Languages::LanguageStringToInt = {
 	{"English", 0}, {"Russian", 1}, {"Spanish", 2}, {"Portuguese", 3}, {"Indonesian", 4}};
-const std::map<int, int> Languages::LanguageInt = {{0, 0}, {1, 2}, {2, 3}, {3, 4}};
+// Russian came last to the settings, so the values stored before it keep their languages.
+const std::map<int, int> Languages::LanguageInt = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 1}};
 const std::map<std::string, int> Languages::LocaleInt = {
 	{"English", 0}, {"Indonesian", 1}, {"Portuguese", 2}, {"Russian", 3}, {"Spanish", 4}};
 const std::map<std::pair<int, std::string>, std::string> Languages::PersonsStatus = {
 	{{0, "Russian"}, "Активный"},
 	{{0, "English"}, "Active"},
-	{{0, "Spanish"}, "Active"},
-	{{0, "Portuguese"}, "Active"},
-	{{0, "Indonesian"}, "Active"},
+	{{0, "Spanish"}, "Activo"},
+	{{0, "Portuguese"}, "Ativo"},
+	{{0, "Indonesian"}, "Aktif"},
 	{{1, "Russian"}, "Нейтрализован"},
 	{{1, "English"}, "Terminated"},
-	{{1, "Spanish"}, "Terminated"},
-	{{1, "Portuguese"}, "Terminated"},
-	{{1, "Indonesian"}, "Terminated"},
+	{{1, "Spanish"}, "Neutralizado"},
+	{{1, "Portuguese"}, "Neutralizado"},
+	{{1, "Indonesian"}, "Dinetralkan"},
 };
 
 int Languages::LanguageIdOfCode(const std::string& code)
@@ -95,6 +96,23 @@ void Languages::SetUpTranslation()
 	for(const auto& item : textToTranslate)
 		if(item.textToChange)
 			item.textToChange->text = platform::Localization::Get("Langs", item.id);
+}
+
+std::string Languages::Text(const std::string& key, const std::string& english)
+{
+	const std::string text = platform::Localization::Get("Langs", key);
+	return text == key ? english : text;
+}
+
+std::string Languages::DayText(int day)
+{
+	return Text("Day", "Day") + " " + std::to_string(day);
+}
+
+std::string Languages::SelectedLanguageName()
+{
+	const auto name = LanguageString.find(GetLanguage(Prefs::GetInt("Language")));
+	return name != LanguageString.end() ? name->second : LanguageString.at(0);
 }
 
 void Languages::SetGraphics(int id)

@@ -20,14 +20,14 @@ class Languages : public platform::Component {
 public:
 	// Name of the current language; "English" until the first selection.
 	static std::string CurrentLanguage;
-	// The "Language" setting after the last selection (-1 to 3).
+	// The "Language" setting after the last selection (-1 to 4).
 	static int LanguageId;
 
 	// The language tables (language id: 0 English, 1 Russian, 2 Spanish, 3 Portuguese, 4 Indonesian).
 	static const std::map<int, std::string> LanguageCode;
 	static const std::map<int, std::string> LanguageString;
 	static const std::map<std::string, int> LanguageStringToInt;
-	// Setting value -> language id; Russian has no manual setting.
+	// Setting value -> language id.
 	static const std::map<int, int> LanguageInt;
 	// Language name -> position of its locale in the package's list.
 	static const std::map<std::string, int> LocaleInt;
@@ -38,7 +38,7 @@ public:
 	std::vector<TranslationItem> textToTranslate;
 
 	// Language id for a "Language" setting value: -1 follows the device language detected at the
-	// first start, 0 to 3 are the manual choices.
+	// first start, 0 to 4 are the manual choices (English, Spanish, Portuguese, Indonesian, Russian).
 	static int GetLanguage(int id);
 	// Name of the device's system language, read each time; languages we lack give "English".
 	static std::string GetDeviceLanguage();
@@ -49,6 +49,13 @@ public:
 	void SetUpTranslation();
 	// The graphics quality setting (0 to 4).
 	static void SetGraphics(int id);
+
+	// The "Langs" entry in the selected language; the English text given here when no table has the key.
+	static std::string Text(const std::string& key, const std::string& english);
+	// The day counter of the card table: "Day 5" in the current language.
+	static std::string DayText(int day);
+	// The name of the language in use ("Russian"), as the setting and the device choose it.
+	static std::string SelectedLanguageName();
 
 	// Select the language when the scene starts.
 	void Start() override;

@@ -43,7 +43,7 @@ void SettingsController::RightButton(int settingId)
 
 void SettingsController::StepLanguage(int step)
 {
-	// -1 follows the device language, 0 to 3 are the manual choices; the arrows stop at both ends.
+	// -1 follows the device language, 0 to 4 are the manual choices; the arrows stop at both ends.
 	const int language = Prefs::GetInt("Language");
 	const int last = static_cast<int>(Languages::LanguageInt.size()) - 1;
 	const bool canMove = step < 0 ? language >= 0 : language < last;

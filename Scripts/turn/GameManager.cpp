@@ -185,7 +185,7 @@ void GameManager::Play(const TurnShown& shown)
 		if(daysAnim)
 			daysAnim->SetTrigger("DayAnim");
 		if(daysText)
-			daysText->text = "Day " + Str(*shown.day);
+			daysText->text = Languages::DayText(*shown.day);
 	}
 	if(shown.died)
 		Show(_scannerButton, false);

@@ -114,10 +114,10 @@ void InventoryController::AddItem(int ID)
 		}
 	UpdateIcons();
 	if(placed)
-		NotifyItem(ID, "Item added to inventory");
+		NotifyItem(ID, Languages::Text("ItemAddedToInventory", "Item added to inventory"));
 	else
 	{
-		NotifyItem(ID, "Item added to storage");
+		NotifyItem(ID, Languages::Text("ItemAddedToStorage", "Item added to storage"));
 		StorageSystem::AddItemInStorageStatic(ID);
 	}
 	ShowPopup(ItemDescription(ID), Icon(ID));
@@ -130,7 +130,7 @@ void InventoryController::RemoveItemByID(int ID)
 {
 	if(ID <= 0)
 		return;
-	NotifyItem(ID, "Item removed");
+	NotifyItem(ID, Languages::Text("ItemRemoved", "Item removed"));
 	DropEffects(ID);
 	const auto found = std::find(InventoryItem.begin(), InventoryItem.end(), ID);
 	const int slot = static_cast<int>(found - InventoryItem.begin());
@@ -207,7 +207,7 @@ bool InventoryController::NoRandomItemToRemove()
 	{
 		const int id = _helperList1[platform::Random::Range(0, static_cast<int>(_helperList1.size()))];
 		StorageSystem::RemoveItemInStorageStatic(id);
-		NotifyItem(id, "Item removed");
+		NotifyItem(id, Languages::Text("ItemRemoved", "Item removed"));
 		return false;
 	}
 	return true;
@@ -215,7 +215,7 @@ bool InventoryController::NoRandomItemToRemove()
 
 void InventoryController::AddStoryItem(int ID)
 {
-	NotifyItem(ID, "Story item added");
+	NotifyItem(ID, Languages::Text("StoryItemAdded", "Story item added"));
 	InventoryItem[StorySlot] = ID;
 	SaveItems();
 	UpdateIcons();
@@ -223,7 +223,7 @@ void InventoryController::AddStoryItem(int ID)
 
 void InventoryController::RemoveStoryItem()
 {
-	NotifyItem(InventoryItem[StorySlot], "Item removed");
+	NotifyItem(InventoryItem[StorySlot], Languages::Text("ItemRemoved", "Item removed"));
 	InventoryItem[StorySlot] = 0;
 	SaveItems();
 	UpdateIcons();
@@ -355,7 +355,7 @@ void InventoryController::UseItem(int id)
 	// Nothing usable in the slot: there is nothing to announce or remove.
 	if(id <= 0 || !Record(id))
 		return;
-	NotifyItem(id, "Item used");
+	NotifyItem(id, Languages::Text("ItemUsed", "Item used"));
 	const ItemUsage usage = ItemLib[id].itemUsage;
 	usage.Use();
 	RemoveItemByID(id);

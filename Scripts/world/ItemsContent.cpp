@@ -91,8 +91,7 @@ void CheckIdList(const std::vector<int>& ids, const std::string& field, int coun
 
 const std::vector<std::string>& ItemsContent::NameLanguages()
 {
-	static const std::vector<std::string> languages = {"English", "Russian", "Spanish", "Indonesian"};
-	return languages;
+	return TextLanguages();
 }
 
 const std::vector<std::string>& ItemsContent::DescriptionLanguages()

@@ -25,9 +25,12 @@ std::string Key(int id)
 	return "ItemStorage" + std::to_string(id);
 }
 
-std::string EnglishText(const ItemsContent::TextTable& table, int id)
+// The text in the current language, the English one where the table has none.
+std::string TranslatedText(const ItemsContent::TextTable& table, int id)
 {
-	const auto found = table.find({id, "English"});
+	auto found = table.find({id, Languages::CurrentLanguage});
+	if(found == table.end())
+		found = table.find({id, "English"});
 	return found == table.end() ? std::string() : found->second;
 }
 }  // namespace
@@ -240,7 +243,7 @@ void StorageSystem::Initialize()
 		if(!object)
 			continue;
 		const Item& item = record(id);
-		object->Initialize(item.sprite, item.rarityColor, EnglishText(names, id), EnglishText(descriptions, id), id, this,
+		object->Initialize(item.sprite, item.rarityColor, TranslatedText(names, id), TranslatedText(descriptions, id), id, this,
 			position, count, item.rarity);
 		itemsInStorage.push_back(object);
 	}

@@ -162,10 +162,14 @@ int main(int argc, char** argv)
 	if(!session.notice.empty())
 		std::cout << session.notice << std::endl;
 
+	// The language the scenes will show: the setting, or on a first start the system language.
+	Languages::GetLanguage();
+	const std::string language = Languages::SelectedLanguageName() + " (" + Localization::SelectedLocale() + ")";
+	Log::Line("Language: " + language);
 	std::cout << "Save file: " << GameSession::SaveFile().string() << '\n'
 		<< "Log: " << Log::FilePath().string() << '\n'
 		<< "Content: " << (contentDir.empty() ? std::string(DIRECTOR_CONTENT_DIR) : contentDir) << '\n'
-		<< "Language: " << Localization::SelectedLocale() << '\n';
+		<< "Language: " << language << '\n';
 
 	std::signal(SIGINT, RequestQuit);
 	std::signal(SIGTERM, RequestQuit);

@@ -1,4 +1,5 @@
 #include "e2e/VirtualDisplay.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Pixels.h"
 #include "support/TempDir.h"
 
@@ -84,4 +85,43 @@ TEST(GameWindow, HeadlessRunsWithoutADisplayAndRefusesAScreenshot)
 
 	result = test::Run(Quoted(DIRECTOR_GAME_BIN) + " --headless --frames 1 --window 12by34" + data);
 	EXPECT_NE(result.exitCode, 0) << result.output;
+}
+
+// The start-up lines name the language the game shows: the system's on a first start, then the setting.
+TEST(GameWindow, StartUpNamesTheLanguageInUse)
+{
+	struct Case
+	{
+		const char* systemLanguage;
+		int setting;  // -2: none stored yet
+		const char* line;
+	};
+	const Case cases[] = {
+		{"C.UTF-8", -2, "Language: English (en)"},
+		{"es_ES.UTF-8", -2, "Language: Spanish (es)"},
+		{"ru_RU.UTF-8", -2, "Language: Russian (ru)"},
+		// Russian chosen in the settings on an English system.
+		{"C.UTF-8", 4, "Language: Russian (ru)"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.line);
+		test::TempDir dir;
+		test::ScopedEnv env;
+		env.Set("LC_ALL", std::nullopt);
+		env.Set("LC_MESSAGES", std::nullopt);
+		env.Set("LANGUAGE", std::nullopt);
+		env.Set("LANG", c.systemLanguage);
+		if (c.setting != -2)
+		{
+			const auto opened = platform::Prefs::Open(dir / "save.db");
+			ASSERT_TRUE(opened.ok) << opened.message;
+			platform::Prefs::SetInt("StartedLanguage", 1);
+			platform::Prefs::SetInt("Language", c.setting);
+			platform::Prefs::Close();
+		}
+		const auto result = test::Run(Quoted(DIRECTOR_GAME_BIN) + " --headless --frames 1 --data-dir " + Quoted(dir.Path().string()));
+		ASSERT_EQ(result.exitCode, 0) << result.output;
+		EXPECT_NE(result.output.find(std::string(c.line) + "\n"), std::string::npos) << result.output;
+	}
 }

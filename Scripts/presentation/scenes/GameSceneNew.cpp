@@ -227,7 +227,7 @@ public:
 	{
 		// The day counter from the start, as the turn writes it when a day passes.
 		if(daysText && daysText->text.empty())
-			daysText->text = "Day " + std::to_string(platform::Prefs::GetInt("PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId())));
+			daysText->text = Languages::DayText(platform::Prefs::GetInt("PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId())));
 	}
 
 	void Update() override

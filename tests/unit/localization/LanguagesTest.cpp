@@ -65,7 +65,7 @@ TEST_F(LanguagesTest, ManualSettingsAfterARussianFirstStart)
 	Languages languages;
 	languages.SetUpTranslation();
 	const std::pair<int, const char*> settings[] = {
-		{0, "English"}, {1, "Spanish"}, {2, "Portuguese"}, {3, "Indonesian"}, {-1, "Russian"}};
+		{0, "English"}, {1, "Spanish"}, {2, "Portuguese"}, {3, "Indonesian"}, {4, "Russian"}, {-1, "Russian"}};
 	for(const auto& [setting, name] : settings)
 	{
 		Prefs::SetInt("Language", setting);
@@ -74,6 +74,32 @@ TEST_F(LanguagesTest, ManualSettingsAfterARussianFirstStart)
 		EXPECT_EQ(Languages::LanguageId, setting);
 		EXPECT_EQ(Localization::SelectedLocale(), Languages::LanguageCode.at(Languages::GetLanguage(setting)));
 	}
+}
+
+TEST_F(LanguagesTest, RussianIsAManualChoiceOnAnyPhone)
+{
+	locale.Set("fr_FR.UTF-8");
+	Languages languages;
+	languages.SetUpTranslation();
+	EXPECT_EQ(Languages::CurrentLanguage, "English");
+	Prefs::SetInt("Language", 4);
+	languages.SetUpTranslation();
+	EXPECT_EQ(Languages::CurrentLanguage, "Russian");
+	EXPECT_EQ(Languages::SelectedLanguageName(), "Russian");
+	EXPECT_EQ(Localization::SelectedLocale(), "ru");
+}
+
+TEST_F(LanguagesTest, GameTextsComeFromLangsWithTheirEnglishWhereNoTableHasThem)
+{
+	Localization::SetEntry("en", "Langs", "Day", "Day");
+	Localization::SetEntry("ru", "Langs", "Day", "День");
+	Localization::SetEntry("ru", "Langs", "ItemUsed", "Предмет использован");
+	locale.Set("ru_RU.UTF-8");
+	Languages languages;
+	languages.SetUpTranslation();
+	EXPECT_EQ(Languages::DayText(12), "День 12");
+	EXPECT_EQ(Languages::Text("ItemUsed", "Item used"), "Предмет использован");
+	EXPECT_EQ(Languages::Text("NoSuchKey", "As written"), "As written");
 }
 
 TEST_F(LanguagesTest, ALaterChangeOfTheSystemLanguageChangesNothing)

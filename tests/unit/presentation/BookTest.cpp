@@ -253,7 +253,9 @@ TEST_F(BookTest, PageShowsTheDirectorsFile)
 		{"terminated", "English", 1, "Terminated"},
 		{"terminated in Russian", "Russian", 1, "Нейтрализован"},
 		{"living in Russian", "Russian", 0, "Активный"},
-		{"a story status above 1 still reads as terminated", "Spanish", 2, "Terminated"},
+		{"a story status above 1 still reads as terminated", "Spanish", 2, "Neutralizado"},
+		{"living in Portuguese", "Portuguese", 0, "Ativo"},
+		{"terminated in Indonesian", "Indonesian", 1, "Dinetralkan"},
 	};
 	for(const Case& c : cases)
 	{

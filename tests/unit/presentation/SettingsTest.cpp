@@ -105,10 +105,13 @@ TEST_F(SettingsTest, LanguageArrowsStopAtBothEndsAndRelabelInTheNewLocale)
 		{0, true, 1, "yes", "es", "Current-es"},
 		{1, true, 2, "yes", "pt", "Current-pt"},
 		{2, true, 3, "yes", "id", "Current-id"},
-		{3, true, 3, "no", "id", "Current-id"},
+		// Russian is a choice of its own, at the end of the cycle.
+		{3, true, 4, "yes", "ru", "Current-ru"},
+		{4, true, 4, "no", "ru", "Current-ru"},
+		{4, false, 3, "yes", "id", "Current-id"},
 		{2, false, 1, "yes", "es", "Current-es"},
 		// A damaged setting comes back into the range with one press.
-		{7, false, 3, "yes", "id", "Current-id"},
+		{7, false, 4, "yes", "ru", "Current-ru"},
 		{-5, true, -1, "yes", "ru", "Device-ru"},
 	};
 	for(const Case& c : cases)

@@ -95,6 +95,29 @@ TEST_F(StorageTest, RowsComeInRarityOrderWithTheirCounts)
 	EXPECT_EQ(Prefs::GetInt("Icon4"), 0);
 }
 
+TEST_F(StorageTest, RowsNameTheirItemsInTheCurrentLanguage)
+{
+	storage->objectPrefab = [](platform::Scene& into, platform::GameObject* parent) {
+		platform::GameObject* row = into.CreateObject("Row", parent);
+		auto* object = row->AddComponent<StorageObject>();
+		object->nameText = into.CreateObject("RowName", row)->AddComponent<platform::Text>();
+		object->amountText = row->AddComponent<platform::Text>();
+		object->itemAnim = row->AddComponent<platform::Animator>();
+		return row;
+	};
+	Store(4, 1);
+	// Russian has the coin's name and description; Spanish has neither, so both stay English.
+	const std::pair<const char*, const char*> cases[] = {{"Russian", "монета"}, {"Spanish", "coin"}};
+	for(const auto& [language, name] : cases)
+	{
+		Languages::CurrentLanguage = language;
+		storage->Open();
+		ASSERT_EQ(storage->itemsInStorage.size(), 1u);
+		EXPECT_EQ(storage->itemsInStorage[0]->nameText->text, name) << language;
+		EXPECT_EQ(storage->itemsInStorage[0]->description, std::string(name) == "coin" ? "coin described" : "описание монеты");
+	}
+}
+
 TEST_F(StorageTest, SlotButtonsSwapItemsWithStorage)
 {
 	OpenAllSlots();
