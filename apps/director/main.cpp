@@ -12,8 +12,10 @@
 #include <CLI/CLI.hpp>
 
 #include "Tools/GameSession.h"
+#include "content/Content.h"
 #include "localization/Languages.h"
 #include "online/BonusCodesSystem.h"
+#include "platform/ads/AdPackage.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/device/Device.h"
@@ -128,6 +130,9 @@ int main(int argc, char** argv)
 	auto* timeServerOption = app.add_option("--time-server", timeServer,
 		"Ask this daytime server for the UTC date, HOST or HOST:PORT (empty: ask none); "
 		"also DIRECTOR_TIME_SERVER");
+	std::string adsFill;
+	app.add_option("--ads", adsFill, "How the house ads answer: fill, no-fill or fail-show (tries every path of the ads)")
+		->check(CLI::IsMember({"fill", "no-fill", "fail-show"}));
 	std::string bonusServer;
 	std::string bonusCa;
 	app.add_option("--bonus-server", bonusServer, "Base address of the bonus-code server (https://HOST:PORT/)");
@@ -161,6 +166,13 @@ int main(int argc, char** argv)
 	}
 	if(!session.notice.empty())
 		std::cout << session.notice << std::endl;
+	// The house ads fill as the settings say, unless the command line says otherwise.
+	{
+		AdPackage::Fill fill = AdPackage::Fill::Fill;
+		if(!AdPackage::ParseFill(adsFill.empty() ? Content::SettingString("ads/fill", "fill") : adsFill, fill))
+			std::cerr << "ads/fill in settings.json: expected fill, no-fill or fail-show" << std::endl;
+		AdPackage::SetFill(fill);
+	}
 
 	// The language the scenes will show: the setting, or on a first start the system language.
 	Languages::GetLanguage();

@@ -18,6 +18,8 @@
 //   swipe up                 a finger's swipe up from below the card (into the room)
 //   key NAME                 press and release Escape, Left, Right or Up
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
+//   ads fill|no-fill|fail-show    how the house ads answer (before "load")
+//   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
 //   hire                     the book's button on a dead director's page: a new director is hired
 //                            (then "load" plays on with them)
 //   expect pref KEY INT
@@ -27,6 +29,7 @@
 //   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool
+//   expect ad 0|1                 an ad is on screen
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,7 @@
 #include "characters/PersonsManager.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
+#include "platform/ads/AdPackage.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -307,6 +311,25 @@ protected:
 			ASSERT_GT(minigames->_currentMiniGame, 0) << "no minigame runs";
 			Guarded([minigames, type, card] { minigames->EndMiniGame(type, card); });
 		}
+		else if(verb == "ads")
+		{
+			std::string fill;
+			in >> fill;
+			platform::AdPackage::Fill mode = platform::AdPackage::Fill::Fill;
+			ASSERT_TRUE(platform::AdPackage::ParseFill(fill, mode)) << "unknown fill " << fill;
+			platform::AdPackage::SetFill(mode);
+		}
+		else if(verb == "ad")
+		{
+			std::string what;
+			in >> what;
+			ASSERT_EQ(what, "finish");
+			ASSERT_TRUE(platform::AdPackage::Showing()) << "no ad on screen";
+			Guarded([this] {
+				platform::AdPackage::FinishShowing();
+				_driver.Frames(2);
+			});
+		}
 		else if(verb == "hire")
 		{
 			// What the book's main button does on the page of a dead director.
@@ -381,6 +404,12 @@ protected:
 			const auto& pool = GameManager::manager->PullController->Pull;
 			ASSERT_GE(pool.size(), head.size());
 			EXPECT_EQ(std::vector<int>(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+		}
+		else if(what == "ad")
+		{
+			int shown = 0;
+			in >> shown;
+			EXPECT_EQ(platform::AdPackage::Showing(), shown != 0);
 		}
 		else
 			FAIL() << "unknown expectation " << what;

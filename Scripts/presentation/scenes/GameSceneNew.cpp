@@ -676,7 +676,11 @@ void BuildGameSceneNew(Scene& scene)
 	manager->roomItems = roomItems;
 	manager->blink = blink;
 	manager->ads = ads;
-	manager->adsObj = Hidden(scene, "AdsPanel", canvas);
+	manager->adsObj = BuildAdsOffer(scene, canvas, *languages, ads);
+	ads->adsObj = manager->adsObj;
+	ads->inventory = inventory;
+	ads->source = ambient->_sceneAudioSource;
+	ads->moneyBonus = "fx/coin";
 	manager->guide = guide;
 	manager->gallery = gallery;
 	auto* endingsObject = scene.CreateObject("Endings", canvas);

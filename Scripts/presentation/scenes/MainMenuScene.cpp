@@ -20,6 +20,7 @@
 #include "presentation/MenuKeys.h"
 #include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
+#include "presentation/scenes/OnlineUi.h"
 #include "presentation/scenes/SceneParts.h"
 
 using platform::Color;
@@ -150,6 +151,7 @@ void BuildMainMenuScene(Scene& scene)
 
 	// Over the book, the settings.
 	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages, book);
+	BuildAdConsent(scene, settingsPanel, *languages);
 
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;

@@ -1,7 +1,10 @@
 #include "presentation/scenes/OnlineUi.h"
 
+#include "content/Content.h"
 #include "localization/Languages.h"
+#include "online/AdsSystem.h"
 #include "online/BonusCodesSystem.h"
+#include "online/Gdpr.h"
 #include "online/SocialAds.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
@@ -139,4 +142,31 @@ SocialAds* BuildSocialAds(Scene& scene, GameObject* canvas, Languages& languages
 		{Label(scene, "SocialBonusText", bonus, {0.f, 0.f, 0.f}, 30.f, {520.f, 200.f}, InkColor), "SocialBonus"});
 	social->_bonusObject = bonus;
 	return social;
+}
+
+GameObject* BuildAdsOffer(Scene& scene, GameObject* canvas, Languages& languages, AdsSystem* ads)
+{
+	auto* panel = PlaceObject(scene, "AdsPanel", canvas, {0.f, -60.f, 0.f});
+	panel->SetActive(false);
+	PlaceImage(scene, "AdsOfferCard", panel, {}, {600.f, 360.f}, PanelColor)
+		->gameObject().AddComponent<platform::Button>();
+	// The item the ad brings.
+	const auto& items = Content::Get().items.items;
+	PlaceImage(scene, "AdsOfferPicture", panel, {-200.f, 50.f, 0.f}, {140.f, 140.f}, Color::White())->sprite =
+		items.size() > 2 ? items[2].sprite : std::string();
+	languages.textToTranslate.push_back(
+		{Label(scene, "AdsOfferText", panel, {70.f, 60.f, 0.f}, 28.f, {380.f, 180.f}, InkColor), "AdsOffer"});
+	Button(scene, "AdsOfferWatch", panel, {-135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsWatch")
+		->onClick.AddListener([ads] { ads->UserChoseToWatchAd(2); });
+	Button(scene, "AdsOfferNo", panel, {135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsNoThanks")
+		->onClick.AddListener([panel] { panel->SetActive(false); });
+	return panel;
+}
+
+void BuildAdConsent(Scene& scene, GameObject* settingsPanel, Languages& languages)
+{
+	auto* gdpr = scene.CreateObject("Gdpr")->AddComponent<Gdpr>();
+	// Below the settings card, on the menu's own screen coordinates.
+	Button(scene, "AdChoices", settingsPanel, {360.f, 200.f, 0.f}, {300.f, 70.f}, languages, "AdChoices")
+		->onClick.AddListener([gdpr] { gdpr->ShowAgain(); });
 }

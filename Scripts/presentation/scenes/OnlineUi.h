@@ -6,6 +6,7 @@ class GameObject;
 class Scene;
 }
 
+class AdsSystem;
 class BonusCodesSystem;
 class SocialAds;
 class GameManager;
@@ -19,3 +20,11 @@ BonusCodesSystem* BuildBonusCodesPanel(platform::Scene& scene, platform::GameObj
 // The invitation to the studio's pages over the card table (hidden until its turn comes), with the
 // notice of the free pack that the first visit earns.
 SocialAds* BuildSocialAds(platform::Scene& scene, platform::GameObject* canvas, Languages& languages);
+
+// The offer of an item for watching an ad (the command "ShowAds"), hidden until a card shows it.
+platform::GameObject* BuildAdsOffer(platform::Scene& scene, platform::GameObject* canvas, Languages& languages,
+	AdsSystem* ads);
+
+// The consent to ads, asked once on the menu, and the "Ad choices" button under the settings card
+// that asks again.
+void BuildAdConsent(platform::Scene& scene, platform::GameObject* settingsPanel, Languages& languages);
