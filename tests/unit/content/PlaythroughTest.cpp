@@ -19,6 +19,7 @@
 #include "characters/PersonsManager.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
+#include "platform/ads/AdPackage.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -203,6 +204,9 @@ TEST_F(Playthrough, RandomAnswersOverSeveralDirectorsRaiseNoGameError)
 // record it again with DIRECTOR_RECORD_DRAW=1 only then, never to make a change of the code pass.
 TEST_F(Playthrough, FixedSeedPlaysTheRecordedCards)
 {
+	// Recorded where no ad fills, so the saver never stands in for a limit card: ads are an outside
+	// answer, like the network, not part of the draw.
+	platform::AdPackage::SetFill(platform::AdPackage::Fill::NoFill);
 	std::vector<int> cards;
 	Play(RecordedAnswers, 11, [&cards](int card) { cards.push_back(card); });
 	ASSERT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << Errors();
