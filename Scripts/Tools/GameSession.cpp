@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "presentation/NoticeBanner.h"
 #include "Tools/SaveRenames.h"
 #include "BuildPaths.h"
 
@@ -46,19 +47,14 @@ SessionResult GameSession::Open(const SessionOptions& options)
 		Prefs::UseMemory();
 	else
 	{
+		// A save that cannot be used at all leaves the store in memory: the game is played, and the
+		// notice band says on screen that nothing will be kept, where and why.
 		const auto opened = Prefs::Open(SaveFile());
-		if(!opened.ok)
-		{
-			Localization::Wait();
-			result.error = opened.message;
-			Log::Line(result.error);
-			return result;
-		}
-		if(opened.movedAside)
-		{
-			result.notice = opened.message;
+		result.notice = opened.message;
+		if(!result.notice.empty())
 			Log::Line(result.notice);
-		}
+		if(opened.movedAside)
+			NoticeBanner::PostSaveSetAside(opened.movedAside->filename().string());
 	}
 	// Pending until the first frame ends, then committed with it.
 	SaveRenames::Apply();

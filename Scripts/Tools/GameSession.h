@@ -17,9 +17,11 @@ struct SessionOptions {
 
 struct SessionResult {
 	bool ok = false;
-	// Why the game cannot start (invalid content, no save folder): shown and printed as is.
+	// Why the game cannot start (invalid content): printed as is.
 	std::string error;
-	// Said once on the screen and in the log (a damaged save set aside).
+	// What became of the save file when it was not simply opened (set aside, not writable for now,
+	// not usable at all so the run is not saved), in English for the console and the log; the
+	// notice band tells the player in their language.
 	std::string notice;
 };
 

@@ -19,6 +19,7 @@
 #include "presentation/CutSceneAnchor.h"
 #include "presentation/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
+#include "presentation/NoticeBanner.h"
 #include "presentation/StartSound.h"
 #include "presentation/scenes/SceneParts.h"
 
@@ -152,6 +153,7 @@ AnimationClip Waiting(const char* name, Dialogues_CutScene* dialogues)
 
 void BuildIntroCutscene(platform::Scene& scene)
 {
+	NoticeBanner::AddTo(scene);
 	GameObject* eye = PlaceObject(scene, "CutSceneCamera", nullptr, {0.f, 1.6f, 0.f});
 	eye->SetTag("MainCamera");
 	auto* lens = eye->AddComponent<platform::Camera>();

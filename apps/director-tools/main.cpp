@@ -98,7 +98,13 @@ int SetSaveKey(const std::string& key, const std::string& value, const std::stri
 		platform::Prefs::SetFloat(key, real);
 	else
 		platform::Prefs::SetString(key, value);
-	platform::Prefs::Close();
+	platform::Prefs::Commit();
+	const std::string failure = platform::Prefs::SaveHealth().detail;
+	if(!platform::Prefs::Close())
+	{
+		std::cerr << "Could not write " << file.string() << ": " << failure << std::endl;
+		return 1;
+	}
 	return 0;
 }
 

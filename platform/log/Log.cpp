@@ -5,6 +5,10 @@
 #include <fstream>
 #include <iostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -38,6 +42,16 @@ void Log::OpenFile(const std::filesystem::path& file)
 {
 	std::lock_guard lock(_mutex);
 	logFile.close();
+	// Owner-only, like the save: the log holds the player's seeds and paths. A log left by an older
+	// build is tightened too.
+	const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+	if(fd >= 0)
+	{
+		struct stat info {};
+		if(::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0777) != 0600)
+			::fchmod(fd, 0600);
+		::close(fd);
+	}
 	logFile.open(file, std::ios::app);
 	logPath = logFile.is_open() ? file : std::filesystem::path();
 }

@@ -11,6 +11,7 @@
 namespace platform {
 
 std::unique_ptr<PrefsBackend> Prefs::_store;
+Prefs::Health Prefs::_memoryHealth;
 
 namespace {
 
@@ -70,10 +71,13 @@ Prefs::OpenResult Prefs::Open(const std::filesystem::path& file)
 {
 	Close();
 	OpenResult result;
-	if(auto store = SqlitePrefsBackend::Open(file, result))
+	if(auto store = SqlitePrefsBackend::Open(file, result, _memoryHealth))
 		_store = std::move(store);
 	else
+	{
+		_memoryHealth.memoryOnly = true;
 		_store = std::make_unique<MemoryPrefsBackend>();
+	}
 	return result;
 }
 
@@ -83,13 +87,16 @@ void Prefs::UseMemory()
 	_store = std::make_unique<MemoryPrefsBackend>();
 }
 
-void Prefs::Close()
+bool Prefs::Close()
 {
+	_memoryHealth = {};
 	if(!_store)
-		return;
-	if(!_store->Commit())
+		return true;
+	const bool written = _store->Commit();
+	if(!written)
 		Log::Line("Prefs: the last changes could not be saved before closing " + _store->FilePath().string());
 	_store.reset();
+	return written;
 }
 
 std::filesystem::path Prefs::FilePath()
@@ -167,6 +174,13 @@ void Prefs::Rollback()
 bool Prefs::HasPending()
 {
 	return Store().HasPending();
+}
+
+Prefs::Health Prefs::SaveHealth()
+{
+	if(_memoryHealth.memoryOnly)
+		return _memoryHealth;
+	return Store().SaveHealth();
 }
 
 std::vector<std::pair<std::string, std::string>> Prefs::Dump()

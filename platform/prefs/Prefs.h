@@ -19,21 +19,40 @@ class Prefs {
 public:
 	enum class Type { Int, Float, String };
 
+	// Why the save cannot be written; None while every frame reaches the file.
+	enum class Problem { None, DiskFull, Locked, ReadOnlyDisk, NoPermission, NotAFile, Other };
+
+	// How saving goes now.
+	struct Health {
+		Problem problem = Problem::None;
+		// No file could be used at all: the game runs on a memory store and nothing of this run is kept.
+		bool memoryOnly = false;
+		// The folder of the save file, and the system's words for the fault (log lines, Problem::Other).
+		std::filesystem::path folder;
+		std::string detail;
+	};
+
 	// What opening the save file found.
 	struct OpenResult {
+		// False when no file could be used: the store is in memory (SaveHealth().memoryOnly).
 		bool ok = true;
-		// Set when a damaged save file was moved aside: where it went, and a message for the screen.
+		// Set when a damaged save file was moved aside: where it went.
 		std::optional<std::filesystem::path> movedAside;
+		// What happened, in plain English for the log and the tools (the game tells the player in
+		// the player's language from movedAside and Health()).
 		std::string message;
 	};
 
-	// Open (or create) the save file. A file that is not a database or fails its integrity check is
-	// renamed aside with a timestamp and a fresh store is started; nothing is deleted.
+	// Open (or create) the save file and prove it can be written. A file that is not a database, fails
+	// its integrity check or cannot be written for a reason inside it is renamed aside with a timestamp
+	// and a fresh store is started; nothing is deleted. A file that cannot be written for a reason
+	// outside it (a full disk, another program's lock) is loaded and its writes are retried every frame;
+	// one that cannot be opened at all leaves the store in memory. Health() says which.
 	static OpenResult Open(const std::filesystem::path& file);
 	// An in-memory store with no file (tests, the simulator). Starts empty.
 	static void UseMemory();
-	// Commit what is pending and close the file.
-	static void Close();
+	// Commit what is pending and close the file; false when the last changes could not be written.
+	static bool Close();
 	// The file in use, empty for the in-memory store.
 	static std::filesystem::path FilePath();
 
@@ -51,11 +70,16 @@ public:
 	static void DeleteKey(const std::string& key);
 	static void DeleteAll();
 
-	// Write this frame's changes durably in one transaction / forget them.
+	// End the frame: write its changes, with any earlier ones a fault kept from the file, durably in one
+	// transaction. A write that fails (full disk, lock held elsewhere) returns at once and keeps them
+	// for the next commit, so a frame never waits on the disk.
 	static void Commit();
+	// Forget this frame's writes (a game error aborted it); earlier frames stay, written or not.
 	static void Rollback();
-	// True when there are writes not yet committed.
+	// True when there are writes not yet on disk.
 	static bool HasPending();
+	// Whether the last commit reached the file, and why not.
+	static Health SaveHealth();
 
 	// Every key and its value as text, sorted by key (save inspection).
 	static std::vector<std::pair<std::string, std::string>> Dump();
@@ -63,6 +87,8 @@ public:
 private:
 	static PrefsBackend& Store();
 	static std::unique_ptr<PrefsBackend> _store;
+	// Why Open fell back to memory (the store has no file of its own to ask).
+	static Health _memoryHealth;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@ const PrefsValue* PrefsBackend::Find(const std::string& key) const
 void PrefsBackend::Set(const std::string& key, PrefsValue value)
 {
 	Remember(key);
+	_unsaved.insert(key);
 	_table.insert_or_assign(key, std::move(value));
 }
 
@@ -20,51 +21,58 @@ void PrefsBackend::Delete(const std::string& key)
 	if(it == _table.end())
 		return;
 	Remember(key);
+	_unsaved.insert(key);
 	_table.erase(it);
 }
 
 void PrefsBackend::DeleteAll()
 {
 	for(const auto& [key, value] : _table)
-		_before.try_emplace(key, value);
+		_frameBefore.try_emplace(key, Before {value, _unsaved.contains(key)});
 	_table.clear();
 	_cleared = true;
 }
 
 bool PrefsBackend::Commit()
 {
+	// The frame is over whether or not its writes reach storage now.
+	_frameBefore.clear();
+	_clearedAtFrameStart = _cleared;
 	if(!HasPending())
 		return true;
 
 	Frame frame;
 	frame.cleared = _cleared;
-	frame.changes.reserve(_before.size());
-	for(const auto& entry : _before)
+	frame.changes.reserve(_unsaved.size());
+	for(const std::string& key : _unsaved)
 	{
-		const PrefsValue* value = Find(entry.first);
+		const PrefsValue* value = Find(key);
 		// After a clear, a key that is gone again needs no delete of its own.
 		if(value || !_cleared)
-			frame.changes.push_back({&entry.first, value});
+			frame.changes.push_back({&key, value});
 	}
 	if(!Write(frame))
 		return false;
 
-	_before.clear();
+	_unsaved.clear();
 	_cleared = false;
+	_clearedAtFrameStart = false;
 	return true;
 }
 
 void PrefsBackend::Rollback()
 {
-	for(auto& [key, value] : _before)
+	for(auto& [key, before] : _frameBefore)
 	{
-		if(value)
-			_table.insert_or_assign(key, std::move(*value));
+		if(before.value)
+			_table.insert_or_assign(key, std::move(*before.value));
 		else
 			_table.erase(key);
+		if(!before.unsaved)
+			_unsaved.erase(key);
 	}
-	_before.clear();
-	_cleared = false;
+	_frameBefore.clear();
+	_cleared = _clearedAtFrameStart;
 }
 
 void PrefsBackend::Load(std::string key, PrefsValue value)
@@ -74,13 +82,14 @@ void PrefsBackend::Load(std::string key, PrefsValue value)
 
 void PrefsBackend::Remember(const std::string& key)
 {
-	if(_before.contains(key))
+	if(_frameBefore.contains(key))
 		return;
 	auto it = _table.find(key);
-	if(it == _table.end())
-		_before.emplace(key, std::nullopt);
-	else
-		_before.emplace(key, it->second);
+	Before before;
+	before.unsaved = _unsaved.contains(key);
+	if(it != _table.end())
+		before.value = it->second;
+	_frameBefore.emplace(key, std::move(before));
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -32,14 +33,16 @@ public:
 	void DeleteAll();
 	const std::unordered_map<std::string, PrefsValue>& Table() const { return _table; }
 
-	// Write the frame's changes (false when the write failed: they stay pending and the next
-	// commit tries again), or undo them back to the last committed table.
+	// End the frame and write every change not yet written (false when the write failed: they stay
+	// pending and the next commit tries again), or undo the frame's changes.
 	bool Commit();
 	void Rollback();
-	bool HasPending() const { return _cleared || !_before.empty(); }
+	bool HasPending() const { return _cleared || !_unsaved.empty(); }
 
 	// The save file, empty when the store lives in memory only.
 	virtual std::filesystem::path FilePath() const { return {}; }
+	// Why the last write did not reach the file (None when it did).
+	virtual Prefs::Health SaveHealth() const { return {}; }
 
 protected:
 	// What one commit must make true on disk: if cleared, every stored key goes first; then each
@@ -62,10 +65,19 @@ private:
 
 private:
 	std::unordered_map<std::string, PrefsValue> _table;
-	// The committed value (or absence) of each key changed this frame, which Rollback puts back.
-	std::unordered_map<std::string, std::optional<PrefsValue>> _before;
-	// DeleteAll ran this frame, so the commit clears the stored table first.
+	// Keys changed since the last write that reached storage; the next write carries their values.
+	std::unordered_set<std::string> _unsaved;
+	// DeleteAll ran since the last write that reached storage, so the next one clears it first.
 	bool _cleared = false;
+	// The value (or absence) at the start of the frame of each key changed in it, and whether it was
+	// unsaved then, which Rollback puts back, and _cleared as the frame found it. Frames that ended but
+	// were not written stay.
+	struct Before {
+		std::optional<PrefsValue> value;
+		bool unsaved = false;
+	};
+	std::unordered_map<std::string, Before> _frameBefore;
+	bool _clearedAtFrameStart = false;
 };
 
 }  // namespace platform

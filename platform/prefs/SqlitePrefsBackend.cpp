@@ -1,4 +1,3 @@
-#include <fstream>
 #include "platform/prefs/SqlitePrefsBackend.h"
 
 #include "platform/log/Log.h"
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,7 +27,8 @@ namespace platform {
 namespace {
 
 const char* const kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
-const int kBusyTimeoutMs = 500;
+// Opening may wait a moment for another program's transaction; a frame never waits.
+const int kOpenBusyTimeoutMs = 500;
 
 // close_v2: a connection closed while a query still lives is freed once the query is.
 struct DbCloser {
@@ -42,9 +43,34 @@ using Query = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 using Rows = std::vector<std::pair<std::string, PrefsValue>>;
 
-// How one attempt to open the file ended: usable, damaged (its content is bad, so it goes aside),
-// or failed for a reason outside the file (permissions, locks, a full disk), so it stays put.
-enum class Outcome { Ready, Damaged, Failed };
+// How one attempt to open the file ended: usable; damaged (its content is bad, or it will not take a
+// write for a reason inside it, so it goes aside); read but not writable for now for a reason outside
+// the file (a full disk, another program's lock), so it is played with writes retried; or failed for a
+// reason outside the file (permissions, a read-only disk), so it stays put and is not used.
+enum class Outcome { Ready, Damaged, Unwritable, Failed };
+
+// Why an attempt went wrong: a line for the log, and what the player is told.
+struct Why {
+	std::string reason;
+	Prefs::Problem problem = Prefs::Problem::Other;
+};
+
+// The problem behind a failed call, from SQLite's code and the system's errno where there is one.
+Prefs::Problem ProblemOf(int code, int systemErrno)
+{
+	using Problem = Prefs::Problem;
+	if(systemErrno == ENOSPC || systemErrno == EDQUOT || (code & 0xff) == SQLITE_FULL)
+		return Problem::DiskFull;
+	if(systemErrno == EROFS)
+		return Problem::ReadOnlyDisk;
+	if(systemErrno == EACCES || systemErrno == EPERM || (code & 0xff) == SQLITE_PERM || (code & 0xff) == SQLITE_READONLY)
+		return Problem::NoPermission;
+	if((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+		return Problem::Locked;
+	if(systemErrno == EISDIR)
+		return Problem::NotAFile;
+	return Problem::Other;
+}
 
 bool IsEnvironmentError(int code)
 {
@@ -69,9 +95,10 @@ bool IsEnvironmentError(int code)
 	}
 }
 
-Outcome SqliteFailure(sqlite3* db, int code, const char* step, std::string& reason)
+Outcome SqliteFailure(sqlite3* db, int code, const char* step, Why& why)
 {
-	reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+	why.reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+	why.problem = ProblemOf(code, db ? sqlite3_system_errno(db) : 0);
 	return IsEnvironmentError(code) ? Outcome::Failed : Outcome::Damaged;
 }
 
@@ -110,12 +137,22 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 
 // Create the file owner-only before SQLite sees it; SQLite gives its -wal and -shm files the mode
 // of the database file. Older side files are tightened too.
-bool CreateFile(const std::filesystem::path& file, std::string& reason)
+bool CreateFile(const std::filesystem::path& file, Why& why)
 {
+	// A folder (or a device) of that name is no save file, and is not ours to move.
+	struct stat found {};
+	if(::stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+	{
+		why.reason = file.string() + (S_ISDIR(found.st_mode) ? " is a folder" : " is not a regular file");
+		why.problem = Prefs::Problem::NotAFile;
+		return false;
+	}
 	const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 	if(fd < 0)
 	{
-		reason = "cannot create " + file.string() + ": " + std::strerror(errno);
+		const int error = errno;
+		why.reason = "cannot open " + file.string() + " for writing: " + std::strerror(error);
+		why.problem = ProblemOf(0, error);
 		return false;
 	}
 	struct stat info {};
@@ -125,7 +162,8 @@ bool CreateFile(const std::filesystem::path& file, std::string& reason)
 	::close(fd);
 	if(!regular)
 	{
-		reason = file.string() + " is not a regular file";
+		why.reason = file.string() + " is not a regular file";
+		why.problem = Prefs::Problem::NotAFile;
 		return false;
 	}
 	for(const char* suffix : {"-wal", "-shm"})
@@ -191,12 +229,12 @@ bool ReadRow(sqlite3_stmt* query, std::string& key, PrefsValue& value)
 
 // The schema must be exactly the one table this store creates; returns false (with the reason) for
 // anything else. `fresh` is set for a database with no schema at all.
-Outcome CheckSchema(sqlite3* db, bool& fresh, std::string& reason)
+Outcome CheckSchema(sqlite3* db, bool& fresh, Why& why)
 {
 	int code = SQLITE_OK;
 	Query objects = PrepareQuery(db, "SELECT type, name FROM sqlite_master", code);
 	if(code != SQLITE_OK)
-		return SqliteFailure(db, code, "reading the schema", reason);
+		return SqliteFailure(db, code, "reading the schema", why);
 	bool hasTable = false;
 	int count = 0;
 	while((code = sqlite3_step(objects.get())) == SQLITE_ROW)
@@ -208,24 +246,24 @@ Outcome CheckSchema(sqlite3* db, bool& fresh, std::string& reason)
 			hasTable = true;
 		else if(!(type == "index" && name == "sqlite_autoindex_prefs_1"))
 		{
-			reason = "it holds an unknown " + type + " \"" + name + "\"";
+			why.reason = "it holds an unknown " + type + " \"" + name + "\"";
 			return Outcome::Damaged;
 		}
 	}
 	if(code != SQLITE_DONE)
-		return SqliteFailure(db, code, "reading the schema", reason);
+		return SqliteFailure(db, code, "reading the schema", why);
 	fresh = count == 0;
 	if(fresh)
 		return Outcome::Ready;
 	if(!hasTable)
 	{
-		reason = "it has no prefs table";
+		why.reason = "it has no prefs table";
 		return Outcome::Damaged;
 	}
 
 	Query columns = PrepareQuery(db, "PRAGMA table_info(prefs)", code);
 	if(code != SQLITE_OK)
-		return SqliteFailure(db, code, "reading the table", reason);
+		return SqliteFailure(db, code, "reading the table", why);
 	const char* const expected[] = {"key", "type", "value"};
 	int column = 0;
 	bool shaped = true;
@@ -237,47 +275,71 @@ Outcome CheckSchema(sqlite3* db, bool& fresh, std::string& reason)
 		++column;
 	}
 	if(code != SQLITE_DONE)
-		return SqliteFailure(db, code, "reading the table", reason);
+		return SqliteFailure(db, code, "reading the table", why);
 	if(!shaped || column != 3)
 	{
-		reason = "its prefs table has the wrong shape";
+		why.reason = "its prefs table has the wrong shape";
 		return Outcome::Damaged;
 	}
 	return Outcome::Ready;
 }
 
-Outcome LoadRows(sqlite3* db, Rows& rows, std::string& reason)
+Outcome LoadRows(sqlite3* db, Rows& rows, Why& why)
 {
 	int code = SQLITE_OK;
 	Query query = PrepareQuery(db, "SELECT key, type, value FROM prefs", code);
 	if(code != SQLITE_OK)
-		return SqliteFailure(db, code, "reading the values", reason);
+		return SqliteFailure(db, code, "reading the values", why);
 	while((code = sqlite3_step(query.get())) == SQLITE_ROW)
 	{
 		std::string key;
 		PrefsValue value;
 		if(!ReadRow(query.get(), key, value))
 		{
-			reason = "a row has a bad type or value";
+			why.reason = "a row has a bad type or value";
 			return Outcome::Damaged;
 		}
 		rows.emplace_back(std::move(key), std::move(value));
 	}
 	if(code != SQLITE_DONE)
-		return SqliteFailure(db, code, "reading the values", reason);
+		return SqliteFailure(db, code, "reading the values", why);
 	return Outcome::Ready;
 }
 
-// Open the file, check it and read its rows. Anything but Ready leaves db closed.
-Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::string& reason)
+// A failed write at open: a file that says of itself that it is read-only (a write version this
+// store does not know) is bad content, the rest is the system's.
+Outcome WriteFailure(sqlite3* db, int code, const char* step, Why& why)
+{
+	const Outcome outcome = SqliteFailure(db, code, step, why);
+	if(code == SQLITE_READONLY)
+	{
+		why.reason = std::string(step) + ": the file marks itself read-only";
+		return Outcome::Damaged;
+	}
+	return outcome;
+}
+
+// Open the file, check it, read its rows and prove that it takes a write. Ready and Unwritable leave
+// db open with the rows read; anything else leaves it closed.
+Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 {
 	db.reset();
 	rows.clear();
-	if(!CreateFile(file, reason))
+	// An empty file where a save was is a save lost (a failed copy, a file system that lost its
+	// blocks); SQLite would take it for a new database and drop a -wal beside it.
+	std::error_code error;
+	const bool foundEmpty = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0
+		&& !error;
+	if(!CreateFile(file, why))
 		return Outcome::Failed;
+	if(foundEmpty)
+	{
+		why.reason = "checking: the file is empty";
+		return Outcome::Damaged;
+	}
 	if(HasForeignHeader(file))
 	{
-		reason = "checking: file is not a database";
+		why.reason = "checking: file is not a database";
 		return Outcome::Damaged;
 	}
 
@@ -286,12 +348,12 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::stri
 	db.reset(raw);
 	if(code != SQLITE_OK)
 	{
-		Outcome outcome = SqliteFailure(db.get(), code, "opening", reason);
+		Outcome outcome = SqliteFailure(db.get(), code, "opening", why);
 		db.reset();
 		return outcome;
 	}
 	sqlite3_extended_result_codes(db.get(), 1);
-	sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+	sqlite3_busy_timeout(db.get(), kOpenBusyTimeoutMs);
 	// The file comes from outside: nothing in its schema may run functions or write the schema.
 	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -306,22 +368,22 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::stri
 	// The checks only read, so a damaged file is set aside exactly as it was found.
 	Query check = PrepareQuery(db.get(), "PRAGMA integrity_check", code);
 	if(code != SQLITE_OK)
-		return stop(SqliteFailure(db.get(), code, "checking", reason));
+		return stop(SqliteFailure(db.get(), code, "checking", why));
 	code = sqlite3_step(check.get());
 	if(code != SQLITE_ROW)
-		return stop(SqliteFailure(db.get(), code, "checking", reason));
+		return stop(SqliteFailure(db.get(), code, "checking", why));
 	const std::string verdict = ColumnText(check.get(), 0);
 	if(verdict != "ok")
 	{
-		reason = "integrity check: " + verdict;
+		why.reason = "integrity check: " + verdict;
 		return stop(Outcome::Damaged);
 	}
 	check.reset();
 
 	bool fresh = false;
-	Outcome outcome = CheckSchema(db.get(), fresh, reason);
+	Outcome outcome = CheckSchema(db.get(), fresh, why);
 	if(outcome == Outcome::Ready && !fresh)
-		outcome = LoadRows(db.get(), rows, reason);
+		outcome = LoadRows(db.get(), rows, why);
 	if(outcome != Outcome::Ready)
 		return stop(outcome);
 
@@ -329,22 +391,53 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, std::stri
 	if(code == SQLITE_OK)
 		code = sqlite3_step(mode.get());
 	if(code != SQLITE_ROW)
-		return stop(SqliteFailure(db.get(), code, "setting the journal", reason));
+		return stop(WriteFailure(db.get(), code, "setting the journal", why));
 	const std::string journal = ColumnText(mode.get(), 0);
 	mode.reset();
 	// Without WAL (a file system with no shared memory) a commit is still one atomic transaction.
 	if(journal != "wal")
 		Log::Line("Prefs: " + file.string() + " cannot use WAL, keeping journal mode " + journal);
 	if((code = Exec(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK)
-		return stop(SqliteFailure(db.get(), code, "setting synchronous", reason));
-	if(fresh && (code = Exec(db.get(), kCreateTable)) != SQLITE_OK)
-		return stop(SqliteFailure(db.get(), code, "creating the table", reason));
-	return Outcome::Ready;
+		return stop(SqliteFailure(db.get(), code, "setting synchronous", why));
+
+	// Prove now, not at the first frame, that the file takes a write: one transaction that rewrites
+	// the header's user version with its own value (and creates the table of a new file).
+	int version = 0;
+	Query read = PrepareQuery(db.get(), "PRAGMA user_version", code);
+	if(code == SQLITE_OK && (code = sqlite3_step(read.get())) == SQLITE_ROW)
+		version = sqlite3_column_int(read.get(), 0);
+	read.reset();
+	const std::string rewrite = "PRAGMA user_version=" + std::to_string(version);
+	const char* step = "writing";
+	code = Exec(db.get(), "BEGIN IMMEDIATE");
+	if(code == SQLITE_OK && fresh)
+	{
+		step = "creating the table";
+		code = Exec(db.get(), kCreateTable);
+	}
+	if(code == SQLITE_OK)
+		code = Exec(db.get(), rewrite.c_str());
+	if(code == SQLITE_OK)
+		code = Exec(db.get(), "COMMIT");
+	if(code != SQLITE_OK)
+	{
+		if(!sqlite3_get_autocommit(db.get()))
+			Exec(db.get(), "ROLLBACK");
+		outcome = WriteFailure(db.get(), code, step, why);
+		// A new file without its table cannot be played on and written later.
+		if(outcome == Outcome::Failed && !fresh)
+			outcome = Outcome::Unwritable;
+		if(outcome != Outcome::Unwritable)
+			return stop(outcome);
+	}
+	// From here on a lock held elsewhere fails a commit at once, and the frame retries next time.
+	sqlite3_busy_timeout(db.get(), 0);
+	return outcome;
 }
 
 // Rename the file (and its -wal and -shm) to <name>.damaged-<YYYYmmdd-HHMMSS>, never over an
 // existing file. Empty on failure, with the reason.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& reason)
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, Why& why)
 {
 	char stamp[32] = {};
 	const std::time_t now = std::time(nullptr);
@@ -362,7 +455,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 	{
 		if(attempt > 100)
 		{
-			reason = "no free name beside it";
+			why.reason = "no free name beside it";
 			return std::nullopt;
 		}
 		target = WithSuffix(file, ".damaged-");
@@ -383,14 +476,16 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 		std::filesystem::rename(side, WithSuffix(target, suffix), error);
 		if(error)
 		{
-			reason = "cannot rename " + side.string() + ": " + error.message();
+			why.reason = "cannot rename " + side.string() + ": " + error.message();
+			why.problem = ProblemOf(0, error.value());
 			return std::nullopt;
 		}
 	}
 	std::filesystem::rename(file, target, error);
 	if(error)
 	{
-		reason = "cannot rename " + file.string() + ": " + error.message();
+		why.reason = "cannot rename " + file.string() + ": " + error.message();
+		why.problem = ProblemOf(0, error.value());
 		return std::nullopt;
 	}
 	return target;
@@ -399,14 +494,20 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file,
-	Prefs::OpenResult& result)
+	Prefs::OpenResult& result, Prefs::Health& unusable)
 {
 	result = {};
-	auto failed = [&](const std::string& reason)
+	unusable = {};
+	const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+	auto failed = [&](const Why& why)
 	{
 		result.ok = false;
-		result.message = "The save file could not be opened (" + reason + "); progress will not be saved.";
-		Log::Line("Prefs: cannot use the save file " + file.string() + ": " + reason);
+		result.message = "The save file could not be opened (" + why.reason + "); progress will not be saved.";
+		unusable.problem = why.problem;
+		unusable.folder = folder;
+		unusable.detail = why.reason;
+		Log::Line("Prefs: cannot use the save file " + file.string() + ": " + why.reason
+			+ "; this run plays on without saving");
 		return nullptr;
 	};
 
@@ -415,40 +516,53 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
 		std::error_code error;
 		std::filesystem::create_directories(file.parent_path(), error);
 		if(error)
-			return failed("cannot create the folder " + file.parent_path().string() + ": " + error.message());
+			return failed({"cannot create the folder " + file.parent_path().string() + ": " + error.message(),
+				ProblemOf(0, error.value())});
 	}
 
 	Db db;
 	Rows rows;
-	std::string reason;
-	Outcome outcome = TryOpen(file, db, rows, reason);
+	Why why;
+	Outcome outcome = TryOpen(file, db, rows, why);
 	if(outcome == Outcome::Damaged)
 	{
-		std::string moveError;
-		const std::optional<std::filesystem::path> target = MoveAside(file, moveError);
+		Why move;
+		const std::optional<std::filesystem::path> target = MoveAside(file, move);
 		if(!target)
-			return failed("it is damaged (" + reason + ") and could not be set aside: " + moveError);
-		Log::Line("Prefs: the save file " + file.string() + " was damaged (" + reason + ") and was moved to "
+		{
+			move.reason = "it is damaged (" + why.reason + ") and could not be set aside: " + move.reason;
+			return failed(move);
+		}
+		Log::Line("Prefs: the save file " + file.string() + " was damaged (" + why.reason + ") and was moved to "
 			+ target->string());
 		result.movedAside = *target;
 		result.message = "The save file was damaged and has been set aside as " + target->filename().string()
 			+ "; a new game starts.";
-		outcome = TryOpen(file, db, rows, reason);
+		why = {};
+		outcome = TryOpen(file, db, rows, why);
 	}
-	if(outcome != Outcome::Ready)
-		return failed(reason);
+	if(outcome != Outcome::Ready && outcome != Outcome::Unwritable)
+		return failed(why);
 
 	std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(file, db.release()));
 	if(!backend->Prepare())
-		return failed(std::string("preparing: ") + sqlite3_errmsg(backend->_db));
+		return failed({std::string("preparing: ") + sqlite3_errmsg(backend->_db), Prefs::Problem::Other});
 	for(auto& [key, value] : rows)
 		backend->Load(std::move(key), std::move(value));
+	if(outcome == Outcome::Unwritable)
+	{
+		// Played on: every frame tries again, and the player hears of it and of its end.
+		backend->Fail(why.reason, why.problem);
+		if(result.message.empty())
+			result.message = "The save file cannot be written for now (" + why.reason + "); the game keeps trying.";
+	}
 	return backend;
 }
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
 	: _file(std::move(file)), _db(db)
 {
+	_health.folder = _file.has_parent_path() ? _file.parent_path() : std::filesystem::path(".");
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend()
@@ -489,13 +603,17 @@ bool SqlitePrefsBackend::Prepare()
 bool SqlitePrefsBackend::Write(const Frame& frame)
 {
 	std::string error;
+	Prefs::Problem problem = Prefs::Problem::Other;
 	// Step one statement to its end; false (with the error kept) when it fails.
 	auto run = [&](sqlite3_stmt* statement)
 	{
 		const int code = sqlite3_step(statement);
 		const bool done = code == SQLITE_DONE || code == SQLITE_ROW;
 		if(!done)
+		{
 			error = sqlite3_errmsg(_db);
+			problem = ProblemOf(code, sqlite3_system_errno(_db));
+		}
 		sqlite3_reset(statement);
 		return done;
 	};
@@ -543,22 +661,28 @@ bool SqlitePrefsBackend::Write(const Frame& frame)
 	if(!ok)
 	{
 		if(!sqlite3_get_autocommit(_db))
+		{
+			const std::string failure = error;
 			run(_rollback.get());
-		Fail(error.c_str());
+			error = failure;
+		}
+		Fail(error, problem);
 		return false;
 	}
-	if(_failing)
+	if(_health.problem != Prefs::Problem::None)
 		Log::Line("Prefs: saving to " + _file.string() + " works again");
-	_failing = false;
+	_health.problem = Prefs::Problem::None;
+	_health.detail.clear();
 	return true;
 }
 
-void SqlitePrefsBackend::Fail(const char* what)
+void SqlitePrefsBackend::Fail(const std::string& what, Prefs::Problem problem)
 {
-	if(!_failing)
+	if(_health.problem == Prefs::Problem::None)
 		Log::Line("Prefs: could not save the frame to " + _file.string() + " (" + what
 			+ "); the changes stay pending and are retried next frame");
-	_failing = true;
+	_health.problem = problem;
+	_health.detail = what;
 }
 
 }  // namespace platform

@@ -14,13 +14,16 @@ namespace platform {
 // crash or power loss leaves the last whole frame on disk.
 class SqlitePrefsBackend : public PrefsBackend {
 public:
-	// Open or create the save file and load it. A damaged file is moved aside (result.movedAside and
-	// result.message say where) and a fresh one is started. Null when no file can be used, with
-	// result.ok false and the reason in result.message.
-	static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, Prefs::OpenResult& result);
+	// Open or create the save file, load it and prove it takes a write. A damaged file is moved aside
+	// (result.movedAside and result.message say where) and a fresh one is started; one that cannot be
+	// written for now is loaded and reports it in SaveHealth(). Null when no file can be used, with
+	// result.ok false, the reason in result.message and why in `unusable`.
+	static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, Prefs::OpenResult& result,
+		Prefs::Health& unusable);
 	~SqlitePrefsBackend() override;
 
 	std::filesystem::path FilePath() const override { return _file; }
+	Prefs::Health SaveHealth() const override { return _health; }
 
 protected:
 	bool Write(const Frame& frame) override;
@@ -33,7 +36,7 @@ private:
 
 	SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
 	bool Prepare();
-	void Fail(const char* what);
+	void Fail(const std::string& what, Prefs::Problem problem);
 
 private:
 	std::filesystem::path _file;
@@ -44,8 +47,9 @@ private:
 	Statement _upsert;
 	Statement _delete;
 	Statement _deleteAll;
-	// A failing disk would fail every frame; it is logged once until a commit succeeds again.
-	bool _failing = false;
+	// Why the last write failed (None when it worked). A failing disk fails every frame; it is logged
+	// once until a commit succeeds again.
+	Prefs::Health _health;
 };
 
 }  // namespace platform

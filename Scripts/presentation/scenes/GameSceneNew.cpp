@@ -13,6 +13,7 @@
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "localization/Languages.h"
+#include "presentation/NoticeBanner.h"
 #include "online/AdsSystem.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
@@ -369,6 +370,7 @@ void BuildGameSceneNew(Scene& scene)
 	auto* ambient = audioObject->AddComponent<AmbientController>();
 	ambient->_sceneAudioSource = audioObject->AddComponent<platform::AudioSource>();
 	AudioContent::SetUp(*ambient);
+	NoticeBanner::AddTo(scene);
 	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	// --- Cameras: the card table's (orthographic, it only clears the table) and the room's ---

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "localization/Languages.h"
+#include "presentation/NoticeBanner.h"
 #include "localization/LoadQuality.h"
 #include "localization/SettingsController.h"
 #include "platform/scene/AudioSource.h"
@@ -137,6 +138,7 @@ namespace {
 void BuildMainMenuScene(Scene& scene)
 {
 	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
+	NoticeBanner::AddTo(scene);
 	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	// Under everything: the picture the loader drew at this start.

@@ -2,6 +2,7 @@
 
 #include "localization/Languages.h"
 #include "localization/LoadQuality.h"
+#include "presentation/NoticeBanner.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
@@ -39,5 +40,6 @@ Languages* AddSceneBasics(platform::Scene& scene, platform::Color background)
 	cameraObject->SetTag("MainCamera");
 	cameraObject->AddComponent<platform::Camera>()->backgroundColor = background;
 	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
+	NoticeBanner::AddTo(scene);
 	return scene.CreateObject("Languages")->AddComponent<Languages>();
 }

@@ -25,5 +25,6 @@ platform::Text* PlaceText(platform::Scene& scene, const std::string& name, platf
 // A picture of that size and colour on a new object.
 platform::Image* PlaceImage(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
 	platform::Vec3 position, platform::Vec2 size, platform::Color color);
-// The main camera with its background colour, the quality levels and the translated texts' component.
+// The main camera with its background colour, the quality levels, the notice band and the translated
+// texts' component.
 Languages* AddSceneBasics(platform::Scene& scene, platform::Color background);

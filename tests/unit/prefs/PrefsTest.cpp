@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "support/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -40,6 +41,21 @@ std::string ReadBytes(const std::filesystem::path& file)
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
 {
 	std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A save of one row whose header claims a write version this store does not know (3): SQLite reads
+// such a file but will not write it. `wal` picks the journal the file was left in.
+void WriteVersionThree(const std::filesystem::path& file, bool wal)
+{
+	sqlite3* db = nullptr;
+	sqlite3_open(file.c_str(), &db);
+	sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+	sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+		"INSERT INTO prefs VALUES('kept', 0, 1);", nullptr, nullptr, nullptr);
+	sqlite3_close(db);
+	std::string bytes = ReadBytes(file);
+	bytes[18] = 3;
+	WriteBytes(file, bytes);
 }
 
 // Run SQL on a file with a connection of the test's own (to build odd save files, or to hold a lock).
@@ -341,6 +357,9 @@ TEST_F(PrefsTest, DamagedSaveFileIsSetAsideAndAFreshStoreStarts)
 			"INSERT INTO prefs VALUES('k', 1, 1e300);")},
 		{"null key", sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
 			"INSERT INTO prefs VALUES(NULL, 0, 1);")},
+		{"empty file", [](const std::filesystem::path& file) { WriteBytes(file, ""); }, true},
+		{"marked read-only, WAL", [](const std::filesystem::path& file) { WriteVersionThree(file, true); }},
+		{"marked read-only, rollback journal", [](const std::filesystem::path& file) { WriteVersionThree(file, false); }},
 	};
 	const std::regex movedName(R"(prefs\.db\.damaged-\d{8}-\d{6})");
 	for(const Case& damaged : cases)
@@ -395,26 +414,123 @@ TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst)
 	EXPECT_EQ(ReadBytes(moved[0]), "first bad file");
 }
 
-// Where no file can be used the game still runs on a memory store, and says so; nothing is moved.
+// Where no file can be used the game still runs on a memory store, and says why; nothing is moved.
 TEST_F(PrefsTest, UnusableSavePathFailsClearlyAndLeavesItAlone)
 {
 	WriteBytes(_dir / "plain", "a file");
 	std::filesystem::create_directory(_dir / "folder");
-	const std::vector<std::filesystem::path> paths = {_dir / "plain" / "prefs.db", _dir / "folder"};
-	for(const auto& path : paths)
+	const struct {
+		std::filesystem::path path;
+		Prefs::Problem problem;
+		const char* says;
+	} cases[] = {
+		{_dir / "plain" / "prefs.db", Prefs::Problem::Other, "cannot create the folder"},
+		{_dir / "folder", Prefs::Problem::NotAFile, "is a folder"},
+	};
+	for(const auto& unusable : cases)
 	{
-		SCOPED_TRACE(path.string());
-		const Prefs::OpenResult result = Prefs::Open(path);
+		SCOPED_TRACE(unusable.path.string());
+		const Prefs::OpenResult result = Prefs::Open(unusable.path);
 		EXPECT_FALSE(result.ok);
 		EXPECT_FALSE(result.movedAside);
 		EXPECT_NE(result.message.find("could not be opened"), std::string::npos) << result.message;
+		EXPECT_NE(result.message.find(unusable.says), std::string::npos) << result.message;
+		const Prefs::Health health = Prefs::SaveHealth();
+		EXPECT_TRUE(health.memoryOnly);
+		EXPECT_EQ(health.problem, unusable.problem);
+		EXPECT_EQ(health.folder, unusable.path.parent_path());
 		EXPECT_TRUE(Prefs::FilePath().empty());
 		Prefs::SetInt("a", 1);
 		Prefs::Commit();
 		EXPECT_EQ(Prefs::GetInt("a"), 1);
+		Prefs::UseMemory();
+		EXPECT_EQ(Prefs::SaveHealth().problem, Prefs::Problem::None);
 	}
 	EXPECT_EQ(ReadBytes(_dir / "plain"), "a file");
 	EXPECT_TRUE(std::filesystem::is_directory(_dir / "folder"));
+}
+
+// A save that reads well but cannot be written now for a reason outside it is played on: its values
+// load, each frame's write is tried and fails at once, the store says why, and once the fault is gone
+// the next commit writes everything that waited.
+TEST_F(PrefsTest, SaveThatCannotBeWrittenForNowIsPlayedAndWrittenLater)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	Prefs::SetInt("kept", 1);
+	Prefs::Close();
+
+	test::FaultyDisk disk;
+	std::unique_ptr<RawDb> other;
+	const struct {
+		const char* name;
+		Prefs::Problem problem;
+		std::function<void()> start;
+		std::function<void()> end;
+	} faults[] = {
+		{"full disk", Prefs::Problem::DiskFull, [&] { disk.full = true; }, [&] { disk.full = false; }},
+		{"lock held by another program", Prefs::Problem::Locked,
+			[&] { other = std::make_unique<RawDb>(_file); other->Exec("BEGIN IMMEDIATE"); },
+			[&] { other->Exec("ROLLBACK"); other.reset(); }},
+	};
+	int frame = 0;
+	for(const auto& fault : faults)
+	{
+		SCOPED_TRACE(fault.name);
+		fault.start();
+		LogCapture log;
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		EXPECT_FALSE(result.movedAside);
+		EXPECT_EQ(Prefs::GetInt("kept"), 1);
+		EXPECT_EQ(Prefs::SaveHealth().problem, fault.problem);
+		EXPECT_FALSE(Prefs::SaveHealth().memoryOnly);
+		EXPECT_EQ(Prefs::SaveHealth().folder, _dir);
+
+		// Frames go on; none of them waits for the lock, and the fault is logged once.
+		disk.sleeps = 0;
+		for(int i = 0; i < 3; ++i)
+		{
+			Prefs::SetInt("frame", ++frame);
+			Prefs::Commit();
+			EXPECT_TRUE(Prefs::HasPending());
+		}
+		EXPECT_EQ(disk.sleeps, 0);
+		EXPECT_EQ(Prefs::SaveHealth().problem, fault.problem);
+		EXPECT_EQ(log.Count("could not save"), 1);
+
+		fault.end();
+		Prefs::Commit();
+		EXPECT_FALSE(Prefs::HasPending());
+		EXPECT_EQ(Prefs::SaveHealth().problem, Prefs::Problem::None);
+		EXPECT_EQ(log.Count("works again"), 1);
+		Reopen();
+		EXPECT_EQ(Prefs::GetInt("frame"), frame);
+		EXPECT_EQ(Prefs::GetInt("kept"), 1);
+	}
+	// The file goes before the layer it was opened through.
+	Prefs::UseMemory();
+}
+
+// A game error undoes its own frame only: frames that ended while the disk failed are kept for the
+// write that works.
+TEST_F(PrefsTest, RollbackKeepsEarlierFramesThatAreNotWrittenYet)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	Prefs::SetInt("a", 1);
+	Prefs::Commit();
+	RawDb other(_file);
+	other.Exec("BEGIN IMMEDIATE");
+	Prefs::SetInt("a", 2);
+	Prefs::SetInt("b", 2);
+	Prefs::Commit();
+	Prefs::DeleteAll();
+	Prefs::SetInt("c", 3);
+	Prefs::Rollback();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"a", "2"}, {"b", "2"}}));
+	other.Exec("ROLLBACK");
+	Prefs::Commit();
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"a", "2"}, {"b", "2"}}));
 }
 
 // Another program writing to the save is no damage: the file stays where it is, and what was committed

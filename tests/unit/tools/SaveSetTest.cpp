@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -37,4 +38,22 @@ TEST(SaveSetCommand, WritesTypedKeysAndRefusesWrongOnes)
 		const auto dump = test::Run(tools + "save " + key);
 		EXPECT_NE(dump.output.find(c.shown), std::string::npos) << dump.output;
 	}
+}
+
+// A save that another program holds locked cannot take the write: `set` says so and fails, where it
+// once reported success for a value that never reached the file.
+TEST(SaveSetCommand, FailsWhenTheSaveCannotBeWritten)
+{
+	test::TempDir dir;
+	const std::string tools = std::string(DIRECTOR_TOOLS_BIN) + " --data-dir '" + dir.Path().string() + "' ";
+	ASSERT_EQ(test::Run(tools + "set isDead 0").exitCode, 0);
+	sqlite3* other = nullptr;
+	ASSERT_EQ(sqlite3_open((dir.Path() / "save.db").c_str(), &other), SQLITE_OK);
+	ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+	const auto result = test::Run(tools + "set isDead 1");
+	EXPECT_EQ(result.exitCode, 1) << result.output;
+	EXPECT_NE(result.output.find("locked"), std::string::npos) << result.output;
+	sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+	sqlite3_close(other);
+	EXPECT_NE(test::Run(tools + "save isDead").output.find("isDead = 0"), std::string::npos);
 }
