@@ -8,6 +8,7 @@
 #include "platform/random/Random.h"
 #include "presentation/NoticeBanner.h"
 #include "Tools/SaveRenames.h"
+#include "Tools/SavedRanges.h"
 #include "BuildPaths.h"
 
 using namespace platform;
@@ -58,6 +59,7 @@ SessionResult GameSession::Open(const SessionOptions& options)
 	}
 	// Pending until the first frame ends, then committed with it.
 	SaveRenames::Apply();
+	SavedRanges::Apply();
 	Localization::Wait();
 	result.ok = true;
 	return result;

@@ -113,11 +113,12 @@ void PersonsManager::SetGraphValues(int characterID, const std::vector<platform:
 	platform::Slider* startSlider, platform::Slider* currentSlider)
 {
 	const std::string id = std::to_string(characterID);
-	const int count = Prefs::GetInt("characterGetGraphAmount" + id);
+	const int saved = Prefs::GetInt("characterGetGraphAmount" + id);
 	std::vector<float> samples;
-	// A damaged count cannot run past the samples actually saved.
-	for(int k = 0; k < count && Prefs::HasKey(GraphKey(characterID, k)); ++k)
+	// A damaged count cannot run past the samples actually saved: the graph is of the samples read.
+	for(int k = 0; k < saved && Prefs::HasKey(GraphKey(characterID, k)); ++k)
 		samples.push_back(Prefs::GetFloat(GraphKey(characterID, k)));
+	const int count = static_cast<int>(samples.size());
 
 	float max = 0.f;
 	for(const float sample : samples)

@@ -5,6 +5,11 @@
 #include "world/InventoryController.h"
 #include "world/ResearchObject.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 using platform::Prefs;
 
 void Extentions::AddValueToPlayerPref(const std::string& pf)
@@ -12,9 +17,11 @@ void Extentions::AddValueToPlayerPref(const std::string& pf)
 	AddValueToPlayerPref(pf, 1);
 }
 
+// A counter stops at the ends of its type instead of wrapping round (a long save, or an edited one).
 void Extentions::AddValueToPlayerPref(const std::string& pf, int value)
 {
-	Prefs::SetInt(pf, Prefs::GetInt(pf) + value);
+	const long long sum = static_cast<long long>(Prefs::GetInt(pf)) + value;
+	Prefs::SetInt(pf, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 void Extentions::AddValueToPlayerPref(const std::string& pf, float value)
@@ -29,7 +36,8 @@ void Extentions::AddValueToPlayerPrefFloat(const std::string& pf, int value)
 
 void Extentions::AddValueToPlayerPrefFloat(const std::string& pf, float value)
 {
-	Prefs::SetFloat(pf, Prefs::GetFloat(pf) + value);
+	const float sum = Prefs::GetFloat(pf) + value;
+	Prefs::SetFloat(pf, std::isinf(sum) && std::isfinite(value) ? std::copysign(FLT_MAX, sum) : sum);
 }
 
 int Extentions::CurrentCharacterId()

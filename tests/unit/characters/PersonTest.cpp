@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -177,6 +178,22 @@ TEST_F(PersonGraphTest, BarsShowTheSamplesOrTheirGroupMeans)
 		}
 		EXPECT_NEAR(current->Value(), c.currentMarker, 1e-5f) << c.what;
 		EXPECT_FALSE(std::isnan(start->Value())) << c.what;
+	}
+}
+
+// A saved count beyond the samples on file (a damaged or edited save) draws the samples there are.
+TEST_F(PersonGraphTest, ACountLargerThanTheSamplesOnFileDrawsTheSamplesRead)
+{
+	for(const int count : {9, 100, INT_MAX})
+	{
+		Prefs::DeleteAll();
+		Samples(3, {10, 12, 11, 15});
+		Prefs::SetInt("characterGetGraphAmount3", count);
+		PersonsManager::SetGraphValues(3, bars, start, current);
+		const float expected[] = {0, 0.4f, 0.2f, 1, 0, 0, 0, 0};
+		for(int i = 0; i < 8; ++i)
+			EXPECT_NEAR(bars[i]->Value(), expected[i], 1e-5f) << count << " bar " << i;
+		EXPECT_NEAR(current->Value(), 1.f, 1e-5f) << count;
 	}
 }
 

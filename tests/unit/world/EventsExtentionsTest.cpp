@@ -1,3 +1,5 @@
+#include <cfloat>
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,22 @@ TEST_F(ExtentionsTest, StoredValuesGrowByTheirType)
 	EXPECT_EQ(Prefs::GetInt("n"), 5);
 	EXPECT_EQ(Prefs::KeyType("f"), Prefs::Type::Float);
 	EXPECT_FLOAT_EQ(Prefs::GetFloat("f"), 2.75f);
+}
+
+// A counter at the end of its type stays there: the next answer does not wrap it round.
+TEST_F(ExtentionsTest, StoredValuesStopAtTheEndsOfTheirType)
+{
+	Prefs::SetInt("max", INT_MAX);
+	Prefs::SetInt("min", INT_MIN);
+	Prefs::SetFloat("far", FLT_MAX);
+	Extentions::AddValueToPlayerPref("max");
+	Extentions::AddValueToPlayerPref("min", -1);
+	Extentions::AddValueToPlayerPrefFloat("far", FLT_MAX);
+	EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
+	EXPECT_EQ(Prefs::GetInt("min"), INT_MIN);
+	EXPECT_EQ(Prefs::GetFloat("far"), FLT_MAX);
+	Extentions::AddValueToPlayerPref("max", -1);
+	EXPECT_EQ(Prefs::GetInt("max"), INT_MAX - 1);
 }
 
 TEST_F(ExtentionsTest, FlagsConvertBothWays)
