@@ -234,7 +234,8 @@ std::vector<Result> ReadSide(const Reader& info, const char* field)
 int ReadCard(const nlohmann::json& json, const std::string& file, std::size_t position, ContentReport& report,
 	Card& card)
 {
-	const auto& info = json.is_object() && json.contains("CardThis") ? json.at("CardThis") : nlohmann::json();
+	static const nlohmann::json none;
+	const auto& info = json.is_object() && json.contains("CardThis") ? json.at("CardThis") : none;
 	int id = -1;
 	if(info.is_object() && info.contains("CardID") && info.at("CardID").is_number_integer())
 		id = info.at("CardID").get<int>();
@@ -287,21 +288,33 @@ int ReadCard(const nlohmann::json& json, const std::string& file, std::size_t po
 	return id;
 }
 
-// Reads data/cards/*.json in name order; false when there is no card folder at all.
-bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, ContentReport& report)
+// Reads data/cards/*.json in name order; false when there is no card folder at all. `unreadable` is
+// set (and the fault reported) when the folder is there but cannot be read as one.
+bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, ContentReport& report, bool& unreadable)
 {
 	const auto folder = root / "data" / "cards";
-	if(!std::filesystem::exists(folder))
+	std::error_code error;
+	if(!std::filesystem::exists(std::filesystem::symlink_status(folder, error)))
 		return false;
-	if(!std::filesystem::is_directory(folder))
+	if(!std::filesystem::is_directory(folder, error))
 	{
-		report.Fault("data/cards", "", "", "must be a folder of card files");
+		report.Fault("data/cards", "", "", error ? "cannot be read: " + error.message() : "must be a folder of card files");
+		unreadable = true;
 		return true;
 	}
+	// Every entry named *.json is a card file: one that cannot be read (a folder of that name, a link
+	// that leads nowhere or round in a loop) is a fault of its own, as is a folder that cannot be listed.
 	std::vector<std::string> files;
-	for(const auto& entry : std::filesystem::directory_iterator(folder))
-		if(entry.is_regular_file() && entry.path().extension() == ".json")
-			files.push_back("data/cards/" + entry.path().filename().string());
+	std::filesystem::directory_iterator entries(folder, error);
+	for(; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+		if(entries->path().extension() == ".json")
+			files.push_back("data/cards/" + entries->path().filename().string());
+	if(error)
+	{
+		report.Fault("data/cards", "", "", "cannot be listed: " + error.message());
+		unreadable = true;
+		return true;
+	}
 	std::sort(files.begin(), files.end());
 
 	std::vector<std::pair<int, Card>> cards;
@@ -577,7 +590,11 @@ PullController::Card InertCard(int id)
 void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster, CardContent& content,
 	ContentReport& report, std::span<const int> namedIds)
 {
-	content.present = ReadCardFiles(root, content, report);
+	bool unreadable = false;
+	content.present = ReadCardFiles(root, content, report, unreadable);
+	// Without the cards every reference to one would be a fault of its own: the one fault says it all.
+	if(unreadable)
+		return;
 	const bool optional = !content.present;
 	ReadDeaths(root, optional, content, report);
 	ReadChains(root, optional, content, report);

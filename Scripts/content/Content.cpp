@@ -1,5 +1,9 @@
 #include "content/Content.h"
 
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "platform/localization/Localization.h"
 
 GameContent Content::_content;
@@ -29,8 +33,27 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 		report.Fault(root.string(), "", "", "the content folder does not exist");
 		return false;
 	}
+	// A folder that is not a content folder at all (empty, or the wrong one given) is said once,
+	// not as a fault for every file it lacks.
+	std::vector<std::string> missing;
+	for(const char* part : {"data", "strings"})
+	{
+		std::error_code error;
+		if(!std::filesystem::is_directory(root / part, error))
+			missing.push_back(std::string(part) + "/");
+	}
+	if(missing.size() == 2)
+	{
+		report.Fault(root.string(), "", "", "is not a content folder: it has no data/ and no strings/ folder");
+		return false;
+	}
+	for(const std::string& part : missing)
+		report.Fault(part, "", "", "the folder is missing");
+	if(!missing.empty())
+		return false;
 	LoadSettings(root, content, report);
-	platform::Localization::ValidateTables(root / "strings", report);
+	platform::Localization::TableKeys tableKeys;
+	platform::Localization::ValidateTables(root / "strings", report, &tableKeys);
 	// Each subsystem's records are read here, in the order of their dependencies.
 	LoadCharacterTable(root, content.characters, report);
 	LoadPersonNames(root, content.persons, report);
@@ -42,12 +65,39 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	content.cutscene = CutsceneContent::Load(root, report);
 	CheckEventCards(content, report);
 	CheckResearchCards(content, report);
+	CheckCardTexts(content, tableKeys, report);
 
 	if(!report.Ok())
 		return false;
 	_content = std::move(content);
 	_loaded = true;
 	return true;
+}
+
+// Every card a card file defines has its question and its two answers in every language: the card
+// table shows the key itself ("259_Question") where a text is missing.
+void Content::CheckCardTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+	platform::ContentReport& report)
+{
+	for(const auto& locale : platform::Localization::AvailableLocales())
+	{
+		const auto table = tableKeys.find(locale + "/Card");
+		// A table that could not be read is a fault of its own already.
+		if(table == tableKeys.end())
+			continue;
+		for(int id = 0; id < static_cast<int>(content.cards.CardsDefault.size()); ++id)
+		{
+			if(!content.cards.IsAuthoredCard(id))
+				continue;
+			for(const char* part : {"_Question", "_Left", "_Right"})
+			{
+				const std::string key = std::to_string(id) + part;
+				if(!table->second.contains(key))
+					report.Fault("strings/" + locale + "/Card.json", key, "",
+						"is missing: card " + std::to_string(id) + " has no such text");
+			}
+		}
+	}
 }
 
 // The cards the events put in front of the player must be cards the library defines.

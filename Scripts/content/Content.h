@@ -8,6 +8,7 @@
 #include "cards/CardContent.h"
 #include "characters/CharacterContent.h"
 #include "platform/content/ContentReport.h"
+#include "platform/localization/Localization.h"
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"
 #include "world/ResearchContent.h"
@@ -58,6 +59,8 @@ public:
 private:
 	static void CheckEventCards(const GameContent& content, platform::ContentReport& report);
 	static void CheckResearchCards(const GameContent& content, platform::ContentReport& report);
+	static void CheckCardTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+		platform::ContentReport& report);
 
 	static GameContent _content;
 	static bool _loaded;

@@ -5,6 +5,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
 
@@ -18,6 +19,8 @@ float NoticeBanner::_faultFor = 0.0f;
 std::vector<std::string> NoticeBanner::_told;
 
 namespace {
+
+const platform::StaticState::Registration resetStatics(&NoticeBanner::ResetStatics);
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
 {

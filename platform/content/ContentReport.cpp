@@ -1,5 +1,6 @@
 #include "platform/content/ContentReport.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -27,19 +28,82 @@ std::string ContentReport::Text() const
 	return out.str();
 }
 
+namespace {
+
+// The line of a byte offset, for the author to jump to.
+std::size_t LineOf(const std::string& text, std::size_t offset)
+{
+	std::size_t line = 1;
+	for(std::size_t i = 0; i < offset && i < text.size(); ++i)
+		line += text[i] == '\n';
+	return line;
+}
+
+// Where the text nests arrays and objects deeper than the limit, or npos. Copying or walking such a
+// value would recurse once per level and could run out of stack.
+std::size_t TooDeep(const std::string& text)
+{
+	int depth = 0;
+	bool inString = false;
+	for(std::size_t i = 0; i < text.size(); ++i)
+	{
+		const char c = text[i];
+		if(inString)
+		{
+			if(c == '\\')
+				++i;
+			else if(c == '"')
+				inString = false;
+			continue;
+		}
+		if(c == '"')
+			inString = true;
+		else if(c == '[' || c == '{')
+		{
+			if(++depth > MaxJsonDepth)
+				return i;
+		}
+		else if(c == ']' || c == '}')
+			--depth;
+	}
+	return std::string::npos;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
 	ContentReport& report)
 {
 	const auto path = root / relative;
+	std::error_code error;
+	const auto status = std::filesystem::status(path, error);
+	if(status.type() == std::filesystem::file_type::directory)
+	{
+		report.Fault(relative, "", "", "is a folder, not a file");
+		return std::nullopt;
+	}
 	std::ifstream in(path, std::ios::binary);
 	if(!in)
 	{
 		report.Fault(relative, "", "", "file is missing or cannot be read");
 		return std::nullopt;
 	}
+	const auto size = std::filesystem::file_size(path, error);
+	if(!error && size > MaxJsonFileBytes)
+	{
+		report.Fault(relative, "", "", "file is " + std::to_string(size / (1024 * 1024)) + " MB, more than the "
+			+ std::to_string(MaxJsonFileBytes / (1024 * 1024)) + " MB a content file may hold");
+		return std::nullopt;
+	}
 	std::stringstream buffer;
 	buffer << in.rdbuf();
 	const std::string text = buffer.str();
+	if(const std::size_t deep = TooDeep(text); deep != std::string::npos)
+	{
+		report.Fault(relative, "", "", "nested more than " + std::to_string(MaxJsonDepth) + " levels deep at line "
+			+ std::to_string(LineOf(text, deep)));
+		return std::nullopt;
+	}
 	try
 	{
 		return nlohmann::json::parse(text);
@@ -90,6 +154,11 @@ bool FitsInt(const nlohmann::json& value)
 const char* const kIntRange = "must be an integer from -2147483648 to 2147483647";
 }  // namespace
 
+std::string TooLong()
+{
+	return "is longer than the " + std::to_string(MaxTextBytes) + " bytes a text may hold";
+}
+
 RecordReader::RecordReader(const nlohmann::json& record, std::string file, std::string recordName,
 	ContentReport& report)
 	: _record(record), _file(std::move(file)), _name(std::move(recordName)), _report(report)
@@ -132,7 +201,14 @@ float RecordReader::Float(const std::string& field, float defaultValue) const
 		return defaultValue;
 	const auto& value = _record.at(field);
 	if(value.is_number())
-		return value.get<float>();
+	{
+		// Beyond a float the value would turn into an infinity that no comparison of the rules passes.
+		const double number = value.get<double>();
+		if(std::fabs(number) <= std::numeric_limits<float>::max())
+			return static_cast<float>(number);
+		Fault(field, "must be a number from -3.4e38 to 3.4e38");
+		return defaultValue;
+	}
 	Fault(field, std::string("must be a number, not ") + KindName(value));
 	return defaultValue;
 }
@@ -156,7 +232,12 @@ std::string RecordReader::String(const std::string& field, const std::string& de
 		return defaultValue;
 	const auto& value = _record.at(field);
 	if(value.is_string())
-		return value.get<std::string>();
+	{
+		if(value.get_ref<const std::string&>().size() <= MaxTextBytes)
+			return value.get<std::string>();
+		Fault(field, TooLong());
+		return defaultValue;
+	}
 	Fault(field, std::string("must be a string, not ") + KindName(value));
 	return defaultValue;
 }
@@ -183,10 +264,10 @@ std::vector<std::string> RecordReader::StringList(const std::string& field) cons
 	const auto& array = Array(field);
 	for(std::size_t i = 0; i < array.size(); ++i)
 	{
-		if(array[i].is_string())
+		if(array[i].is_string() && array[i].get_ref<const std::string&>().size() <= MaxTextBytes)
 			list.push_back(array[i].get<std::string>());
 		else
-			Fault(field + "[" + std::to_string(i) + "]", "must be a string");
+			Fault(field + "[" + std::to_string(i) + "]", array[i].is_string() ? TooLong() : "must be a string");
 	}
 	return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,8 +31,18 @@ private:
 	std::vector<ContentFault> _faults;
 };
 
-// Reads and parses content/<relative> as JSON. A missing or malformed file is reported (with the
-// parser's line and column) and gives nullopt.
+// The most a content file may hold, and the deepest its arrays and objects may nest: far beyond any
+// content written, and well within what the readers can walk.
+constexpr std::uintmax_t MaxJsonFileBytes = 16u * 1024 * 1024;
+constexpr int MaxJsonDepth = 64;
+// The longest text a content file or string table may give one field: several screens of the
+// longest card or document text.
+constexpr std::size_t MaxTextBytes = 8192;
+// The reason given for a text beyond that.
+std::string TooLong();
+
+// Reads and parses content/<relative> as JSON. A missing, oversized, too deeply nested or malformed
+// file is reported (with the parser's line and column) and gives nullopt.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
 	ContentReport& report);
 

@@ -164,7 +164,7 @@ std::vector<std::string> Localization::Keys(const std::string& locale, const std
 	return keys;
 }
 
-void Localization::ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report)
+void Localization::ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report, TableKeys* keys)
 {
 	for(const auto& locale : AvailableLocales())
 		for(const auto& name : TableNames())
@@ -178,9 +178,16 @@ void Localization::ValidateTables(const std::filesystem::path& stringsDir, Conte
 				report.Fault(relative, "", "", "a string table must be an object of key -> text");
 				continue;
 			}
+			std::set<std::string>* found = keys ? &(*keys)[locale + "/" + name] : nullptr;
 			for(const auto& [key, value] : json->items())
+			{
+				if(found)
+					found->insert(key);
 				if(!value.is_string())
 					report.Fault(relative, key, "", "the text must be a string");
+				else if(value.get_ref<const std::string&>().size() > MaxTextBytes)
+					report.Fault(relative, key, "", "the text " + TooLong());
+			}
 		}
 }
 

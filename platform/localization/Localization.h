@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ public:
 	// Every key of a table in a locale (the content checks).
 	static std::vector<std::string> Keys(const std::string& locale, const std::string& table);
 
-	// Check every table file of every locale: valid JSON, an object of strings.
-	static void ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report);
+	// Check every table file of every locale: valid JSON, an object of strings of a bounded length.
+	// With keys given, it also gets the keys of each table read, by "locale/table".
+	using TableKeys = std::map<std::string, std::set<std::string>, std::less<>>;
+	static void ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report,
+		TableKeys* keys = nullptr);
 
 private:
 	using Table = std::map<std::string, std::string, std::less<>>;

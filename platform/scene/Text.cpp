@@ -117,6 +117,17 @@ std::string Text::StripTags(std::string_view richText)
 	return plain;
 }
 
+std::string_view Text::Shown(std::string_view richText)
+{
+	if (richText.size() <= MaxShownBytes)
+		return richText;
+	std::size_t end = MaxShownBytes;
+	// Back to the first byte of a UTF-8 character.
+	while (end > 0 && (static_cast<unsigned char>(richText[end]) & 0xC0) == 0x80)
+		--end;
+	return richText.substr(0, end);
+}
+
 std::vector<Text::Run> Text::Parse(std::string_view richText, Color baseColor)
 {
 	std::vector<Run> runs;

@@ -45,7 +45,11 @@ public:
 		float size = 0.0f;
 	};
 	static std::vector<Run> Parse(std::string_view richText, Color baseColor);
-	std::vector<Run> Runs() const { return Parse(text, color); }
+	// What the renderer lays out: the runs of the first MaxShownBytes of the text (cut between two
+	// characters), so that any string, however long, is laid out in bounded time and memory.
+	std::vector<Run> Runs() const { return Parse(Shown(text), color); }
+	static constexpr std::size_t MaxShownBytes = 4096;
+	static std::string_view Shown(std::string_view richText);
 };
 
 }  // namespace platform

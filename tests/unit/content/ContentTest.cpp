@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "content/Content.h"
 #include "support/TempDir.h"
@@ -62,6 +64,72 @@ TEST_F(ContentTest, CardsTheEventsQueueMustBeInTheLibrary)
 	EXPECT_FALSE(Content::Load(dir.Path(), report));
 	EXPECT_NE(report.Text().find("data/events.json: moneyCard: moneyAddCardId: card 9998 is not in the card library"),
 		std::string::npos) << report.Text();
+}
+
+// Content that once crashed the loader or slipped through it: each is one fault, naming its file,
+// and the loader refuses the content.
+TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
+{
+	const std::string cards = (dir / "data/cards").string();
+	const struct {
+		const char* what;
+		std::function<void()> breakIt;
+		const char* says;
+	} cases[] = {
+		{"arrays nested 300,000 deep in a card field", [&] {
+				dir.Write("data/cards/Deep.json", "{\"cards\": [{\"CardThis\": {\"CardID\": 9990, \"CardResultLeft\": "
+					+ std::string(300000, '[') + std::string(300000, ']') + "}}]}");
+			}, "data/cards/Deep.json: nested more than 64 levels deep at line 1"},
+		{"a card file that is a link round in a loop", [&] {
+				std::filesystem::create_symlink("Loop.json", dir / "data/cards/Loop.json");
+			}, "data/cards/Loop.json: file is missing or cannot be read"},
+		{"a folder named like a card file", [&] {
+				std::filesystem::create_directory(dir / "data/cards/Folder.json");
+			}, "data/cards/Folder.json: is a folder, not a file"},
+		{"a card folder that is a link round in a loop", [&] {
+				std::filesystem::remove_all(cards);
+				std::filesystem::create_symlink("cards", cards);
+			}, "data/cards: cannot be read"},
+		{"a float beyond a float", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["CardThis"]["CardResultLeft"][0]["Security"] = 1e39;
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "Security: must be a number from -3.4e38 to 3.4e38"},
+		{"a card without its question in one language", [&] {
+				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/id/Card.json"));
+				table.erase("110_Question");
+				dir.Write("strings/id/Card.json", table.dump());
+			}, "strings/id/Card.json: 110_Question: is missing"},
+		{"a card text longer than any screen holds", [&] {
+				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
+				table[table.begin().key()] = std::string(9000, 'x');
+				dir.Write("strings/en/Card.json", table.dump());
+			}, "strings/en/Card.json: "},
+	};
+	for(const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::filesystem::remove_all(dir.Path());
+		test::CopyTree(shippedContent, dir.Path());
+		c.breakIt();
+		platform::ContentReport report;
+		EXPECT_FALSE(Content::Load(dir.Path(), report));
+		EXPECT_NE(report.Text().find(c.says), std::string::npos) << report.Text();
+		// One fault, not its follow-on faults.
+		EXPECT_LE(report.Faults().size(), 2u) << report.Text();
+		for(const auto& fault : report.Faults())
+			EXPECT_FALSE(fault.file.empty()) << fault.reason;
+	}
+}
+
+// An empty folder given as the content is said once, not as a fault for every file it lacks.
+TEST(ContentFolderTest, AFolderThatIsNoContentIsSaidOnce)
+{
+	test::TempDir empty;
+	platform::ContentReport report;
+	EXPECT_FALSE(Content::Load(empty.Path(), report));
+	ASSERT_EQ(report.Faults().size(), 1u) << report.Text();
+	EXPECT_NE(report.Faults()[0].reason.find("is not a content folder"), std::string::npos);
 }
 
 TEST(RecordReaderTest, WrongTypesAreReportedAndDefaulted)

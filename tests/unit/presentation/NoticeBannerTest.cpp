@@ -24,7 +24,6 @@ protected:
 	void SetUp() override
 	{
 		platform::SceneTestReset();
-		NoticeBanner::ResetStatics();
 		platform::Localization::Reset();
 		const std::pair<const char*, const char*> texts[] = {
 			{"SaveDamaged", "set aside as {file}"},
@@ -43,7 +42,6 @@ protected:
 	{
 		Prefs::UseMemory();
 		platform::SceneTestReset();
-		NoticeBanner::ResetStatics();
 		platform::Localization::Reset();
 	}
 

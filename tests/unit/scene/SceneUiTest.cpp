@@ -62,6 +62,27 @@ TEST_F(SceneUi, RichTextRunsCarryBoldAndColour)
 	EXPECT_EQ(runs[3].color, base) << "the closing tag restores the label's colour";
 }
 
+// However long a label's string (a 50 MB text from content), what is laid out is bounded, and the cut
+// falls between two characters.
+TEST_F(SceneUi, AnyTextIsLaidOutUpToABoundCutBetweenCharacters)
+{
+	auto* text = scene().CreateObject("Label")->AddComponent<Text>();
+	for (const std::string& unit : {std::string("word "), std::string("Директор"), std::string("x")})
+	{
+		text->text = unit;
+		while (text->text.size() < 50u * 1024 * 1024)
+			text->text += text->text;
+		std::size_t laidOut = 0;
+		for (const auto& run : text->Runs())
+			laidOut += run.text.size();
+		EXPECT_LE(laidOut, Text::MaxShownBytes) << unit;
+		EXPECT_GT(laidOut, Text::MaxShownBytes - 8) << unit;
+		EXPECT_EQ(Text::Shown(text->text).size() % unit.size(), unit == "word " ? 1u : 0u) << unit;
+	}
+	text->text = "short";
+	EXPECT_EQ(text->Runs().at(0).text, "short");
+}
+
 TEST_F(SceneUi, SliderClampsAndNotifiesOnlyOnChange)
 {
 	auto* slider = scene().CreateObject("Slider")->AddComponent<Slider>();
