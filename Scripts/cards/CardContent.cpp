@@ -288,6 +288,32 @@ int ReadCard(const nlohmann::json& json, const std::string& file, std::size_t po
 	return id;
 }
 
+// Reads the cards of one card file, each with its id, and the file it came from.
+void ReadCardFile(const std::filesystem::path& root, const std::string& file, std::vector<std::pair<int, Card>>& cards,
+	std::vector<std::string>& fileOf, ContentReport& report)
+{
+	const auto json = platform::ReadJsonFile(root, file, report);
+	if(!json)
+		return;
+	if(!json->is_object())
+	{
+		report.Fault(file, "", "", "must be an object with a \"cards\" list");
+		return;
+	}
+	Reader top(*json, file, "", "", report);
+	top.Check({"cards"});
+	const auto& list = top->Array("cards");
+	for(std::size_t i = 0; i < list.size(); ++i)
+	{
+		Card card;
+		const int id = ReadCard(list[i], file, i, report, card);
+		if(id < 0)
+			continue;
+		cards.emplace_back(id, std::move(card));
+		fileOf.push_back(file);
+	}
+}
+
 // Reads data/cards/*.json in name order; false when there is no card folder at all. `unreadable` is
 // set (and the fault reported) when the folder is there but cannot be read as one.
 bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, ContentReport& report, bool& unreadable)
@@ -320,28 +346,7 @@ bool ReadCardFiles(const std::filesystem::path& root, CardContent& content, Cont
 	std::vector<std::pair<int, Card>> cards;
 	std::vector<std::string> fileOf;
 	for(const auto& file : files)
-	{
-		const auto json = platform::ReadJsonFile(root, file, report);
-		if(!json)
-			continue;
-		if(!json->is_object())
-		{
-			report.Fault(file, "", "", "must be an object with a \"cards\" list");
-			continue;
-		}
-		Reader top(*json, file, "", "", report);
-		top.Check({"cards"});
-		const auto& list = top->Array("cards");
-		for(std::size_t i = 0; i < list.size(); ++i)
-		{
-			Card card;
-			const int id = ReadCard(list[i], file, i, report, card);
-			if(id < 0)
-				continue;
-			cards.emplace_back(id, std::move(card));
-			fileOf.push_back(file);
-		}
-	}
+		ReadCardFile(root, file, cards, fileOf, report);
 	if(cards.empty())
 	{
 		report.Fault("data/cards", "", "", "no cards are defined");
@@ -585,6 +590,35 @@ PullController::Card InertCard(int id)
 	card.CardThis.CardResultLeft.emplace_back();
 	card.CardThis.CardResultRight.emplace_back();
 	return card;
+}
+
+bool ReadCardContentFile(const std::filesystem::path& root, const std::string& relative, CardContent& content,
+	ContentReport& report)
+{
+	using FileReader = void (*)(const std::filesystem::path&, bool, CardContent&, ContentReport&);
+	static const std::pair<const char*, FileReader> tables[] = {
+		{"data/deaths.json", ReadDeaths},
+		{"data/chains.json", ReadChains},
+		{"data/forced_cards.json", ReadForcedCards},
+		{"data/character_sprites.json", ReadSprites},
+		{"data/characters_cards.json", ReadCharacterCards},
+		{"i18n/character_names.json", ReadCharacterNames},
+		{"i18n/death_texts.json", ReadDeathTexts},
+	};
+	for(const auto& [file, read] : tables)
+		if(relative == file)
+		{
+			read(root, false, content, report);
+			return true;
+		}
+	if(relative.rfind("data/cards/", 0) != 0)
+		return false;
+	std::vector<std::pair<int, Card>> cards;
+	std::vector<std::string> fileOf;
+	ReadCardFile(root, relative, cards, fileOf, report);
+	for(auto& [id, card] : cards)
+		content.CardsDefault.push_back(std::move(card));
+	return true;
 }
 
 void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster, CardContent& content,

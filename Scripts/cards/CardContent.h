@@ -51,6 +51,12 @@ struct CardContent
 void LoadCardContent(const std::filesystem::path& root, const CharacterTable& roster,
 	CardContent& content, platform::ContentReport& report, std::span<const int> namedIds = TurnCardIds);
 
+// Read one file of the card content by its path under root (a card file, or one of the card tables)
+// as the loader reads it, without the checks across files; false for a path that is no such file.
+// The content fuzzer reads one file a run this way.
+bool ReadCardContentFile(const std::filesystem::path& root, const std::string& relative, CardContent& content,
+	platform::ContentReport& report);
+
 // Check records built in code the same way (tests, tools).
 void ValidateCardContent(const CardContent& content, const CharacterTable& roster,
 	platform::ContentReport& report);

@@ -1,44 +1,64 @@
-// Content files: the first byte of the input picks a file of a small, valid content folder, the rest
-// replaces that file, and the whole folder is loaded. The loader may refuse the content, but only by
-// reporting faults: no crash, no hang, no read out of bounds, and never a refusal without a fault.
+// Content files, one per run: the first byte of the input picks a file of a small, valid content
+// folder, the rest replaces that file, and only that file's reader reads it, as the loader would. A
+// reader may refuse the file, but only by reporting faults that name it: no crash, no hang, no read out
+// of bounds. One file a run keeps each run to a few small parses (the whole folder is the replay's
+// and the unit tests' business).
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cards/CardContent.h"
+#include "characters/CharacterContent.h"
 #include "content/Content.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
+#include "presentation/CutsceneContent.h"
+#include "progression/GuidesContent.h"
+#include "world/EventsContent.h"
+#include "world/ItemsContent.h"
 #include "BuildPaths.h"
 
 namespace {
 
-// Every file the loader reads, and one card file the folder does not hold yet.
-const char* const kFiles[] = {
-	"settings.json",
-	"data/characters.json",
-	"data/persons.json",
-	"data/cards/Assistant.json",
-	"data/cards/Fuzzed.json",
-	"data/deaths.json",
-	"data/chains.json",
-	"data/forced_cards.json",
-	"data/character_sprites.json",
-	"data/characters_cards.json",
-	"data/events.json",
-	"data/items.json",
-	"data/storage_blocks.json",
-	"data/guides.json",
-	"data/intro_dialogs.json",
-	"i18n/character_names.json",
-	"i18n/death_texts.json",
-	"i18n/event_texts.json",
-	"i18n/item_texts.json",
-	"strings/en/Langs.json",
-	"strings/ru/Card.json",
-};
-constexpr size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
+using platform::ContentReport;
+using Reader = std::function<void(const std::filesystem::path& root, const std::string& file, ContentReport& report)>;
+
+void ReadCards(const std::filesystem::path& root, const std::string& file, ContentReport& report)
+{
+	CardContent cards;
+	if(!ReadCardContentFile(root, file, cards, report))
+		fuzz::Fail("no card reader for " + file);
+}
+
+// Every file the loader reads, with its reader, and one card file the folder does not hold yet.
+const std::vector<std::pair<const char*, Reader>>& Files()
+{
+	static const std::vector<std::pair<const char*, Reader>> files = {
+		{"settings.json", [](const auto& root, const auto& file, auto& report) { (void)platform::ReadJsonFile(root, file, report); }},
+		{"data/characters.json", [](const auto& root, const auto&, auto& report) { CharacterTable table; LoadCharacterTable(root, table, report); }},
+		{"data/persons.json", [](const auto& root, const auto&, auto& report) { PersonNames names; LoadPersonNames(root, names, report); }},
+		{"data/cards/Assistant.json", ReadCards},
+		{"data/cards/Fuzzed.json", ReadCards},
+		{"data/deaths.json", ReadCards},
+		{"data/chains.json", ReadCards},
+		{"data/forced_cards.json", ReadCards},
+		{"data/character_sprites.json", ReadCards},
+		{"data/characters_cards.json", ReadCards},
+		{"i18n/character_names.json", ReadCards},
+		{"i18n/death_texts.json", ReadCards},
+		{"data/events.json", [](const auto& root, const auto&, auto& report) { (void)EventsContent::Read(root, report); }},
+		{"i18n/event_texts.json", [](const auto& root, const auto&, auto& report) { (void)EventsContent::Read(root, report); }},
+		{"data/items.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
+		{"data/storage_blocks.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
+		{"i18n/item_texts.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
+		{"data/guides.json", [](const auto& root, const auto&, auto& report) { (void)GuidesContent::Load(root, report); }},
+		{"data/intro_dialogs.json", [](const auto& root, const auto&, auto& report) { (void)CutsceneContent::Load(root, report); }},
+	};
+	return files;
+}
 
 struct Folder {
 	fuzz::ScratchFolder scratch;
@@ -50,20 +70,20 @@ struct Folder {
 	{
 		root = scratch.Path() / "content";
 		std::filesystem::copy(DIRECTOR_FIXTURES_DIR "/fuzz/content", root, std::filesystem::copy_options::recursive);
-		for(const char* file : kFiles)
+		for(const auto& [file, read] : Files())
 		{
 			const auto path = root / file;
 			original.push_back(std::filesystem::exists(path) ? std::optional(fuzz::ReadFile(path)) : std::nullopt);
 		}
 		// A fixture that does not load clean would hide every deeper check behind its own fault.
-		platform::ContentReport report;
+		ContentReport report;
 		if(!Content::Load(root, report))
 			fuzz::Fail("the fixture content does not load:\n" + report.Text());
 	}
 
 	void Restore(size_t index)
 	{
-		const auto path = root / kFiles[index];
+		const auto path = root / Files()[index].first;
 		if(original[index])
 			fuzz::WriteFile(path, *original[index]);
 		else
@@ -78,14 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	platform::Log::SetEcho(false);
 	static Folder folder;
 	fuzz::InputReader input(data, size);
-	const size_t index = input.Byte() % kFileCount;
-	fuzz::WriteFile(folder.root / kFiles[index], input.Rest());
+	const size_t index = input.Byte() % Files().size();
+	const auto& [file, read] = Files()[index];
+	fuzz::WriteFile(folder.root / file, input.Rest());
 
-	platform::ContentReport report;
-	const bool loaded = Content::Load(folder.root, report);
-	if(loaded != report.Ok())
-		fuzz::Fail(std::string("Content::Load answered ") + (loaded ? "true" : "false") + " with "
-			+ std::to_string(report.Faults().size()) + " faults");
+	ContentReport report;
+	read(folder.root, file, report);
 	// Every fault names its file, so the author can find it.
 	for(const auto& fault : report.Faults())
 		if(fault.file.empty())
