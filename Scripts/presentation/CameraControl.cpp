@@ -177,6 +177,8 @@ void CameraControl::Update()
 			Show(menuHeaderObj, true);
 		if(FirstFinger())
 			Drag();
+		else
+			Keys(dt);
 		CentreProbe();
 		LookOnPull();
 		return;
@@ -278,6 +280,25 @@ void CameraControl::Drag()
 	xAngle = var1 + xAngleTemp + (SecondPoint.x - FirstPoint.x) * 180.f / width;
 	yAngle = var2 + yAngleTemp + (SecondPoint.y - FirstPoint.y) * -90.f / height;
 	self.SetRotation(platform::Quat::Euler(yAngle, xAngle, 0.f));
+}
+
+void CameraControl::Keys(float dt)
+{
+	using platform::Input;
+	using platform::Key;
+	const float yaw = (Input::KeyHeld(Key::Right) ? 1.f : 0.f) - (Input::KeyHeld(Key::Left) ? 1.f : 0.f);
+	// Up looks up, which is a smaller pitch.
+	const float pitch = (Input::KeyHeld(Key::Down) ? 1.f : 0.f) - (Input::KeyHeld(Key::Up) ? 1.f : 0.f);
+	if(yaw != 0.f || pitch != 0.f)
+	{
+		// Within the limits, so the keys never need the drag's spring-back.
+		const float newPitch = platform::Mathf::Clamp(Pitch() + pitch * keyPitchSpeed * dt, ymin + 1.f, ymax - 1.f);
+		gameObject().SetRotation(platform::Quat::Euler(newPitch, Yaw() + yaw * keyYawSpeed * dt, 0.f));
+		FirstPoint = SecondPoint;
+		IgnorePoints();
+	}
+	if((Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space)) && actionButton && actionButton->ActiveInHierarchy())
+		Action();
 }
 
 void CameraControl::IgnorePoints()

@@ -63,6 +63,9 @@ public:
 	bool _limit = false;
 	bool _firstTouch = false;
 	float rotationSpeed = 2.f;
+	// Degrees per second the arrow keys turn the view.
+	float keyYawSpeed = 90.f;
+	float keyPitchSpeed = 60.f;
 
 	// --- What the camera looks at ---
 	// The object under the centre (or the card table in the card view); none when empty space.
@@ -174,6 +177,8 @@ private:
 	// Spherical step of the rotation towards looking at the object.
 	void TurnTowards(const platform::GameObject& object, float factor);
 	void Drag();
+	// The arrows turn the view as a drag does; Return or Space uses the object under the centre.
+	void Keys(float dt);
 	// Re-bases the drag onto the current orientation.
 	void IgnorePoints();
 	void CentreProbe();

@@ -1,32 +1,81 @@
 #include "world/MinigamesController.h"
 
+#include "platform/log/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/LoadMenu.h"
 #include "turn/GameManager.h"
+#include "turn/Swipe.h"
+
+using platform::Prefs;
+
+namespace {
+	void ShowAll(const std::vector<platform::GameObject*>& objects, bool shown)
+	{
+		for(auto* object : objects)
+			if(object)
+				object->SetActive(shown);
+	}
+}
+
+void MiniGameAssets::ToggleObjects(bool enable)
+{
+	ShowAll(ObjectsToDisable, !enable);
+	ShowAll(ObjectsToEnable, enable);
+}
 
 void MinigamesController::StartMiniGame(int miniGameIndex)
 {
 	if(_currentMiniGame > 0)
 		return;
+	if(miniGameIndex <= 0 || miniGameIndex >= static_cast<int>(_miniGames.size()))
+	{
+		// Nothing could ever end it: play goes on as if the answer had started none.
+		platform::Log::Line("MiniGame " + std::to_string(miniGameIndex) + ": there is no such minigame in this scene");
+		if(_gameManager)
+			_gameManager->ChangeCurrentCard();
+		return;
+	}
 	_currentMiniGame = miniGameIndex;
-	for(auto* object : _objectsToDisable)
-		if(object)
-			object->SetActive(false);
-	for(auto* object : _objectsToEnable)
-		if(object)
-			object->SetActive(true);
+	// The answer's turn is already in the store; it is saved with the outcome, not before.
+	Prefs::HoldCommits(true);
+	ShowAll(_objectsToDisable, false);
+	ShowAll(_objectsToEnable, true);
+	MiniGameAssets& game = _miniGames[miniGameIndex];
+	game.ToggleObjects(true);
+	for(const auto& reset : game.MiniGameReset)
+		if(reset)
+			reset();
+	LoadMenu::DisableWalls = true;
+	if(_swipe)
+		_swipe->StartRoom();
 }
 
 void MinigamesController::EndMiniGame(int endType, int cardId)
 {
 	if(_currentMiniGame < 0)
 		return;
-	for(auto* object : _objectsToDisable)
-		if(object)
-			object->SetActive(true);
-	for(auto* object : _objectsToEnable)
-		if(object)
-			object->SetActive(false);
+	LoadMenu::DisableWalls = false;
+	ShowAll(_objectsToDisable, true);
+	ShowAll(_objectsToEnable, false);
+	if(LoadMenu::Walls)
+		LoadMenu::Walls->SetActive(true);
+	if(_currentMiniGame < static_cast<int>(_miniGames.size()))
+		_miniGames[_currentMiniGame].ToggleObjects(false);
 	_currentMiniGame = -1;
+	Prefs::HoldCommits(false);
 	if((endType == 0 || endType == 1) && _gameManager)
 		_gameManager->ReplaceCard(cardId);
+	if(endType == 1 && _loadMenu)
+		_loadMenu->StartCardsFast();
+}
+
+void MinigamesController::OnDestroy()
+{
+	if(_currentMiniGame < 0)
+		return;
+	Prefs::Rollback();
+	Prefs::HoldCommits(false);
+	LoadMenu::DisableWalls = false;
+	_currentMiniGame = -1;
 }

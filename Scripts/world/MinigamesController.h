@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -9,22 +10,47 @@ class GameObject;
 }
 
 class GameManager;
+class LoadMenu;
+class Swipe;
 
-// Switches the card scene between card play and a minigame. A card result starts one by its
-// number (from 1); only one runs at a time.
+// What one minigame brings into the scene: the calls that reset it and the objects it shows and hides.
+struct MiniGameAssets
+{
+	// Bound to the game's Reset.
+	std::vector<std::function<void()>> MiniGameReset;
+	std::vector<platform::GameObject*> ObjectsToDisable;
+	std::vector<platform::GameObject*> ObjectsToEnable;
+
+	// true: hide ObjectsToDisable and show ObjectsToEnable; false: the opposite.
+	void ToggleObjects(bool enable);
+};
+
+// Switches the card scene between card play and a minigame played in the room. A card result starts
+// one by its number (from 1); only one runs at a time. The answer that started it and everything the
+// game does until its end reach the save together: a game closed halfway starts again on that answer.
 class MinigamesController : public platform::Component
 {
 public:
 	// -1 = none running.
 	int _currentMiniGame = -1;
+	// Indexed by the minigame's number; entry 0 is never started.
+	std::vector<MiniGameAssets> _miniGames;
 	// Objects of card play hidden, and shown, while any minigame runs.
 	std::vector<platform::GameObject*> _objectsToDisable;
 	std::vector<platform::GameObject*> _objectsToEnable;
+	// The answer input, which takes the player into the room.
+	Swipe* _swipe = nullptr;
 	// The turn controller, which moves on to the card a minigame's outcome names.
 	GameManager* _gameManager = nullptr;
+	// The switch between the room and the cards.
+	LoadMenu* _loadMenu = nullptr;
 
 	void StartMiniGame(int miniGameIndex);
 	// Called by a game at its end: card play comes back and, for end type 0 or 1, the turn moves on
-	// to cardId. Ignored when no minigame runs.
+	// to cardId (for 1, with the cards on the table at once). Ignored when no minigame runs.
 	void EndMiniGame(int endType, int cardId);
+	bool IsRunning() const { return _currentMiniGame > 0; }
+
+	// A scene left during a minigame leaves its half turn unsaved.
+	void OnDestroy() override;
 };

@@ -12,6 +12,7 @@ namespace platform {
 
 std::unique_ptr<PrefsBackend> Prefs::_store;
 Prefs::Health Prefs::_memoryHealth;
+bool Prefs::_held = false;
 
 namespace {
 
@@ -92,6 +93,10 @@ bool Prefs::Close()
 	_memoryHealth = {};
 	if(!_store)
 		return true;
+	// What a hold kept back is half an operation: the file keeps the state before it.
+	if(_held)
+		_store->Rollback();
+	_held = false;
 	const bool written = _store->Commit();
 	if(!written)
 		Log::Line("Prefs: the last changes could not be saved before closing " + _store->FilePath().string());
@@ -162,6 +167,8 @@ void Prefs::DeleteAll()
 
 void Prefs::Commit()
 {
+	if(_held)
+		return;
 	// A failed write keeps the frame pending; the store logs it and the next commit retries.
 	Store().Commit();
 }
@@ -169,6 +176,11 @@ void Prefs::Commit()
 void Prefs::Rollback()
 {
 	Store().Rollback();
+}
+
+void Prefs::HoldCommits(bool hold)
+{
+	_held = hold;
 }
 
 bool Prefs::HasPending()

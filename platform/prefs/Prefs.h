@@ -80,6 +80,11 @@ public:
 	static bool HasPending();
 	// Whether the last commit reached the file, and why not.
 	static Health SaveHealth();
+	// While held, Commit() keeps the writes pending, so that an operation spanning many frames (a
+	// minigame between an answer and its outcome) reaches the disk whole or not at all. Closing the
+	// store while held drops the held writes. Releasing does not commit; the next Commit() does.
+	static void HoldCommits(bool hold);
+	static bool CommitsHeld() { return _held; }
 
 	// Every key and its value as text, sorted by key (save inspection).
 	static std::vector<std::pair<std::string, std::string>> Dump();
@@ -89,6 +94,7 @@ private:
 	static std::unique_ptr<PrefsBackend> _store;
 	// Why Open fell back to memory (the store has no file of its own to ask).
 	static Health _memoryHealth;
+	static bool _held;
 };
 
 }  // namespace platform

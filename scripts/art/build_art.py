@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import portraits  # noqa: E402
 import scenes  # noqa: E402
 import menus_art  # noqa: E402
+import minigames_art  # noqa: E402
 
 
 def named_sprites(content):
@@ -60,6 +61,7 @@ def main(content):
         written += 1
     # The menus' and the book's pictures, which no content record names.
     menus_art.main(art)
+    minigames_art.main(art)
     print("wrote %d pictures under %s, and the menu pictures" % (written, art))
     for line in missing:
         print("missing: " + line, file=sys.stderr)

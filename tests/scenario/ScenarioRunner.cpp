@@ -16,10 +16,14 @@
 //                            in the order they were made)
 //   action ID                the room camera's action ID, as its action button runs it
 //   swipe up                 a finger's swipe up from below the card (into the room)
-//   key NAME                 press and release Escape, Left, Right or Up
+//   key NAME                 press and release a key (left, right, up, down, escape, return, space)
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   ads fill|no-fill|fail-show    how the house ads answer (before "load")
 //   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
+//   look OBJECT              the room camera turns at once to the middle of the named object
+//   hold KEY SECONDS         a key held down that long
+//   restart                  the game is killed: what was not yet saved is lost, and a new process
+//                            starts (then "load" plays on from the save)
 //   hire                     the book's button on a dead director's page: a new director is hired
 //                            (then "load" plays on with them)
 //   expect pref KEY INT
@@ -30,10 +34,12 @@
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool
 //   expect ad 0|1                 an ad is on screen
+//   expect view room | cards      which view the game scene shows
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -51,12 +57,17 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/Driver.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
+#include "presentation/CameraControl.h"
+#include "presentation/LoadMenu.h"
 #include "presentation/scenes/Scenes.h"
 #include "turn/BlinkSystem.h"
 #include "turn/GameManager.h"
@@ -136,6 +147,26 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.items = ItemsContent::Read(root, report);
 	if(fs::exists(root / "data" / "research.json"))
 		content.research = ResearchContent::Load(root, content.characters, report);
+}
+
+// A key by its name in any case: "Escape", "escape".
+platform::Key KeyNamed(std::string name)
+{
+	using platform::Key;
+	std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+	static const std::pair<const char*, Key> keys[] = {{"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
+		{"down", Key::Down}, {"escape", Key::Escape}, {"return", Key::Return}, {"space", Key::Space}};
+	for(const auto& [keyName, key] : keys)
+		if(name == keyName)
+			return key;
+	ADD_FAILURE() << "unknown key " << name;
+	return Key::Count;
+}
+
+CameraControl* RoomCamera()
+{
+	auto* object = platform::SceneManager::ActiveScene().Find("CameraCabinete");
+	return object ? object->GetComponent<CameraControl>() : nullptr;
 }
 
 std::string Rest(std::istringstream& in)
@@ -284,11 +315,8 @@ protected:
 		{
 			std::string name;
 			in >> name;
-			const std::pair<const char*, platform::Key> keys[] = {{"Escape", platform::Key::Escape},
-				{"Left", platform::Key::Left}, {"Right", platform::Key::Right}, {"Up", platform::Key::Up}};
-			const auto* key = std::find_if(std::begin(keys), std::end(keys), [&name](const auto& k) { return name == k.first; });
-			ASSERT_NE(key, std::end(keys)) << "unknown key " << name;
-			Guarded([this, key] { _driver.Press(key->second); });
+			const platform::Key key = KeyNamed(name);
+			Guarded([this, key] { _driver.Press(key); });
 		}
 		else if(verb == "action")
 		{
@@ -329,6 +357,39 @@ protected:
 				platform::AdPackage::FinishShowing();
 				_driver.Frames(2);
 			});
+		}
+		else if(verb == "look")
+		{
+			std::string name;
+			in >> name;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			CameraControl* camera = RoomCamera();
+			ASSERT_NE(camera, nullptr);
+			platform::Vec3 middle = object->Position();
+			if(auto* box = object->GetComponent<platform::BoxCollider>())
+				middle = object->TransformPoint(box->center);
+			platform::GameObject& eye = camera->gameObject();
+			eye.SetRotation(platform::Quat::LookRotation(middle - eye.Position()));
+		}
+		else if(verb == "hold")
+		{
+			std::string name;
+			float seconds = 0.f;
+			in >> name >> seconds;
+			const platform::Key key = KeyNamed(name);
+			platform::Input::FeedKeyDown(key);
+			Guarded([this, seconds] { _driver.Seconds(seconds); });
+			platform::Input::FeedKeyUp(key);
+			Guarded([this] { _driver.Frames(1); });
+		}
+		else if(verb == "restart")
+		{
+			// The old process goes with its scene and its statics; the store keeps only what was committed.
+			platform::SceneTestReset();
+			Prefs::Rollback();
+			Prefs::HoldCommits(false);
+			RegisterScenes();
 		}
 		else if(verb == "hire")
 		{
@@ -410,6 +471,14 @@ protected:
 			int shown = 0;
 			in >> shown;
 			EXPECT_EQ(platform::AdPackage::Showing(), shown != 0);
+		}
+		else if(what == "view")
+		{
+			std::string view;
+			in >> view;
+			CameraControl* camera = RoomCamera();
+			ASSERT_NE(camera, nullptr);
+			EXPECT_EQ(camera->startGame ? "cards" : "room", view);
 		}
 		else
 			FAIL() << "unknown expectation " << what;

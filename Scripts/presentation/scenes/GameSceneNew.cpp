@@ -38,6 +38,7 @@
 #include "presentation/LoadMenu.h"
 #include "presentation/VoicesSystem.h"
 #include "presentation/objectsDisabler.h"
+#include "presentation/scenes/MinigameBuilder.h"
 #include "presentation/scenes/ResearchUi.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/EndingsStartUp.h"
@@ -169,11 +170,17 @@ void BuildFadeAnimator(Animator& toBlack, Image& image)
 	toBlack.AddTransition("Clear", "End", {AnimatorCondition::Trigger("End")});
 }
 
-// Back at the card table the card on it takes answers again, unless it is still on its way.
+// Back at the card table the card on it takes answers again, unless it is still on its way. Hidden in
+// the room, its animator starts over from "Wait", so the card comes in once more.
 void UnlockCardOnReturn(CameraControl& cam, Card_Answer& answer, Animator& card)
 {
-	if(cam.startGame && card.IsInState("Idle"))
+	if(!cam.startGame)
+		return;
+	if(card.IsInState("Idle"))
 		answer.ChangedReset();
+	else if(!card.IsInState("Appear") && !card.IsInState("Answer") && GameManager::manager
+		&& GameManager::manager->CurrentCardID != 0)
+		card.SetTrigger("NextCard");
 }
 
 // The view switch: the gestures fire "Change", and at the end of the short switch LoadMenu turns the
@@ -222,6 +229,7 @@ public:
 	Swipe* swipe = nullptr;
 	LoadMenu* loadMenu = nullptr;
 	CameraControl* cam = nullptr;
+	MinigamesController* minigames = nullptr;
 	Text* daysText = nullptr;
 
 	void Start() override
@@ -239,7 +247,9 @@ public:
 			return;
 		if(cam && !cam->startGame)
 		{
-			// In the room: Escape goes back to the cards.
+			// In the room: Escape goes back to the cards, unless a minigame holds the player there.
+			if(minigames && minigames->IsRunning())
+				return;
 			if(Input::KeyDown(Key::Escape) && loadAnim && loadAnim->IsInState("Idle"))
 				loadAnim->SetTrigger("Change");
 			return;
@@ -638,6 +648,10 @@ void BuildGameSceneNew(Scene& scene)
 	table->loadMenu = loadMenu;
 	table->cam = cam;
 	table->daysText = daysText;
+	table->minigames = minigames;
+	minigames->_swipe = swipe;
+	minigames->_loadMenu = loadMenu;
+	BuildMinigames(scene, *minigames, *cam, roomMenu, roomWindow, *languages);
 
 	// --- Wiring ---
 	pull->GameManager = manager;

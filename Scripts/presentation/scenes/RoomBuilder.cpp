@@ -36,14 +36,6 @@ namespace {
 	constexpr Color Ceiling{0.8f, 0.8f, 0.78f};
 	constexpr Color Screen{0.1f, 0.45f, 0.35f};
 
-	int RoomLayer()
-	{
-		int layer = platform::Layers::NameToLayer("Room");
-		if(layer < 0 && platform::Layers::Define(RoomLayerIndex, "Room"))
-			layer = RoomLayerIndex;
-		return layer < 0 ? 0 : layer;
-	}
-
 	GameObject* Piece(Scene& scene, const char* name, GameObject* parent, int layer, MeshShape shape, Vec3 position,
 		Vec3 scale, Color color, Vec3 euler = {})
 	{
@@ -131,6 +123,14 @@ namespace {
 					{0.06f, height, 0.06f}, color);
 			}
 	}
+}
+
+int RoomLayer()
+{
+	int layer = platform::Layers::NameToLayer("Room");
+	if(layer < 0 && platform::Layers::Define(RoomLayerIndex, "Room"))
+		layer = RoomLayerIndex;
+	return layer < 0 ? 0 : layer;
 }
 
 const std::vector<RoomAnchorInfo>& RoomAnchors()

@@ -21,6 +21,9 @@ struct RoomAnchorInfo
 	int fov = 60;
 };
 
+// The layer of the room's objects (defined on first use), which the space view hides.
+int RoomLayer();
+
 // The usable objects of the room, in the order they are built.
 const std::vector<RoomAnchorInfo>& RoomAnchors();
 

@@ -32,6 +32,8 @@
 #include "presentation/scenes/Scenes.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
+#include "presentation/CameraControl.h"
+#include "platform/scene/Animator.h"
 #include "turn/GameManager.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
@@ -103,6 +105,15 @@ protected:
 			for(std::size_t i = 0; i < pool.size() && i < 8; ++i)
 				out << ' ' << pool[i];
 		}
+		// Where a stuck card stands: the view, the answer's lock, the card's animation.
+		if(auto* camera = SceneManager::ActiveScene().Find("CameraCabinete"))
+			out << ", view " << (camera->GetComponent<CameraControl>()->startGame ? "cards" : "room");
+		if(auto* answer = Answer())
+			out << ", answer " << (answer->isChanged ? "locked" : "open");
+		if(auto* card = SceneManager::ActiveScene().Find("Card"))
+			for(const char* state : {"Wait", "Appear", "Idle", "Answer"})
+				if(card->GetComponent<platform::Animator>()->IsInState(state))
+					out << ", card " << state;
 		return out.str();
 	}
 
@@ -125,8 +136,8 @@ protected:
 			}
 			else if(scene == SceneMap::GameSceneNew)
 			{
-				// The minigames' rooms are not part of the headless scene; a running one ends with
-				// one of the outcomes its games give (win toward 1090 or 1091, loss toward 1092).
+				// A running minigame ends with one of the outcomes its games give (win toward 1090 or
+				// 1091, loss toward 1092); a win leaves the player in the room, who goes back with Escape.
 				auto* minigamesObject = SceneManager::ActiveScene().Find("Minigames");
 				auto* minigames = minigamesObject ? minigamesObject->GetComponent<MinigamesController>() : nullptr;
 				if(minigames && minigames->_currentMiniGame > 0)
@@ -136,6 +147,10 @@ protected:
 					Guarded([minigames, &outcome] { minigames->EndMiniGame(outcome[0], outcome[1]); });
 					++_minigamesPlayed;
 				}
+				auto* cameraObject = SceneManager::ActiveScene().Find("CameraCabinete");
+				auto* camera = cameraObject ? cameraObject->GetComponent<CameraControl>() : nullptr;
+				if(camera && !camera->startGame && minigames && !minigames->IsRunning())
+					Guarded([this] { _driver.Press(platform::Key::Escape); });
 				Card_Answer* answer = Answer();
 				if(answer && !answer->isChanged && GameManager::manager && GameManager::manager->CurrentCardID != 0)
 					return true;

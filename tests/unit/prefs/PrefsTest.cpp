@@ -241,6 +241,36 @@ TEST_F(PrefsTest, ReopeningShowsExactlyTheCommittedState)
 	EXPECT_EQ(Prefs::Dump(), (Dump {{"y", "kept"}, {"z", "26"}}));
 }
 
+TEST_F(PrefsTest, HeldWritesReachTheFileWholeOrNotAtAll)
+{
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	Prefs::SetInt("turn", 1);
+	Prefs::Commit();
+
+	// Frames pass while held: nothing of them is on disk, and closing drops them.
+	Prefs::HoldCommits(true);
+	Prefs::SetInt("turn", 2);
+	Prefs::SetInt("half", 1);
+	Prefs::Commit();
+	EXPECT_TRUE(Prefs::HasPending());
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"turn", "1"}}));
+	EXPECT_FALSE(Prefs::CommitsHeld());
+
+	// Released, the next commit writes everything the hold kept back.
+	Prefs::HoldCommits(true);
+	Prefs::SetInt("turn", 2);
+	Prefs::Commit();
+	Prefs::SetInt("outcome", 1091);
+	Prefs::Commit();
+	Prefs::HoldCommits(false);
+	Prefs::Commit();
+	Prefs::SetInt("lost", 1);
+	Prefs::Rollback();
+	Reopen();
+	EXPECT_EQ(Prefs::Dump(), (Dump {{"outcome", "1091"}, {"turn", "2"}}));
+}
+
 TEST_F(PrefsTest, ValuesSurviveTheFileExactly)
 {
 	const std::vector<float> floats = {0.1f, 1.f / 3.f, -0.f, FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX,
