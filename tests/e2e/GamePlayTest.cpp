@@ -319,3 +319,32 @@ TEST_F(GamePlay, ADeathLeadsToTheBookWhereANewDirectorIsHired)
 	EXPECT_FALSE(question.empty());
 	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
 }
+
+TEST_F(GamePlay, AWatchedCreatureIsWonInTheRoomAndItsCardComesNext)
+{
+	// "Watch it" on the table; the creature stands behind the director, to the left.
+	WriteSave(dir.Path(), {}, {{"PullCardsAmount", 2}, {"PullCard0", 230}, {"PullCard1", 232}});
+	const std::string script = std::string(IntoTheGame) + "text CardQuestion\n" + Answer(true)
+		+ "frames 30\ntext MinigameControls\ntext ActionText\n"
+		// A drag of the view to the left turns the director to the creature; then keep it in view.
+		+ "drag 640 640 80 640 30\nframes 200\ntext MinigameText\n" + Shot("minigame.png")
+		+ "frames 700\ntext ActionText\ntext MinigameControls\nkey Escape\nframes 90\ntext CardQuestion\n";
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	EXPECT_EQ(PrintedText(result.output, "CardQuestion").find("Orvan-309"), std::string::npos)
+		<< "the card that started the game is gone";
+	std::vector<std::string> controls;
+	std::istringstream lines(result.output);
+	for (std::string line; std::getline(lines, line);)
+		if (line.rfind("Text MinigameControls", 0) == 0)
+			controls.push_back(line);
+	ASSERT_EQ(controls.size(), 2u) << result.output;
+	// While the game ran its own screen said how to look around; the room's usual one came back after.
+	EXPECT_EQ(controls[0], "Text MinigameControls: Drag, or hold the arrow keys, to turn your head");
+	EXPECT_NE(controls[1].find("(hidden)"), std::string::npos) << controls[1];
+	EXPECT_EQ(PrintedText(result.output, "ActionText").find("(hidden)"), std::string::npos);
+	const Save save = ReadSave(dir.Path(), {"PullCard0", "CardStatus1091"});
+	EXPECT_EQ(save.ints.at("PullCard0"), 1091) << result.output;
+	EXPECT_TRUE(fs::exists(Artifacts() / "minigame.png"));
+}
