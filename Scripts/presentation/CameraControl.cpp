@@ -8,6 +8,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Scene.h"
@@ -210,10 +211,18 @@ float CameraControl::Yaw() const
 	return FormatEuler(gameObject().EulerAngles().y);
 }
 
+platform::Vec3 CameraControl::AimPoint(const platform::GameObject& object)
+{
+	// The pivots of the furniture are on the floor; a player looks at the thing itself.
+	if(const auto* box = object.GetComponent<platform::BoxCollider>())
+		return object.TransformPoint(box->center);
+	return object.Position();
+}
+
 void CameraControl::TurnTowards(const platform::GameObject& object, float factor)
 {
 	platform::GameObject& self = gameObject();
-	const platform::Vec3 towards = object.Position() - self.Position();
+	const platform::Vec3 towards = AimPoint(object) - self.Position();
 	if(towards.Length() < 1e-5f)
 		return;
 	self.SetRotation(platform::Quat::Slerp(self.Rotation(), platform::Quat::LookRotation(towards), factor));
@@ -351,7 +360,7 @@ void CameraControl::LookOnPull()
 		return;
 	// Far anchors pull more weakly than near ones.
 	const platform::Vec3 centre = cameraCentre ? cameraCentre->Position() : gameObject().Position();
-	const float distance = platform::Vec3::Distance(target->Position(), centre);
+	const float distance = platform::Vec3::Distance(AimPoint(*target), centre);
 	TurnTowards(*target, rotationSpeed / (distance + rotationSpeed) * platform::Time::DeltaTime());
 	IgnorePoints();
 }

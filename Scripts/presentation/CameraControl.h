@@ -161,6 +161,9 @@ public:
 	// The card camera's orthographic size for a screen of that width / height.
 	static float CardCameraSize(float aspect);
 
+	// Where the camera aims at an object: the middle of its box collider, else its position.
+	static platform::Vec3 AimPoint(const platform::GameObject& object);
+
 	// --- Angles ---
 	// Above 180 becomes negative.
 	static float FormatEuler(float angle);

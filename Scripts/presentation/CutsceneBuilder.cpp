@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Content.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
@@ -188,10 +189,16 @@ void BuildIntroCutscene(platform::Scene& scene)
 
 	camera->paper = PlaceObject(scene, "Paper", nullptr, {0.f, 0.8f, 1.2f});
 	camera->wall = PlaceObject(scene, "Wall", nullptr, {0.f, 1.8f, 4.f});
-	auto* line = PlaceObject(scene, "GuideLine", nullptr)->AddComponent<LineRendererSettings>();
+	GameObject* guideLine = PlaceObject(scene, "GuideLine", nullptr);
+	auto* line = guideLine->AddComponent<LineRendererSettings>();
 	line->_point1 = camera->cameraCentre;
 	line->_point2 = camera->paper;
 	camera->_line = line;
+	// A thin, faint thread from the director's eye to the paper on the desk.
+	auto* lineRenderer = guideLine->AddComponent<platform::LineRenderer>();
+	lineRenderer->width = 0.01f;
+	lineRenderer->color = {0.95f, 0.88f, 0.62f, 0.55f};
+	line->UpdateLine();
 
 	BuildOffice(scene);
 	// The red folder on the left of the desk, the thin one on the right: a small turn from the middle.

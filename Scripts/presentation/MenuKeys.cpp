@@ -9,6 +9,8 @@ using platform::Key;
 
 void MenuKeys::Update()
 {
+	if(closeButton && book)
+		closeButton->SetActive(book->menuStatus != 0);
 	if(settingsPanel && settingsPanel->ActiveInHierarchy())
 	{
 		if(Input::KeyDown(Key::Escape))
@@ -27,6 +29,6 @@ void MenuKeys::Update()
 		else if(Input::KeyDown(Key::Escape))
 			book->CloseBook();
 	}
-	if(Input::KeyDown(Key::Return))
+	if(Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space))
 		book->NewSceneAnimation();
 }

@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include "platform/device/Device.h"
 #include "platform/input/SdlInput.h"
 #include "platform/log/Log.h"
 
@@ -102,6 +103,8 @@ bool Window::NewFrame()
 	int width = 0;
 	int height = 0;
 	SDL_GetWindowSize(state->window, &width, &height);
+	// The game's screen is the window, resized or full screen.
+	Device::SetScreenSize(width, height);
 	const Canvas canvas = Canvas::Fit(width, height);
 	SDL_Event event;
 	while (SDL_PollEvent(&event))

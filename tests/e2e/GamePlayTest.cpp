@@ -262,7 +262,7 @@ TEST_F(GamePlay, SwipeUpShowsTheRoomWhereLookingAroundNamesTheObjects)
 	const std::string script = std::string(IntoTheGame)
 		// A swipe up from below the card, then a drag of the view to the left.
 		+ "drag 360 150 360 700 6\nframes 90\ntext ActionText\n" + Shot("room_card_table.png")
-		+ "drag 360 640 150 640 20\nframes 60\ntext ActionText\n" + Shot("room.png")
+		+ "drag 360 640 170 640 20\nframes 60\ntext ActionText\n" + Shot("room.png")
 		+ "key Escape\nframes 60\ntext CardQuestion\n";
 	const auto result = RunGame(dir.Path(), script);
 	ASSERT_EQ(result.exitCode, 0) << result.output;

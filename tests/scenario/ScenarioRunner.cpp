@@ -20,8 +20,12 @@
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   ads fill|no-fill|fail-show    how the house ads answer (before "load")
 //   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
-//   look OBJECT              the room camera turns at once to the middle of the named object
+//   look OBJECT              the room camera turns at once to the middle of the named object (of
+//                            the room, if it has one of that name)
 //   hold KEY SECONDS         a key held down that long
+//   drag X1 Y1 X2 Y2         a finger dragged across the screen (reference pixels, y up) in 10 steps
+//   screen WIDTH HEIGHT      the window's size in pixels
+//   tilt X Y Z               the device's acceleration in g
 //   restart                  the game is killed: what was not yet saved is lost, and a new process
 //                            starts (then "load" plays on from the save)
 //   hire                     the book's button on a dead director's page: a new director is hired
@@ -35,6 +39,9 @@
 //   expect pool ID ID ...         the head of the pool
 //   expect ad 0|1                 an ad is on screen
 //   expect view room | cards      which view the game scene shows
+//   expect pitch LOW HIGH         the room camera's pitch in degrees (positive looks down)
+//   expect pitchof OBJECT DEGREES the named object's pitch, to 0.1 degree
+//   expect cardcamera SIZE        the card camera's orthographic size
 
 #include <gtest/gtest.h>
 
@@ -57,6 +64,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/GameObject.h"
@@ -362,7 +371,13 @@ protected:
 		{
 			std::string name;
 			in >> name;
-			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			// The room's own objects first: some share a name with a component's object of the scene.
+			platform::GameObject* object = nullptr;
+			if(auto* menu = platform::SceneManager::ActiveScene().Find("LoadMenu"))
+				if(menu->GetComponent<LoadMenu>()->roomObj)
+					object = menu->GetComponent<LoadMenu>()->roomObj->FindChild(name);
+			if(!object)
+				object = platform::SceneManager::ActiveScene().Find(name);
 			ASSERT_NE(object, nullptr) << name;
 			CameraControl* camera = RoomCamera();
 			ASSERT_NE(camera, nullptr);
@@ -382,6 +397,24 @@ protected:
 			Guarded([this, seconds] { _driver.Seconds(seconds); });
 			platform::Input::FeedKeyUp(key);
 			Guarded([this] { _driver.Frames(1); });
+		}
+		else if(verb == "drag")
+		{
+			platform::Vec2 from, to;
+			in >> from.x >> from.y >> to.x >> to.y;
+			Guarded([this, from, to] { _driver.Drag(from, to); });
+		}
+		else if(verb == "screen")
+		{
+			int width = 0, height = 0;
+			in >> width >> height;
+			platform::Device::SetScreenSize(width, height);
+		}
+		else if(verb == "tilt")
+		{
+			platform::Vec3 acceleration;
+			in >> acceleration.x >> acceleration.y >> acceleration.z;
+			_driver.SetAcceleration(acceleration);
 		}
 		else if(verb == "restart")
 		{
@@ -479,6 +512,33 @@ protected:
 			CameraControl* camera = RoomCamera();
 			ASSERT_NE(camera, nullptr);
 			EXPECT_EQ(camera->startGame ? "cards" : "room", view);
+		}
+		else if(what == "pitch")
+		{
+			float low = 0.f, high = 0.f;
+			in >> low >> high;
+			CameraControl* camera = RoomCamera();
+			ASSERT_NE(camera, nullptr);
+			const float pitch = CameraControl::FormatEuler(camera->gameObject().EulerAngles().x);
+			EXPECT_GE(pitch, low);
+			EXPECT_LE(pitch, high);
+		}
+		else if(what == "pitchof")
+		{
+			std::string name;
+			float degrees = 0.f;
+			in >> name >> degrees;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			EXPECT_NEAR(CameraControl::FormatEuler(object->EulerAngles().x), degrees, 0.1f) << name;
+		}
+		else if(what == "cardcamera")
+		{
+			float size = 0.f;
+			in >> size;
+			auto* object = platform::SceneManager::ActiveScene().Find("CardCamera");
+			ASSERT_NE(object, nullptr);
+			EXPECT_NEAR(object->GetComponent<platform::Camera>()->orthographicSize, size, 1e-4f);
 		}
 		else
 			FAIL() << "unknown expectation " << what;

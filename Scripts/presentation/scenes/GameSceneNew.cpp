@@ -34,6 +34,7 @@
 #include "Tools/DebugLine.h"
 #include "presentation/AmbientController.h"
 #include "presentation/AudioContent.h"
+#include "presentation/CameraAcceleration.h"
 #include "presentation/CameraControl.h"
 #include "presentation/LoadMenu.h"
 #include "presentation/VoicesSystem.h"
@@ -190,6 +191,8 @@ void BuildSwitchAnimator(Animator& load, LoadMenu& menu, CameraControl& cam, Car
 	load.AddState("Idle", AnimationClip("Idle", 0.f));
 	load.AddState("Change", AnimationClip("Change", SwitchSeconds).AddEvent(SwitchSeconds, [&load, &menu, &cam, &answer, &card] {
 		menu.SwitchScene();
+		// The card camera fits the window as it is now.
+		cam.SwitchScene();
 		// One gesture asks for the switch in each frame it moves on: one switch answers them all.
 		load.ResetTrigger("Change");
 		UnlockCardOnReturn(cam, answer, card);
@@ -205,7 +208,10 @@ void BuildRoomCameraAnimator(Animator& camera, LoadMenu& menu, CameraControl& ca
 	camera.AddState("Room", AnimationClip("Room", 0.f));
 	camera.AddState("ToCards", AnimationClip("ToCards", CameraMoveSeconds).AddEvent(CameraMoveSeconds, [&menu, &cam, &answer, &card] {
 		if(!cam.startGame)
+		{
 			menu.SwitchScene();
+			cam.SwitchScene();
+		}
 		UnlockCardOnReturn(cam, answer, card);
 	}));
 	camera.AddState("Cards", AnimationClip("Cards", 0.f));
@@ -391,6 +397,7 @@ void BuildGameSceneNew(Scene& scene)
 	cardCamera->backgroundColor = TableColor;
 	cardCamera->cullingMask = 0u;
 	cardCamera->depth = 0.f;
+	cardCameraObject->AddComponent<CameraAcceleration>();
 
 	auto* cardsPoint = scene.CreateObject("CardsPoint");
 	cardsPoint->SetPosition(RoomCardsPoint);
@@ -409,6 +416,9 @@ void BuildGameSceneNew(Scene& scene)
 	auto* camAnim = camObject->AddComponent<Animator>();
 	auto* cam = camObject->AddComponent<CameraControl>();
 	cam->_camera = roomCamera;
+	// Distances to the anchors are measured from the director's eye.
+	cam->cameraCentre = scene.CreateObject("CameraCentre");
+	cam->cameraCentre->SetPosition(RoomEyePosition);
 	cam->startGame = true;
 	cam->cardsTransform = cardsPoint;
 	cam->gameCamera = cardCamera;

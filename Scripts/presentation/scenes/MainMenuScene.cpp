@@ -151,6 +151,14 @@ void BuildMainMenuScene(Scene& scene)
 
 	ClickToScene* book = BuildBook(scene);
 
+	// The way out of the open book for a finger, where Escape does it on a keyboard.
+	Text* closeLabel = nullptr;
+	platform::Button* closeBook = AddButton(scene, "BookClose", scene.CreateObject("BookCanvas"), {130, Height - 80, 0},
+		{220, 76}, &closeLabel);
+	closeBook->onClick.AddListener([book] { book->CloseBook(); });
+	languages->textToTranslate.push_back({closeLabel, "Close"});
+	closeBook->gameObject().SetActive(false);
+
 	// Over the book, the settings.
 	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages, book);
 	BuildAdConsent(scene, settingsPanel, *languages);
@@ -158,6 +166,7 @@ void BuildMainMenuScene(Scene& scene)
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;
 	keys->settingsPanel = settingsPanel;
+	keys->closeButton = &closeBook->gameObject();
 	if(auto* swipe = scene.FindComponent<MenuSwipe>())
 		swipe->blockingPanel = settingsPanel;
 }

@@ -86,6 +86,18 @@ TEST_F(BookMenuTest, KeysOpenTheBookTurnItsPagesAndCloseIt)
 	EXPECT_EQ(ButtonWords(), "en:BookOpen");
 }
 
+TEST_F(BookMenuTest, AFingerClosesTheOpenBookWithItsCloseButton)
+{
+	EXPECT_FALSE(driver.Tap("BookClose")) << "no close button on a closed book";
+	driver.Press(Key::Space);
+	driver.Seconds(1.f);
+	ASSERT_EQ(book->menuStatus, 1);
+	ASSERT_TRUE(driver.Tap("BookClose"));
+	EXPECT_EQ(book->menuStatus, 0);
+	driver.Frames(1);
+	EXPECT_FALSE(Find("BookClose")->ActiveInHierarchy());
+}
+
 TEST_F(BookMenuTest, TheOpenSettingsPanelTakesTheKeysAndTheTouches)
 {
 	driver.Press(Key::Return);

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/SceneManager.h"
@@ -88,6 +89,19 @@ TEST_F(CutsceneIntroTest, IntroRunsFromTheFirstQuestionToTheGame)
 }  // namespace
 
 namespace {
+
+TEST_F(CutsceneIntroTest, TheGuideLineIsDrawnFromTheViewToThePaper)
+{
+	ASSERT_TRUE(SceneManager::LoadScene(10));
+	driver.Seconds(1.f);
+	platform::Scene& scene = SceneManager::ActiveScene();
+	auto* line = scene.Find("GuideLine")->GetComponent<platform::LineRenderer>();
+	ASSERT_NE(line, nullptr);
+	ASSERT_EQ(line->points.size(), 2u);
+	// The view's end follows the moving camera a frame behind.
+	EXPECT_LT(platform::Vec3::Distance(line->points[0], scene.Find("CameraCentre")->Position()), 0.1f);
+	EXPECT_LT(platform::Vec3::Distance(line->points[1], scene.Find("Paper")->Position()), 1e-4f);
+}
 
 TEST_F(CutsceneIntroTest, AnswersAreChosenByTouchAndTheLookedAtFolderIsHighlighted)
 {
