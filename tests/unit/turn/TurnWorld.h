@@ -134,6 +134,8 @@ struct TurnWorld
 		manager->gallery = gallery;
 		manager->_minigames = minigames;
 		minigames->_gameManager = manager;
+		// Minigames 1 to 3 exist, with nothing to show: a number past them is refused.
+		minigames->_miniGames.resize(4);
 		manager->ads = ads;
 		ads->manager = manager;
 		manager->toBlack = toBlack;
