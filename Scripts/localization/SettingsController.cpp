@@ -8,6 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Text.h"
+#include "presentation/SoundSetting.h"
 
 using platform::Localization;
 using platform::Prefs;
@@ -31,6 +32,8 @@ void SettingsController::LeftButton(int settingId)
 		StepLanguage(-1);
 	else if(settingId == QualitySetting)
 		StepQuality(-1);
+	else if(settingId == SoundSetting)
+		SetSound(false);
 }
 
 void SettingsController::RightButton(int settingId)
@@ -39,6 +42,8 @@ void SettingsController::RightButton(int settingId)
 		StepLanguage(1);
 	else if(settingId == QualitySetting)
 		StepQuality(1);
+	else if(settingId == SoundSetting)
+		SetSound(true);
 }
 
 void SettingsController::StepLanguage(int step)
@@ -78,12 +83,31 @@ void SettingsController::StepQuality(int step)
 	Play(yesClip);
 }
 
+void SettingsController::SetSound(bool on)
+{
+	if(::SoundSetting::IsSoundOn() == on)
+	{
+		Play(noClip);
+		return;
+	}
+	::SoundSetting::SetSoundOn(on);
+	WriteSoundLabel();
+	// Heard only when the sound has just come on.
+	Play(yesClip);
+}
+
+void SettingsController::WriteSoundLabel()
+{
+	SetText(setting3Text, ::SoundSetting::IsSoundOn() ? "SoundOn" : "SoundOff");
+}
+
 void SettingsController::WriteLabels()
 {
 	SetText(setting1Title, "Languages");
 	// Read after the locale switch, so it names the language now selected.
 	SetText(setting1Text, Prefs::GetInt("Language") == -1 ? "DeviceLanguage" : "CurrentLanguage");
 	WriteQualityLabel();
+	WriteSoundLabel();
 }
 
 void SettingsController::WriteQualityLabel()

@@ -10,9 +10,9 @@ class Text;
 }
 class Languages;
 
-// The settings screen: the language (setting 1) and the graphics quality (setting 2), each changed with
-// a left and a right arrow. A press that changes the value sounds "yes", one at the end of the range
-// sounds "no".
+// The settings screen: the language (setting 1), the graphics quality (setting 2) and the sound
+// (setting 3: left off, right on), each changed with a left and a right arrow. A press that changes the
+// value sounds "yes", one at the end of the range sounds "no".
 class SettingsController : public platform::Component
 {
 public:
@@ -23,12 +23,15 @@ public:
 	// Its title is fixed in the scene.
 	platform::Text* setting2Title = nullptr;
 	platform::Text* setting2Text = nullptr;
+	// Its title is the scene's own text too.
+	platform::Text* setting3Text = nullptr;
 	platform::AudioSource* source = nullptr;
 	std::string yesClip;
 	std::string noClip;
 
 	static constexpr int LanguageSetting = 1;
 	static constexpr int QualitySetting = 2;
+	static constexpr int SoundSetting = 3;
 
 	void Start() override;
 
@@ -43,6 +46,8 @@ public:
 private:
 	void StepLanguage(int step);
 	void StepQuality(int step);
+	void SetSound(bool on);
+	void WriteSoundLabel();
 	void WriteLabels();
 	void WriteQualityLabel();
 	void Play(const std::string& clip);

@@ -32,6 +32,7 @@
 #include "platform/scene/UiPointer.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
+#include "presentation/SoundSetting.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/TimeControll.h"
 #include "BuildPaths.h"
@@ -284,7 +285,11 @@ int main(int argc, char** argv)
 					}
 				}
 			if(player)
+			{
+				// The player's sound switch holds for every sound of every scene, the menus included.
+				player->SetMuted(!SoundSetting::IsSoundOn());
 				player->Render(SceneManager::ActiveScene());
+			}
 			// The last frame of a run: the one before the frame limit, or the one the player closed.
 			if(quitRequested || (frames > 0 && frame + 1 == frames))
 				saveScreenshot();

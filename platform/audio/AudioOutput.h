@@ -15,6 +15,9 @@ public:
 	virtual void Stop(int voice) = 0;
 	virtual void SetVolume(int voice, float volume) = 0;
 	virtual bool IsPlaying(int voice) const = 0;
+	// The speed and pitch of a voice (1 as recorded, 2 an octave up and twice as fast), kept from the
+	// place it has reached. An output that cannot change pitch plays every voice as recorded.
+	virtual void SetPitch(int voice, float pitch) { (void)voice; (void)pitch; }
 
 	// Music, one piece at a time.
 	virtual void PlayMusic(const std::string& clip, float volume, bool loop) = 0;

@@ -10,6 +10,7 @@ namespace platform {
 void AudioPlayer::Render(const Scene& scene)
 {
 	std::unordered_set<const AudioSource*> live;
+	const bool unmuted = _wasMuted && !_muted;
 	for (const AudioSource* source : scene.FindComponents<AudioSource>())
 	{
 		live.insert(source);
@@ -21,18 +22,27 @@ void AudioPlayer::Render(const Scene& scene)
 				_output.Stop(tracked.voice);
 			tracked = Tracked{};
 		}
-		const bool audible = source->IsActiveAndEnabled() && !source->mute;
+		const bool audible = source->IsActiveAndEnabled() && !source->mute && !_muted;
+		auto start = [&](const std::string& clip) {
+			if (tracked.voice >= 0)
+				_output.Stop(tracked.voice);
+			tracked.voice = _output.Play(clip, source->volume, source->loop);
+			tracked.pitch = 1.0f;
+		};
 		if (source->PlayCount() > tracked.seenPlays && audible)
 		{
 			if (source->LastWasOneShot())
-				_output.Play(source->LastPlayed(), source->volume * source->LastVolumeScale(), false);
-			else
 			{
-				if (tracked.voice >= 0)
-					_output.Stop(tracked.voice);
-				tracked.voice = _output.Play(source->LastPlayed(), source->volume, source->loop);
+				const int voice = _output.Play(source->LastPlayed(), source->volume * source->LastVolumeScale(), false);
+				if (voice >= 0 && source->pitch != 1.0f)
+					_output.SetPitch(voice, source->pitch);
 			}
+			else
+				start(source->LastPlayed());
 		}
+		// Switched back on: a looping clip that went on unheard sounds again.
+		else if (audible && unmuted && tracked.voice < 0 && source->loop && source->IsPlaying())
+			start(source->clip);
 		tracked.seenPlays = source->PlayCount();
 		if (tracked.voice < 0)
 			continue;
@@ -40,10 +50,16 @@ void AudioPlayer::Render(const Scene& scene)
 		{
 			_output.Stop(tracked.voice);
 			tracked.voice = -1;
+			continue;
 		}
-		else
-			_output.SetVolume(tracked.voice, source->volume);
+		_output.SetVolume(tracked.voice, source->volume);
+		if (source->pitch != tracked.pitch)
+		{
+			_output.SetPitch(tracked.voice, source->pitch);
+			tracked.pitch = source->pitch;
+		}
 	}
+	_wasMuted = _muted;
 	for (auto it = _sources.begin(); it != _sources.end();)
 		if (!live.contains(it->first))
 		{

@@ -46,7 +46,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Init(const std::filesystem::path& contentDir
 	}
 	std::unique_ptr<SdlAudio> audio(new SdlAudio(contentDir));
 	Mix_AllocateChannels(Channels);
-	audio->_channelVoice.assign(Channels, -1);
+	audio->_channels.resize(Channels);
 	audio->_open = true;
 	return audio;
 }
@@ -61,6 +61,8 @@ void SdlAudio::Shutdown()
 	if (!_open)
 		return;
 	Mix_HaltChannel(-1);
+	for (Channel& channel : _channels)
+		Release(channel);
 	Mix_HaltMusic();
 	if (_music)
 		Mix_FreeMusic(_music);
@@ -111,40 +113,126 @@ int SdlAudio::Play(const std::string& clip, float volume, bool loop)
 	Mix_Chunk* chunk = Chunk(clip);
 	if (!chunk)
 		return -1;
-	const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-	if (channel < 0 || channel >= static_cast<int>(_channelVoice.size()))
+	const int index = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+	if (index < 0 || index >= static_cast<int>(_channels.size()))
 		return -1;
-	Mix_Volume(channel, MixVolume(volume));
-	const int voice = _nextVoice++;
-	_channelVoice[static_cast<std::size_t>(channel)] = voice;
-	return voice;
+	Mix_Volume(index, MixVolume(volume));
+	Channel& channel = _channels[static_cast<std::size_t>(index)];
+	// The channel was free, so a resampled chunk it kept has finished.
+	Release(channel);
+	channel.voice = _nextVoice++;
+	channel.clip = clip;
+	channel.loop = loop;
+	channel.pitch = 1.0f;
+	channel.startTicks = SDL_GetTicks();
+	channel.startFrame = 0.0;
+	return channel.voice;
+}
+
+void SdlAudio::Release(Channel& channel)
+{
+	if (channel.pitched)
+		Mix_FreeChunk(channel.pitched);
+	channel.pitched = nullptr;
+	channel.samples.clear();
+	channel.samples.shrink_to_fit();
 }
 
 void SdlAudio::Stop(int voice)
 {
 	if (voice < 0)
 		return;
-	for (std::size_t channel = 0; channel < _channelVoice.size(); ++channel)
-		if (_channelVoice[channel] == voice)
+	for (std::size_t index = 0; index < _channels.size(); ++index)
+		if (_channels[index].voice == voice)
 		{
-			Mix_HaltChannel(static_cast<int>(channel));
-			_channelVoice[channel] = -1;
+			Mix_HaltChannel(static_cast<int>(index));
+			_channels[index].voice = -1;
+			Release(_channels[index]);
 		}
 }
 
 void SdlAudio::SetVolume(int voice, float volume)
 {
-	for (std::size_t channel = 0; channel < _channelVoice.size(); ++channel)
-		if (voice >= 0 && _channelVoice[channel] == voice)
-			Mix_Volume(static_cast<int>(channel), MixVolume(volume));
+	for (std::size_t index = 0; index < _channels.size(); ++index)
+		if (voice >= 0 && _channels[index].voice == voice)
+			Mix_Volume(static_cast<int>(index), MixVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) const
 {
-	for (std::size_t channel = 0; channel < _channelVoice.size(); ++channel)
-		if (voice >= 0 && _channelVoice[channel] == voice)
-			return Mix_Playing(static_cast<int>(channel)) != 0;
+	for (std::size_t index = 0; index < _channels.size(); ++index)
+		if (voice >= 0 && _channels[index].voice == voice)
+			return Mix_Playing(static_cast<int>(index)) != 0;
 	return false;
+}
+
+void SdlAudio::SetPitch(int voice, float pitch)
+{
+	pitch = std::clamp(pitch, 0.05f, 4.0f);
+	int frequency = 0;
+	Uint16 format = 0;
+	int outputs = 0;
+	if (voice < 0 || !Mix_QuerySpec(&frequency, &format, &outputs) || format != AUDIO_S16SYS || outputs <= 0)
+		return;
+	for (std::size_t index = 0; index < _channels.size(); ++index)
+	{
+		Channel& channel = _channels[index];
+		if (channel.voice != voice || std::fabs(channel.pitch - pitch) < 0.001f || !Mix_Playing(static_cast<int>(index)))
+			continue;
+		Mix_Chunk* clip = Chunk(channel.clip);
+		const std::size_t frames = clip ? clip->alen / (sizeof(short) * static_cast<std::size_t>(outputs)) : 0;
+		if (frames < 2)
+			return;
+		// Where the clip is now: the mixer does not say, so it is reckoned from the time it started.
+		const double elapsed = (SDL_GetTicks() - channel.startTicks) / 1000.0;
+		double from = channel.startFrame + elapsed * frequency * channel.pitch;
+		if (channel.loop)
+			from = std::fmod(from, static_cast<double>(frames));
+		else if (from >= static_cast<double>(frames - 1))
+			return;
+		// The rest of the clip resampled; a loop goes round to where it began, so that playing the
+		// chunk over and over continues the loop seamlessly.
+		const double span = channel.loop ? static_cast<double>(frames) : static_cast<double>(frames - 1) - from;
+		const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(span / pitch));
+		const auto* source = reinterpret_cast<const short*>(clip->abuf);
+		std::vector<short> samples(count * static_cast<std::size_t>(outputs));
+		for (std::size_t i = 0; i < count; ++i)
+		{
+			double at = from + static_cast<double>(i) * pitch;
+			if (channel.loop)
+				at = std::fmod(at, static_cast<double>(frames));
+			const auto first = std::min(static_cast<std::size_t>(at), frames - 1);
+			const std::size_t second = first + 1 < frames ? first + 1 : (channel.loop ? 0 : first);
+			const double t = at - static_cast<double>(first);
+			for (int c = 0; c < outputs; ++c)
+			{
+				const double a = source[first * static_cast<std::size_t>(outputs) + static_cast<std::size_t>(c)];
+				const double b = source[second * static_cast<std::size_t>(outputs) + static_cast<std::size_t>(c)];
+				samples[i * static_cast<std::size_t>(outputs) + static_cast<std::size_t>(c)] =
+					static_cast<short>(std::lround(a + (b - a) * t));
+			}
+		}
+		Mix_Chunk* pitched = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+			static_cast<Uint32>(samples.size() * sizeof(short)));
+		if (!pitched)
+			return;
+		const int volume = Mix_Volume(static_cast<int>(index), -1);
+		Mix_HaltChannel(static_cast<int>(index));
+		Release(channel);
+		channel.samples = std::move(samples);
+		channel.pitched = pitched;
+		if (Mix_PlayChannel(static_cast<int>(index), pitched, channel.loop ? -1 : 0) < 0)
+		{
+			channel.voice = -1;
+			Release(channel);
+			return;
+		}
+		Mix_Volume(static_cast<int>(index), volume);
+		channel.pitch = pitch;
+		channel.startTicks = SDL_GetTicks();
+		channel.startFrame = from;
+		return;
+	}
 }
 
 void SdlAudio::PlayMusic(const std::string& clip, float volume, bool loop)

@@ -26,6 +26,7 @@ public:
 	void Stop(int voice) override;
 	void SetVolume(int voice, float volume) override;
 	bool IsPlaying(int voice) const override;
+	void SetPitch(int voice, float pitch) override;
 	void PlayMusic(const std::string& clip, float volume, bool loop) override;
 	void StopMusic() override;
 
@@ -36,8 +37,23 @@ private:
 
 	std::filesystem::path _contentDir;
 	std::unordered_map<std::string, Mix_Chunk*> _chunks;
-	// The voice each mixer channel plays now, so that a stale voice never stops a newer sound.
-	std::vector<int> _channelVoice;
+	// What each mixer channel plays now: its voice, so that a stale voice never stops a newer sound,
+	// and where its clip is, so that a change of pitch goes on from there.
+	struct Channel
+	{
+		int voice = -1;
+		std::string clip;
+		bool loop = false;
+		float pitch = 1.0f;
+		// When the channel started its chunk, and the frame of the clip the chunk begins at.
+		unsigned startTicks = 0;
+		double startFrame = 0.0;
+		// The clip resampled for a pitch, owned by the channel while it plays it.
+		Mix_Chunk* pitched = nullptr;
+		std::vector<short> samples;
+	};
+	void Release(Channel& channel);
+	std::vector<Channel> _channels;
 	int _nextVoice = 0;
 	Mix_Music* _music = nullptr;
 	std::string _musicClip;

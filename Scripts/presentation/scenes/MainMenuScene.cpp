@@ -113,21 +113,25 @@ namespace {
 		settings->yesClip = "ui/yes";
 		settings->noClip = "ui/no";
 		// A new language is written into the open page at once, not at the next turn of it.
-		AddSettingRow(scene, panel, settings, SettingsController::LanguageSetting, 760, settings->setting1Title,
+		AddSettingRow(scene, panel, settings, SettingsController::LanguageSetting, 800, settings->setting1Title,
 			settings->setting1Text, [book] {
 				if(book)
 					book->CurrentPage();
 			});
-		AddSettingRow(scene, panel, settings, SettingsController::QualitySetting, 560, settings->setting2Title,
+		AddSettingRow(scene, panel, settings, SettingsController::QualitySetting, 640, settings->setting2Title,
 			settings->setting2Text, [] {});
-		// The quality's title is the scene's own text.
+		Text* soundTitle = nullptr;
+		AddSettingRow(scene, panel, settings, SettingsController::SoundSetting, 480, soundTitle,
+			settings->setting3Text, [] {});
+		// The quality's and the sound's titles are the scene's own texts.
 		languages->textToTranslate.push_back({settings->setting2Title, "Quality"});
+		languages->textToTranslate.push_back({soundTitle, "Sound"});
 
 		auto* toggle = panel->AddComponent<ActiveChange>();
 		toggle->objectToChange = panel;
 		open->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
 		outside->onClick.AddListener([panel] { panel->SetActive(false); });
-		AddButton(scene, "SettingsClose", panel, {Width / 2, 370, 0}, {300, 90}, &label)
+		AddButton(scene, "SettingsClose", panel, {Width / 2, 340, 0}, {300, 90}, &label)
 			->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
 		label->fontSize = 32;
 		languages->textToTranslate.push_back({label, "Close"});

@@ -22,6 +22,7 @@ public:
 		float volume = 0.0f;
 		bool loop = false;
 		bool playing = true;
+		float pitch = 1.0f;
 	};
 	std::vector<Voice> voices;
 
@@ -32,6 +33,7 @@ public:
 	}
 	void Stop(int voice) override { voices.at(static_cast<std::size_t>(voice)).playing = false; }
 	void SetVolume(int voice, float volume) override { voices.at(static_cast<std::size_t>(voice)).volume = volume; }
+	void SetPitch(int voice, float pitch) override { voices.at(static_cast<std::size_t>(voice)).pitch = pitch; }
 	bool IsPlaying(int voice) const override { return voices.at(static_cast<std::size_t>(voice)).playing; }
 	void PlayMusic(const std::string&, float, bool) override {}
 	void StopMusic() override {}
@@ -136,4 +138,42 @@ TEST_F(BackendAudio, ClearStopsEverythingItStarted)
 	Frame();
 	player.Clear();
 	EXPECT_TRUE(output.Playing().empty());
+}
+
+TEST_F(BackendAudio, TheSoundSwitchSilencesEverySourceAndBringsBackTheLoops)
+{
+	source->Play();
+	auto* clicks = scene().CreateObject("Button")->AddComponent<AudioSource>();
+	Frame();
+	player.SetMuted(true);
+	Frame();
+	EXPECT_TRUE(output.Playing().empty());
+	clicks->PlayOneShot("ui/click");
+	Frame();
+	EXPECT_TRUE(output.Playing().empty()) << "a sound asked for while off is never heard";
+
+	player.SetMuted(false);
+	Frame();
+	EXPECT_EQ(output.Playing(), (std::vector<std::string>{"music/room"})) << "the loop again, not the click";
+	Frame();
+	EXPECT_EQ(output.voices.size(), 2u) << "started once";
+	clicks->PlayOneShot("ui/click");
+	Frame();
+	EXPECT_EQ(output.Playing(), (std::vector<std::string>{"music/room", "ui/click"}));
+}
+
+TEST_F(BackendAudio, PitchFollowsTheSourceWhilePlaying)
+{
+	source->pitch = 0.5f;
+	source->Play();
+	Frame();
+	ASSERT_EQ(output.voices.size(), 1u);
+	EXPECT_FLOAT_EQ(output.voices[0].pitch, 0.5f);
+	source->pitch = 1.25f;
+	Frame();
+	EXPECT_FLOAT_EQ(output.voices[0].pitch, 1.25f);
+	EXPECT_EQ(output.voices.size(), 1u) << "the same voice goes on";
+	source->PlayOneShot("ui/click");
+	Frame();
+	EXPECT_FLOAT_EQ(output.voices[1].pitch, 1.25f) << "a sound over the clip at the source's pitch";
 }

@@ -441,6 +441,10 @@ TEST_F(ScenesTest, TheMainMenuOpensItsSettingsAndShowsTheLoadersPicture)
 	EXPECT_EQ(quality->text, "High");
 	EXPECT_TRUE(driver.Tap("Setting1Left"));
 	EXPECT_EQ(Prefs::GetInt("Language"), -1);
+	EXPECT_TRUE(driver.Tap("Setting3Left"));
+	EXPECT_EQ(Prefs::GetInt("SoundMute"), 1) << "the sound switch is on the screen";
+	EXPECT_TRUE(driver.Tap("Setting3Right"));
+	EXPECT_EQ(Prefs::GetInt("SoundMute"), 0);
 	EXPECT_TRUE(driver.Tap("SettingsClose"));
 	EXPECT_FALSE(panel->ActiveSelf());
 	platform::Localization::Reset();

@@ -46,6 +46,8 @@ protected:
 				Localization::SetEntry(code, "Langs", "Graphics" + std::to_string(level),
 					"Graphics" + std::to_string(level) + "-" + code);
 			Localization::SetEntry(code, "Langs", "Title", "Title-" + code);
+			Localization::SetEntry(code, "Langs", "SoundOn", "On-" + code);
+			Localization::SetEntry(code, "Langs", "SoundOff", "Off-" + code);
 		}
 	}
 	void TearDown() override
@@ -67,7 +69,7 @@ protected:
 			settings = panel->AddComponent<SettingsController>();
 			settings->languages = languages;
 			for(platform::Text** label : {&settings->setting1Title, &settings->setting1Text, &settings->setting2Title,
-					&settings->setting2Text})
+					&settings->setting2Text, &settings->setting3Text})
 				*label = scene.CreateObject("Label", panel)->AddComponent<platform::Text>();
 			settings->setting2Title->text = "fixed";
 			settings->source = panel->AddComponent<platform::AudioSource>();
@@ -185,11 +187,45 @@ TEST_F(SettingsTest, QualityArrowsStepWithinTheLevelsAndApplyThem)
 TEST_F(SettingsTest, AnUnknownSettingIdChangesNothing)
 {
 	Open({{"Quality", 2}});
-	settings->LeftButton(3);
+	settings->LeftButton(4);
 	settings->RightButton(0);
 	EXPECT_EQ(Prefs::GetInt("Quality"), 2);
 	EXPECT_EQ(Prefs::GetInt("Language"), -1);
 	EXPECT_EQ(settings->source->PlayCount(), 0);
+}
+
+TEST_F(SettingsTest, SoundArrowsSwitchItOffAndOnAndStopAtEachSide)
+{
+	struct Case {
+		int stored;  // -1: none yet
+		bool right;
+		int mute;
+		const char* sound;
+		const char* label;
+	};
+	const Case cases[] = {
+		{-1, false, 1, "yes", "Off-ru"},
+		{-1, true, 0, "no", "On-ru"},
+		{1, true, 0, "yes", "On-ru"},
+		{1, false, 1, "no", "Off-ru"},
+	};
+	for(const Case& c : cases)
+	{
+		SCOPED_TRACE(::testing::Message() << c.stored << (c.right ? " right" : " left"));
+		Prefs::UseMemory();
+		if(c.stored >= 0)
+			Open({{"SoundMute", c.stored}});
+		else
+			Open();
+		EXPECT_EQ(settings->setting3Text->text, c.stored == 1 ? "Off-ru" : "On-ru") << "on unless switched off";
+		if(c.right)
+			settings->RightButton(SettingsController::SoundSetting);
+		else
+			settings->LeftButton(SettingsController::SoundSetting);
+		EXPECT_EQ(Prefs::GetInt("SoundMute"), c.mute);
+		EXPECT_EQ(Sound(), c.sound);
+		EXPECT_EQ(settings->setting3Text->text, c.label);
+	}
 }
 
 TEST_F(SettingsTest, LoadQualityGivesAFirstStartLevelTwoAndHidesByLevel)
