@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "presentation/AmbientController.h"
 
 namespace AudioContent {
@@ -22,7 +24,7 @@ const std::array<const char*, 6>& Kinds()
 const std::vector<std::string>& AmbientTracks()
 {
 	static const std::vector<std::string> tracks = {"ambient/facility_hum", "ambient/void", "ambient/ventilation",
-		"ambient/machinery", "ambient/tense_pad"};
+		"ambient/machinery", "ambient/tense_pad", "ambient/menu_theme", "ambient/intro_theme"};
 	return tracks;
 }
 
@@ -41,7 +43,7 @@ const std::vector<std::string>& Whispers()
 const std::vector<std::string>& MusicTracks()
 {
 	static const std::vector<std::string> tracks = {"ambient/tense_pad", "ambient/machinery", "ambient/void",
-		"ambient/facility_hum"};
+		"ambient/facility_hum", "ambient/intro_theme", "ambient/menu_theme"};
 	return tracks;
 }
 
@@ -108,6 +110,17 @@ void SetUp(AmbientController& ambient)
 	ambient.sounds = AmbientTracks();
 	ambient.defaultClip = ambient.sounds.front();
 	ambient.randomSwipes = Swipes();
+}
+
+AmbientController* AddSceneAudio(platform::Scene& scene, int track)
+{
+	platform::GameObject* object = scene.CreateObject("Audio");
+	auto* ambient = object->AddComponent<AmbientController>();
+	ambient->_sceneAudioSource = object->AddComponent<platform::AudioSource>();
+	SetUp(*ambient);
+	if(track >= 0 && track < static_cast<int>(ambient->sounds.size()))
+		ambient->defaultClip = ambient->sounds[static_cast<std::size_t>(track)];
+	return ambient;
 }
 
 }  // namespace AudioContent

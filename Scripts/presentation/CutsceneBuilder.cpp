@@ -15,12 +15,14 @@
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "presentation/AudioContent.h"
 #include "presentation/CallDialogs.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutSceneAnchor.h"
 #include "presentation/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 #include "presentation/NoticeBanner.h"
+#include "presentation/MusicChanger.h"
 #include "presentation/StartSound.h"
 #include "presentation/scenes/SceneParts.h"
 
@@ -253,6 +255,16 @@ void BuildIntroCutscene(platform::Scene& scene)
 	relay->clips = {"fx/door", "fx/paper", "fx/steps"};
 	relay->camera = camera;
 	relay->targets = {camera->wall, camera->paper};
+	// The air of the building under the music, and the music the relays change: the intro's theme
+	// goes on from the screen before, turns tense over the report and fades as the office door opens.
+	AudioContent::AddSceneAudio(scene, AudioContent::VentilationTrack);
+	auto* music = director->AddComponent<MusicChanger>();
+	music->clips = AudioContent::MusicTracks();
+	music->source = director->AddComponent<platform::AudioSource>();
+	music->source->loop = true;
+	music->source->clip = music->clips[AudioContent::IntroMusic];
+	music->source->Play();
+	relay->changer = music;
 
 	// The intro: the first question; the player's answers pick the report (Status 1 or 2); the report
 	// is read; the last question sends the director to the office (Status 0), which starts the game.
@@ -265,20 +277,27 @@ void BuildIntroCutscene(platform::Scene& scene)
 	arrive.AddEvent(1.5f, [relay] { relay->StopLookAt(); });
 	arrive.AddEvent(1.6f, [calls] { calls->CallDialog(0); });
 	arrive.AddEvent(3.f - EndEarly, [dialogues] { dialogues->ShowDialogAnswers(); });
-	auto report = [&](const char* name) {
+	auto report = [&](const char* name, float pitch) {
 		AnimationClip clip(name, 4.f);
-		clip.AddEvent(0.f, [relay, camera] {
+		clip.AddEvent(0.f, [relay, camera, pitch] {
+			relay->ChangeMusic("0;0,02;0,7");
+			relay->ChangePitch(pitch);
 			relay->Sound(1);
 			relay->StartLookAtPaper();
 			camera->StartPaperAnim();
 		});
 		clip.AddEvent(3.f, [camera] { camera->StopPaperAnim(); });
-		clip.AddEvent(3.5f, [relay] { relay->StopLookAt(); });
+		clip.AddEvent(3.5f, [relay] {
+			relay->StopLookAt();
+			relay->ChangePitch(1.f);
+			relay->ChangeMusic("4;0,01;0,9");
+		});
 		clip.AddEvent(4.f - EndEarly, [calls] { calls->CallDialog(4); });
 		return clip;
 	};
 	AnimationClip office("Office", 2.f);
 	office.AddEvent(0.f, [relay] {
+		relay->StopMusic();
 		relay->Sound(2);
 		relay->StartLookAtTarget(0);
 	});
@@ -286,8 +305,8 @@ void BuildIntroCutscene(platform::Scene& scene)
 
 	sceneAnim->AddState("Arrive", arrive);
 	sceneAnim->AddState("Questions", Waiting("Questions", dialogues));
-	sceneAnim->AddState("RedFolder", report("RedFolder"));
-	sceneAnim->AddState("ThinFolder", report("ThinFolder"));
+	sceneAnim->AddState("RedFolder", report("RedFolder", 0.9f));
+	sceneAnim->AddState("ThinFolder", report("ThinFolder", 1.f));
 	sceneAnim->AddState("Corridor", Waiting("Corridor", dialogues));
 	sceneAnim->AddState("Office", office);
 	sceneAnim->AddTransitionOnEnd("Arrive", "Questions");

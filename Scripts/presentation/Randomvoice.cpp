@@ -9,5 +9,6 @@ void Randomvoice::RandomWhisper()
 		source = GetComponent<platform::AudioSource>();
 	if(!source || whispers.empty())
 		return;
-	source->PlayOneShot(whispers[platform::Random::Range(0, static_cast<int>(whispers.size()))]);
+	// Drawn apart from the game's own draws, which a whisper must not shift.
+	source->PlayOneShot(whispers[platform::Random::EffectRange(0, static_cast<int>(whispers.size()))]);
 }

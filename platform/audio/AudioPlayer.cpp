@@ -9,11 +9,30 @@ namespace platform {
 
 void AudioPlayer::Render(const Scene& scene)
 {
-	std::unordered_set<const AudioSource*> live;
+	const auto sources = scene.FindComponents<AudioSource>();
+	const std::unordered_set<const AudioSource*> live(sources.begin(), sources.end());
 	const bool unmuted = _wasMuted && !_muted;
-	for (const AudioSource* source : scene.FindComponents<AudioSource>())
+	// The voices of sources that are gone: a loop among them waits for a source of this frame that
+	// starts the same clip, the rest stop.
+	std::unordered_multimap<std::string, int> leftLoops;
+	for (auto it = _sources.begin(); it != _sources.end();)
 	{
-		live.insert(source);
+		if (live.contains(it->first))
+		{
+			++it;
+			continue;
+		}
+		if (it->second.voice >= 0)
+		{
+			if (it->second.loop && _output.IsPlaying(it->second.voice))
+				leftLoops.emplace(it->second.clip, it->second.voice);
+			else
+				_output.Stop(it->second.voice);
+		}
+		it = _sources.erase(it);
+	}
+	for (const AudioSource* source : sources)
+	{
 		Tracked& tracked = _sources[source];
 		// A new source at the address of a destroyed one starts its count again.
 		if (source->PlayCount() < tracked.seenPlays)
@@ -26,8 +45,19 @@ void AudioPlayer::Render(const Scene& scene)
 		auto start = [&](const std::string& clip) {
 			if (tracked.voice >= 0)
 				_output.Stop(tracked.voice);
-			tracked.voice = _output.Play(clip, source->volume, source->loop);
+			tracked.clip = clip;
+			tracked.loop = source->loop;
 			tracked.pitch = 1.0f;
+			const auto left = source->loop ? leftLoops.find(clip) : leftLoops.end();
+			if (left != leftLoops.end())
+			{
+				// Its pitch is not known here; the check below sets the source's own.
+				tracked.voice = left->second;
+				tracked.pitch = -1.0f;
+				leftLoops.erase(left);
+				return;
+			}
+			tracked.voice = _output.Play(clip, source->volume, source->loop);
 		};
 		if (source->PlayCount() > tracked.seenPlays && audible)
 		{
@@ -60,15 +90,8 @@ void AudioPlayer::Render(const Scene& scene)
 		}
 	}
 	_wasMuted = _muted;
-	for (auto it = _sources.begin(); it != _sources.end();)
-		if (!live.contains(it->first))
-		{
-			if (it->second.voice >= 0)
-				_output.Stop(it->second.voice);
-			it = _sources.erase(it);
-		}
-		else
-			++it;
+	for (const auto& [clip, voice] : leftLoops)
+		_output.Stop(voice);
 }
 
 void AudioPlayer::Clear()

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioOutput.h"
 
+#include <string>
 #include <unordered_map>
 
 namespace platform {
@@ -12,7 +13,8 @@ class Scene;
 // Makes the sounds a scene's AudioSources ask for, once a frame: a Play starts the source's clip on a
 // voice of its own (replacing what it played), a PlayOneShot plays over it, Stop, muting, hiding the
 // object or destroying the source end its voice, and volume and pitch changes follow. While the player
-// is muted nothing sounds; looping clips still playing come back when it is unmuted.
+// is muted nothing sounds; looping clips still playing come back when it is unmuted. A looping clip that
+// a new scene starts where the old one played it goes on without a break.
 class AudioPlayer {
 public:
 	explicit AudioPlayer(AudioOutput& output) : _output(output) {}
@@ -30,6 +32,8 @@ private:
 		int seenPlays = 0;
 		int voice = -1;
 		float pitch = 1.0f;
+		std::string clip;
+		bool loop = false;
 	};
 
 	AudioOutput& _output;

@@ -6,6 +6,7 @@
 namespace platform {
 
 std::uint64_t Random::_state[4] = {};
+std::uint64_t Random::_effectState[4] = {};
 std::uint64_t Random::_seed = 0;
 bool Random::_seeded = false;
 
@@ -30,6 +31,8 @@ void Random::Seed(std::uint64_t seed)
 	std::uint64_t x = seed;
 	for(auto& word : _state)
 		word = SplitMix(x);
+	for(auto& word : _effectState)
+		word = SplitMix(x);
 	_seeded = true;
 }
 
@@ -53,18 +56,25 @@ void Random::EnsureSeeded()
 std::uint64_t Random::Next()
 {
 	EnsureSeeded();
-	const std::uint64_t result = Rotl(_state[1] * 5, 7) * 9;
-	const std::uint64_t t = _state[1] << 17;
-	_state[2] ^= _state[0];
-	_state[3] ^= _state[1];
-	_state[1] ^= _state[2];
-	_state[0] ^= _state[3];
-	_state[2] ^= t;
-	_state[3] = Rotl(_state[3], 45);
+	return Next(_state);
+}
+
+std::uint64_t Random::Next(std::uint64_t (&state)[4])
+{
+	const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
+	const std::uint64_t t = state[1] << 17;
+	state[2] ^= state[0];
+	state[3] ^= state[1];
+	state[1] ^= state[2];
+	state[0] ^= state[3];
+	state[2] ^= t;
+	state[3] = Rotl(state[3], 45);
 	return result;
 }
 
-int Random::Range(int min, int max)
+namespace {
+template <class Draw>
+int UniformInt(int min, int max, Draw next)
 {
 	if(max <= min)
 		return min;
@@ -73,9 +83,21 @@ int Random::Range(int min, int max)
 	const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
 	std::uint64_t value;
 	do
-		value = Next();
+		value = next();
 	while(value >= limit);
 	return static_cast<int>(min + static_cast<std::int64_t>(value % span));
+}
+}  // namespace
+
+int Random::Range(int min, int max)
+{
+	return UniformInt(min, max, [] { return Next(); });
+}
+
+int Random::EffectRange(int min, int max)
+{
+	EnsureSeeded();
+	return UniformInt(min, max, [] { return Next(_effectState); });
 }
 
 float Random::Range(float min, float max)

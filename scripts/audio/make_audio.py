@@ -287,6 +287,49 @@ def void(rng):
     return normalise(seamless(out, length, FADE), 0.5)
 
 
+def bell(freq, n, seconds=3.0):
+    """A soft struck bell: a few inharmonic partials that ring down."""
+    out = array.array("d", bytes(8 * n))
+    for ratio, gain, ring in ((1.0, 1.0, 1.0), (2.76, 0.35, 0.5), (5.4, 0.12, 0.25)):
+        step = TAU * freq * ratio / RATE
+        tail = seconds * ring
+        for i in range(n):
+            t = i / RATE
+            out[i] += gain * math.sin(step * i) * math.exp(-t * 4.0 / tail) * min(1.0, t * 200.0)
+    return out
+
+
+def music_box(rng, length, chords, pattern, note_seconds, gain=0.22):
+    """Slow bell arpeggios over a pad: each chord for an equal share of the loop."""
+    n = int((length + FADE) * RATE)
+    out = array.array("d", bytes(8 * n))
+    per_chord = length / len(chords)
+    for c, chord in enumerate(chords):
+        for root in chord[:2]:
+            voice = pad_voice(root / 2.0, int(per_chord * RATE) + RATE, length, rng, harmonics=4, cutoff=500.0)
+            mix_into(out, times(voice, envelope(len(voice), 1.5, 2.0)), int(c * per_chord * RATE), 0.25)
+        steps = int(per_chord / note_seconds)
+        for k in range(steps):
+            freq = chord[pattern[k % len(pattern)] % len(chord)]
+            start = int((c * per_chord + k * note_seconds) * RATE)
+            mix_into(out, bell(freq, int(3.0 * RATE)), start, gain * rng.uniform(0.8, 1.0))
+    return normalise(seamless(out, length, FADE), 0.5)
+
+
+def menu_theme(rng):
+    """The book of directors: a calm, slightly sad music box over a low pad, 32 s loop."""
+    chords = ((220.0, 261.63, 329.63, 440.0), (174.61, 220.0, 261.63, 349.23),
+              (196.0, 246.94, 293.66, 392.0), (164.81, 207.65, 246.94, 329.63))
+    return music_box(rng, 32.0, chords, (0, 2, 1, 3, 2, 1), 0.8)
+
+
+def intro_theme(rng):
+    """The first day at the site: a slower, lower arpeggio that does not resolve, 36 s loop."""
+    chords = ((146.83, 174.61, 220.0, 277.18), (138.59, 164.81, 207.65, 246.94),
+              (130.81, 155.56, 196.0, 233.08))
+    return music_box(rng, 36.0, chords, (0, 1, 2, 3, 2, 1), 1.0, gain=0.18)
+
+
 # --- Voices: murmurs of the characters -------------------------------------------------------
 
 # Vowel formants (F1, F2) of a murmur that says nothing in any language.
@@ -542,6 +585,8 @@ def clips():
         ("ambient/ventilation", ventilation, 103),
         ("ambient/machinery", machinery, 104),
         ("ambient/tense_pad", tense_pad, 105),
+        ("ambient/menu_theme", menu_theme, 106),
+        ("ambient/intro_theme", intro_theme, 107),
         ("fx/swipe1", swipe, 201),
         ("fx/swipe2", swipe, 202),
         ("fx/swipe3", swipe, 203),

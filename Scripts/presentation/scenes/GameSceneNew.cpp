@@ -37,6 +37,7 @@
 #include "presentation/CameraAcceleration.h"
 #include "presentation/CameraControl.h"
 #include "presentation/LoadMenu.h"
+#include "presentation/Randomvoice.h"
 #include "presentation/VoicesSystem.h"
 #include "presentation/objectsDisabler.h"
 #include "presentation/scenes/MinigameBuilder.h"
@@ -387,6 +388,19 @@ void BuildGameSceneNew(Scene& scene)
 	ambient->_sceneAudioSource = audioObject->AddComponent<platform::AudioSource>();
 	AudioContent::SetUp(*ambient);
 	NoticeBanner::AddTo(scene);
+	// Whispers come with the space view (a death, the anomaly's own view), whose track the blinks
+	// select; both are found in the scene in play when the view changes.
+	auto* whispers = audioObject->AddComponent<Randomvoice>();
+	whispers->whispers = AudioContent::Whispers();
+	whispers->source = audioObject->AddComponent<platform::AudioSource>();
+	BlinkSystem::SelectAmbientClip = [](int clip) {
+		AmbientController::SetClipById(clip);
+		if(clip != 1)
+			return;
+		if(auto* audio = platform::SceneManager::ActiveScene().Find("Audio"))
+			if(auto* voice = audio->GetComponent<Randomvoice>())
+				voice->RandomWhisper();
+	};
 	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	// --- Cameras: the card table's (orthographic, it only clears the table) and the room's ---

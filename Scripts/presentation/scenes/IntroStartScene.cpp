@@ -6,6 +6,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "presentation/AudioContent.h"
 #include "presentation/StartCutScene.h"
 #include "presentation/scenes/SceneParts.h"
 
@@ -14,6 +15,8 @@ using platform::GameObject;
 void BuildIntroStartScene(platform::Scene& scene)
 {
 	auto* languages = AddSceneBasics(scene, {0.04f, 0.05f, 0.07f, 1.0f});
+	// The intro's theme begins here and goes on into the intro.
+	AudioContent::AddSceneAudio(scene, AudioContent::IntroTrack);
 
 	GameObject* background = scene.CreateObject("Background");
 	background->SetLocalPosition({360, 640, 0});

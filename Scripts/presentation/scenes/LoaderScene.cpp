@@ -10,6 +10,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "presentation/AudioContent.h"
 #include "presentation/Loading_ProgressBar.h"
 #include "presentation/RandomImage.h"
 #include "presentation/StartSceneString.h"
@@ -30,6 +31,8 @@ void BuildLoaderScene(Scene& scene)
 {
 	// The first scene gives a first start its quality level.
 	auto* languages = AddSceneBasics(scene, {0.05f, 0.06f, 0.07f, 1.0f});
+	// The book's theme begins here and goes on into the book.
+	AudioContent::AddSceneAudio(scene, AudioContent::MenuTrack);
 
 	GameObject* canvas = scene.CreateObject("Canvas");
 	canvas->SetLayer(5);

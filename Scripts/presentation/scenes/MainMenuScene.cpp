@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/ActiveChange.h"
+#include "presentation/AudioContent.h"
 #include "presentation/BookBuilder.h"
 #include "presentation/ClickToScene.h"
 #include "presentation/MenuKeys.h"
@@ -144,6 +145,7 @@ void BuildMainMenuScene(Scene& scene)
 	scene.CreateObject("LoadQuality")->AddComponent<LoadQuality>();
 	NoticeBanner::AddTo(scene);
 	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
+	AudioContent::AddSceneAudio(scene, AudioContent::MenuTrack);
 
 	// Under everything: the picture the loader drew at this start.
 	GameObject* backdrop = scene.CreateObject("Backdrop");

@@ -6,6 +6,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "presentation/AudioContent.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartScene.h"
 #include "presentation/scenes/SceneParts.h"
@@ -15,6 +16,7 @@ using platform::GameObject;
 void BuildShopScene(platform::Scene& scene)
 {
 	auto* languages = AddSceneBasics(scene, {0.08f, 0.07f, 0.06f, 1.0f});
+	AudioContent::AddSceneAudio(scene, AudioContent::MachineryTrack);
 
 	// The way back to the room.
 	GameObject* back = scene.CreateObject("BackToRoom");

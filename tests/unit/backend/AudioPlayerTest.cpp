@@ -177,3 +177,33 @@ TEST_F(BackendAudio, PitchFollowsTheSourceWhilePlaying)
 	Frame();
 	EXPECT_FLOAT_EQ(output.voices[1].pitch, 1.25f) << "a sound over the clip at the source's pitch";
 }
+
+TEST_F(BackendAudio, ALoopGoesOnUnbrokenWhenTheNextSourceStartsTheSameClip)
+{
+	source->Play();
+	Frame();
+	ASSERT_EQ(output.voices.size(), 1u);
+
+	// The next scene's track: the same clip continues on its voice, at the new source's volume.
+	scene().Destroy(&source->gameObject());
+	scene().FlushDestroyed();
+	auto* next = scene().CreateObject("NextSpeaker")->AddComponent<AudioSource>();
+	next->clip = "music/room";
+	next->loop = true;
+	next->volume = 0.6f;
+	next->Play();
+	Frame();
+	EXPECT_EQ(output.voices.size(), 1u) << "not started again";
+	EXPECT_TRUE(output.voices[0].playing);
+	EXPECT_FLOAT_EQ(output.voices[0].volume, 0.6f);
+
+	// Another clip: the old loop ends.
+	scene().Destroy(&next->gameObject());
+	scene().FlushDestroyed();
+	auto* other = scene().CreateObject("OtherSpeaker")->AddComponent<AudioSource>();
+	other->clip = "music/ending";
+	other->loop = true;
+	other->Play();
+	Frame();
+	EXPECT_EQ(output.Playing(), (std::vector<std::string>{"music/ending"}));
+}
