@@ -5,6 +5,7 @@
 #include "cards/PullController.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
+#include "characters/DrawRound.h"
 #include "platform/log/GameError.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -27,15 +28,28 @@ const platform::StaticState::Registration resetStatics(&CardID::ResetForTests);
 namespace {
 constexpr int Attempts = 1000;
 
+// The saved once-only flags of a card, whose keys are made once per card id.
+struct OnceKeys
+{
+	std::string forGame;
+	std::string forPerson;
+};
+
+const OnceKeys& OnceKeysOf(int id)
+{
+	static std::vector<OnceKeys> keys;
+	const auto index = static_cast<std::size_t>(id);
+	while(keys.size() <= index)
+	{
+		const std::string text = std::to_string(keys.size());
+		keys.push_back({"UQForGame" + text, "UQForPerson" + text});
+	}
+	return keys[index];
+}
+
 bool Contains(const std::vector<int>& list, int value)
 {
 	return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-int Length(const std::string& character)
-{
-	const auto found = PullLib::CharacterLength.find(character);
-	return found == PullLib::CharacterLength.end() ? 0 : found->second;
 }
 
 // A card already in the pool may come again only from the middle of a long pool, so that it never
@@ -65,12 +79,17 @@ void CardID::Start()
 
 int CardID::RandomCardID()
 {
-	std::string character = RandomCharacter();
+	const DrawRound round;
+	if(!CharacterUnlock)
+		CharacterUnlock = FindRoster(platform::SceneManager::ActiveScene());
+	auto pick = [] { return CharacterUnlock ? CharacterUnlock->PickCharacter() : -1; };
+	int character = pick();
 	for(int i = 0; i < Attempts; ++i)
 	{
-		if(Length(character) > 0)
-			return RandomCharacterCard(character);
-		character = RandomCharacter();
+		const std::vector<int>& cards = ::CharacterUnlock::CardsOf(character);
+		if(!cards.empty())
+			return DrawCardOf(cards, nullptr, character);
+		character = pick();
 	}
 	throw platform::GameError("BC5: Net podhodiashego personaga!!");
 }
@@ -94,15 +113,30 @@ std::string CardID::RandomCharacter()
 
 int CardID::RandomCharacterCard(const std::string& character)
 {
-	const int length = Length(character);
+	const DrawRound round;
+	std::vector<int> cards;
+	::CharacterUnlock::ListCards(character, cards);
+	return DrawCardOf(cards, &character, -1);
+}
+
+int CardID::DrawCardOf(const std::vector<int>& cards, const std::string* name, int characterId)
+{
+	auto character = [&] { return name ? *name : ::CharacterUnlock::NameOf(characterId); };
+	const int length = static_cast<int>(cards.size());
 	for(int attempt = 0; attempt < Attempts; ++attempt)
 	{
 		const int n = platform::Random::Range(1, length + 1);
 		const int r = platform::Random::Range(0, 101);
-		const auto found = PullLib::CharactersCardsID.find({character, n});
-		const int id = found == PullLib::CharactersCardsID.end() ? -1 : found->second;
+		int id = -1;
+		if(n >= 1 && n <= length)
+			id = cards[static_cast<std::size_t>(n - 1)];
+		else
+		{
+			const auto found = PullLib::CharactersCardsID.find({character(), n});
+			id = found == PullLib::CharactersCardsID.end() ? -1 : found->second;
+		}
 		if(!pullLib || !pullLib->IsCardIndex(id))
-			throw platform::GameError("BC6: W randome personaja (" + character + ") jest id (" + std::to_string(id)
+			throw platform::GameError("BC6: W randome personaja (" + character() + ") jest id (" + std::to_string(id)
 				+ "), kotorogo net w pulllib!!!");
 		auto& card = pullLib->CardsDefault[id];
 		if(card.chance == 0)
@@ -110,13 +144,29 @@ int CardID::RandomCharacterCard(const std::string& character)
 		if(r <= card.chance && IsCardRequirements(id))
 			return id;
 	}
-	throw platform::GameError("BC7: Net podhodiashej  karty u personaga: " + character);
+	throw platform::GameError("BC7: Net podhodiashej  karty u personaga: " + character());
 }
 
 bool CardID::IsCardRequirements(int rnd) const
 {
 	if(rnd == 2 || !pullLib || !pullLib->IsCardIndex(rnd))
 		return false;
+	if(!DrawRound::IsOpen())
+		return ComputeRequirements(rnd);
+	if(_eligibleRound != DrawRound::Serial() || _eligiblePool != pull || _eligible.size() != pullLib->CardsDefault.size())
+	{
+		_eligible.assign(pullLib->CardsDefault.size(), -1);
+		_eligibleRound = DrawRound::Serial();
+		_eligiblePool = pull;
+	}
+	signed char& known = _eligible[static_cast<std::size_t>(rnd)];
+	if(known < 0)
+		known = ComputeRequirements(rnd) ? 1 : 0;
+	return known != 0;
+}
+
+bool CardID::ComputeRequirements(int rnd) const
+{
 	const auto& c = pullLib->CardsDefault[rnd];
 
 	if(pull && !PoolAllows(pull->Pull, rnd))
@@ -129,8 +179,8 @@ bool CardID::IsCardRequirements(int rnd) const
 		return false;
 	if(rnd == 1006 && Prefs::GetInt("AchieveStatus9") == 0)
 		return false;
-	const std::string id = std::to_string(rnd);
-	if(Prefs::GetInt("UQForGame" + id) == 1 || Prefs::GetInt("UQForPerson" + id) == 1)
+	const OnceKeys& once = OnceKeysOf(rnd);
+	if(Prefs::GetInt(once.forGame) == 1 || Prefs::GetInt(once.forPerson) == 1)
 		return false;
 	for(const auto& name : c.characters)
 		if(!::CharacterUnlock::IsInPlay(name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -51,4 +52,16 @@ public:
 	static ::CharacterUnlock* FindRoster(const platform::Scene& scene);
 
 	static void ResetForTests();
+
+private:
+	// A card of the character drawn from its list of cards (see RandomCharacterCard); the name is
+	// looked up by characterId when name is null, and only when it is needed.
+	int DrawCardOf(const std::vector<int>& cards, const std::string* name, int characterId);
+	bool ComputeRequirements(int rnd) const;
+
+	// The eligibility of each card worked out in the current draw round, by card id: unknown (-1),
+	// not eligible (0), eligible (1); kept for the round numbered _eligibleRound and the pool it saw.
+	mutable std::vector<signed char> _eligible;
+	mutable unsigned _eligibleRound = 0;
+	mutable const PullController* _eligiblePool = nullptr;
 };

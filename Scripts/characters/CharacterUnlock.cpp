@@ -1,5 +1,7 @@
 #include "characters/CharacterUnlock.h"
 
+#include "characters/DrawRound.h"
+
 #include <algorithm>
 
 #include "cards/PullLib.h"
@@ -22,6 +24,8 @@ std::map<int, float> CharacterUnlock::CharacterChance;
 std::vector<int> CharacterUnlock::CharactersList;
 std::vector<float> CharacterUnlock::CharactersRelation;
 CharacterUnlock* CharacterUnlock::characterUnlock = nullptr;
+CharacterUnlock::RoundTables CharacterUnlock::_round;
+std::vector<int> CharacterUnlock::_scratchCards;
 bool CharacterUnlock::_tablesBuilt = false;
 std::vector<int> CharacterUnlock::_defaultRoster;
 std::vector<int> CharacterUnlock::_contentOrvans;
@@ -173,7 +177,69 @@ void CharacterUnlock::PrintCharacters() const
 
 // --- The pick of the character for a random card ---
 
+CharacterUnlock::RoundTables& CharacterUnlock::Round()
+{
+	if(_round.serial != DrawRound::Serial())
+	{
+		_round.serial = DrawRound::Serial();
+		_round.maxChanceKnown = false;
+		_round.weightsKnown = false;
+		_round.hasCards.clear();
+		_round.cardsBuilt.clear();
+	}
+	return _round;
+}
+
+void CharacterUnlock::ListCards(const std::string& name, std::vector<int>& cards)
+{
+	cards.clear();
+	const auto length = PullLib::CharacterLength.find(name);
+	if(name.empty() || length == PullLib::CharacterLength.end() || length->second <= 0)
+		return;
+	cards.reserve(static_cast<std::size_t>(length->second));
+	for(int n = 1; n <= length->second; ++n)
+	{
+		const auto card = PullLib::CharactersCardsID.find({name, n});
+		cards.push_back(card == PullLib::CharactersCardsID.end() ? -1 : card->second);
+	}
+}
+
+const std::vector<int>& CharacterUnlock::CardsOf(int id)
+{
+	if(!DrawRound::IsOpen() || id < 0)
+	{
+		ListCards(NameOf(id), _scratchCards);
+		return _scratchCards;
+	}
+	RoundTables& round = Round();
+	const auto index = static_cast<std::size_t>(id);
+	if(index >= round.cardsBuilt.size())
+	{
+		round.cardsBuilt.resize(index + 1, 0);
+		round.cards.resize(std::max(round.cards.size(), index + 1));
+	}
+	if(!round.cardsBuilt[index])
+	{
+		ListCards(NameOf(id), round.cards[index]);
+		round.cardsBuilt[index] = 1;
+	}
+	return round.cards[index];
+}
+
 float CharacterUnlock::MaxChance() const
+{
+	if(!DrawRound::IsOpen())
+		return ComputeMaxChance();
+	RoundTables& round = Round();
+	if(!round.maxChanceKnown)
+	{
+		round.maxChance = ComputeMaxChance();
+		round.maxChanceKnown = true;
+	}
+	return round.maxChance;
+}
+
+float CharacterUnlock::ComputeMaxChance() const
 {
 	float max = 0.f;
 	for(const int id : CharactersList)
@@ -202,16 +268,24 @@ float CharacterUnlock::MinChance() const
 
 bool CharacterUnlock::IsCharacterHasRandomCards(int id) const
 {
-	const std::string name = NameOf(id);
-	const auto length = PullLib::CharacterLength.find(name);
-	if(name.empty() || length == PullLib::CharacterLength.end() || length->second <= 0)
-		return false;
-	for(int n = 1; n <= length->second; ++n)
+	if(!DrawRound::IsOpen() || id < 0)
+		return ComputeHasRandomCards(id);
+	RoundTables& round = Round();
+	const auto index = static_cast<std::size_t>(id);
+	if(index >= round.hasCards.size())
+		round.hasCards.resize(index + 1, -1);
+	if(round.hasCards[index] < 0)
+		round.hasCards[index] = ComputeHasRandomCards(id) ? 1 : 0;
+	return round.hasCards[index] != 0;
+}
+
+bool CharacterUnlock::ComputeHasRandomCards(int id) const
+{
+	for(const int card : CardsOf(id))
 	{
-		const auto card = PullLib::CharactersCardsID.find({name, n});
-		if(card == PullLib::CharactersCardsID.end())
+		if(card < 0)
 			continue;
-		const bool eligible = cardRequirements ? cardRequirements(card->second) : ManagerAllows(card->second);
+		const bool eligible = cardRequirements ? cardRequirements(card) : ManagerAllows(card);
 		if(eligible)
 			return true;
 	}
@@ -225,28 +299,59 @@ bool CharacterUnlock::IsCharacterPass(float curCharChance, float CharChance, int
 
 std::string CharacterUnlock::GetCharacter()
 {
+	const int id = PickCharacter();
+	return id < 0 ? std::string() : NameOf(id);
+}
+
+int CharacterUnlock::PickCharacter()
+{
 	EnsureTables();
 	const int size = static_cast<int>(CharactersList.size());
 	if(size > 0)
 	{
 		const float threshold = platform::Random::Range(0.f, MaxChance());
+		// In a draw round the weights are looked up once, by place on the roster.
+		RoundTables* round = DrawRound::IsOpen() ? &Round() : nullptr;
+		if(round && !round->weightsKnown)
+		{
+			round->weights.assign(CharactersList.size(), 0.f);
+			round->weighted.assign(CharactersList.size(), 0);
+			for(std::size_t i = 0; i < CharactersList.size(); ++i)
+				if(const auto weight = CharacterChance.find(CharactersList[i]); weight != CharacterChance.end())
+				{
+					round->weights[i] = weight->second;
+					round->weighted[i] = 1;
+				}
+			round->weightsKnown = true;
+		}
 		for(int attempt = 0; attempt < PickAttempts; ++attempt)
 		{
-			const int id = CharactersList[platform::Random::Range(0, size)];
-			const auto weight = CharacterChance.find(id);
-			if(weight != CharacterChance.end() && IsCharacterPass(weight->second, threshold, id))
+			const int place = platform::Random::Range(0, size);
+			const int id = CharactersList[place];
+			bool weighted = false;
+			float weight = 0.f;
+			if(round)
 			{
-				const std::string name = NameOf(id);
-				Log::Line(name);
-				return name;
+				weighted = round->weighted[place] != 0;
+				weight = round->weights[place];
+			}
+			else if(const auto found = CharacterChance.find(id); found != CharacterChance.end())
+			{
+				weighted = true;
+				weight = found->second;
+			}
+			if(weighted && IsCharacterPass(weight, threshold, id))
+			{
+				Log::Line(NameOf(id));
+				return id;
 			}
 		}
 	}
 	Log::Line("BC8: Net podhodiashego personaga!!");
 	// The fallback is the second character; a roster too short for it falls back to what it has.
 	if(size >= 2)
-		return NameOf(CharactersList[1]);
-	return size == 1 ? NameOf(CharactersList[0]) : std::string();
+		return CharactersList[1];
+	return size == 1 ? CharactersList[0] : -1;
 }
 
 // --- Adding and removing ---
@@ -460,4 +565,6 @@ void CharacterUnlock::ResetForTests()
 	_tablesBuilt = false;
 	_defaultRoster.clear();
 	_contentOrvans.clear();
+	_round = {};
+	_scratchCards.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +56,15 @@ public:
 
 	// The character to bring the next random card.
 	std::string GetCharacter();
+	// The same pick as its id; -1 for an empty roster.
+	int PickCharacter();
+	// The cards of a character in their order (n = 1 first); -1 where the table has no card for n.
+	// Inside a draw round the list is built once per character and round.
+	static const std::vector<int>& CardsOf(int id);
+	// The same list for a character's name, looked up afresh.
+	static void ListCards(const std::string& name, std::vector<int>& cards);
+	// The name of a character id, "" for an unknown id.
+	static std::string NameOf(int id);
 	// The highest weight on the roster divided by 1.1, and the lowest weight on the roster.
 	float MaxChance() const;
 	float MinChance() const;
@@ -111,7 +121,6 @@ public:
 private:
 	static void EnsureTables();
 	static bool KnownId(int id);
-	static std::string NameOf(int id);
 	void Massage(const std::string& text1, const std::string& text2) const;
 	// The turn controller's card requirements; true without a turn controller.
 	bool ManagerAllows(int card) const;
@@ -121,6 +130,30 @@ private:
 	// A uniform draw from OrvanCanBeAdded until wanted(id) holds; 0 after 1,001 draws without.
 	int DrawOrvan(bool onRoster) const;
 
+	// What a draw round has worked out so far; belongs to the round numbered serial.
+	struct RoundTables
+	{
+		unsigned serial = 0;
+		bool maxChanceKnown = false;
+		float maxChance = 0.f;
+		// By place on the roster: the character's weight, and whether the table has one.
+		bool weightsKnown = false;
+		std::vector<float> weights;
+		std::vector<char> weighted;
+		// By character id: unknown (-1), no drawable card (0), a drawable card (1).
+		std::vector<signed char> hasCards;
+		// By character id: the character's cards, and whether the list is built.
+		// A deque, so that a list handed out stays where it is when later ids are added.
+		std::deque<std::vector<int>> cards;
+		std::vector<char> cardsBuilt;
+	};
+	// The tables of the open round, emptied when a new round has begun.
+	static RoundTables& Round();
+	float ComputeMaxChance() const;
+	bool ComputeHasRandomCards(int id) const;
+
+	static RoundTables _round;
+	static std::vector<int> _scratchCards;
 	static bool _tablesBuilt;
 	static std::vector<int> _defaultRoster;
 	static std::vector<int> _contentOrvans;

@@ -6,6 +6,7 @@
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
+#include "characters/DrawRound.h"
 #include "online/AdsSystem.h"
 #include "platform/log/GameError.h"
 #include "platform/log/Log.h"
@@ -481,7 +482,9 @@ void Turn::Balance()
 	if(!_parts.parametrs.IsBalancerNeeded(lib.CardsDefault[pool[1]], pool[1]))
 		return;
 	// Without a card that keeps the parameters away from their edges the search would never end;
-	// it gives up, the pool stays as it is and the turn goes on.
+	// it gives up, the pool stays as it is and the turn goes on. Nothing changes between its draws,
+	// so they all share one draw round.
+	const DrawRound round;
 	for(int draws = 1; draws <= GameManager::BalancerDrawLimit; ++draws)
 	{
 		const int id = _parts.draw.RandomCardID();

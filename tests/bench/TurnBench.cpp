@@ -75,10 +75,11 @@ void BM_Turn(benchmark::State& state)
 	EnterGame(loop);
 
 	std::mt19937 sides(5);
+	// Found again only when the scene was built anew, so that finding them is not timed as the turn.
+	Card_Answer* answer = Find<Card_Answer>("Answer");
+	auto* minigames = Find<MinigamesController>("Minigames");
 	for(auto _ : state)
 	{
-		Card_Answer* answer = Find<Card_Answer>("Answer");
-		auto* minigames = Find<MinigamesController>("Minigames");
 		// A death or a minigame leaves the card table: hire the next director, or end the minigame
 		// as its game would, outside the measured time.
 		if(!answer || Prefs::GetInt("isDead") > 0 || (minigames && minigames->_currentMiniGame > 0))
@@ -92,10 +93,12 @@ void BM_Turn(benchmark::State& state)
 				PersonsManager::createPerson();
 				EnterGame(loop);
 			}
+			answer = Find<Card_Answer>("Answer");
+			minigames = Find<MinigamesController>("Minigames");
 			state.ResumeTiming();
 			continue;
 		}
-		GameErrorGuard::Run([answer, &sides] {
+		const bool answered = GameErrorGuard::Run([answer, &sides] {
 			answer->ChangedReset();
 			if(sides() % 2 == 0)
 				answer->LeftAnswer();
@@ -104,6 +107,12 @@ void BM_Turn(benchmark::State& state)
 			// The end of the answer animation hands the result to the turn, which shows the next card.
 			answer->AnimationIsEnded();
 		});
+		// A game error reloads the scene.
+		if(!answered)
+		{
+			answer = Find<Card_Answer>("Answer");
+			minigames = Find<MinigamesController>("Minigames");
+		}
 		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
 	}
 	state.counters["game errors"] = GameErrorGuard::ErrorCount();

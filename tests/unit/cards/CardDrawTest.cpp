@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "unit/cards/CardWorld.h"
+#include "characters/DrawRound.h"
 #include "platform/log/GameError.h"
 
 namespace {
@@ -124,6 +125,30 @@ TEST(DrawRandomTest, CharacterWithoutCardsIsSkipped)
 	CharacterUnlock::CharactersList = {3, 3, 3, 1};
 	for(int i = 0; i < 20; ++i)
 		EXPECT_EQ(world.draw.RandomCardID(), 50);
+}
+
+// A draw works its tables out once per round; a change between two draws must reach the second.
+TEST(DrawRandomTest, WhatChangesBetweenDrawsReachesTheNextDraw)
+{
+	CardWorld world;
+	world.CharacterCards("Assistant", {70, 71});
+	world.CharacterCards("Architect", {72});
+	CharacterUnlock::CharactersList = {1};
+	const int first = world.draw.RandomCardID();
+	ASSERT_TRUE(first == 70 || first == 71) << first;
+	// The drawn card is now once-only for this game, its character leaves and another comes.
+	Prefs::SetInt("UQForGame" + std::to_string(first), 1);
+	EXPECT_EQ(world.draw.RandomCardID(), first == 70 ? 71 : 70);
+	CharacterUnlock::CharactersList = {2};
+	EXPECT_EQ(world.draw.RandomCardID(), 72);
+	// What a round learned about a card is gone once it closes.
+	{
+		const DrawRound round;
+		EXPECT_EQ(world.draw.RandomCardID(), 72);
+		EXPECT_TRUE(world.draw.IsCardRequirements(72));
+	}
+	world.lib.CardsDefault[72].status = 2;
+	EXPECT_FALSE(world.draw.IsCardRequirements(72));
 }
 
 TEST(DrawRandomTest, FailuresRaiseTheirCodedErrors)
