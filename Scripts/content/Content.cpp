@@ -63,6 +63,8 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	content.research = ResearchContent::Load(root, content.characters, report);
 	content.guides = GuidesContent::Load(root, report);
 	content.cutscene = CutsceneContent::Load(root, report);
+	content.endings = EndingsContent::Load(root, report);
+	content.notes = StoryHelper::StoryHelperConfig::Load(root, report);
 	CheckEventCards(content, report);
 	CheckResearchCards(content, report);
 	CheckCardTexts(content, tableKeys, report);

@@ -14,6 +14,8 @@
 #include "world/ResearchContent.h"
 #include "progression/GuidesContent.h"
 #include "presentation/CutsceneContent.h"
+#include "presentation/EndingsContent.h"
+#include "presentation/StoryHelper.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one
@@ -40,6 +42,11 @@ struct GameContent {
 	GuidesContent guides;
 	// data/intro_dialogs.json: the dialogues of the intro cutscene, texts by locale code.
 	CutsceneContent cutscene;
+	// data/endings.json and i18n/ending_texts.json: the cards of the first ending, the texts of the three
+	// endings and of the closing credits.
+	EndingsContent endings;
+	// data/notes.json and i18n/note_texts.json: the story notes.
+	StoryHelper::StoryHelperConfig notes;
 };
 
 class Content {

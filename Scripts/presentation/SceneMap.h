@@ -22,6 +22,8 @@ struct SceneMap
 	static constexpr std::string_view Ending1 = "Ending1";
 	static constexpr std::string_view Ending2 = "Ending2";
 	static constexpr std::string_view Ending3 = "Ending3";
+	// The closing credits after every ending.
+	static constexpr std::string_view Credits = "Credits";
 	// The intro cutscene itself, and the screen that leads into it on a first start.
 	static constexpr std::string_view CutScene = "Intro";
 	static constexpr std::string_view CutSceneStart = "IntroStart";
@@ -34,7 +36,7 @@ struct SceneMap
 	static constexpr int CutSceneIndex = 10;
 	static constexpr int CutSceneStartIndex = 11;
 
-	static constexpr std::array<Entry, 10> Scenes = {{
+	static constexpr std::array<Entry, 11> Scenes = {{
 		{Loader, LoaderIndex},
 		{MainMenu, AfterEndingIndex},
 		{GameSceneNew, AfterIntroIndex},
@@ -43,6 +45,7 @@ struct SceneMap
 		{Ending1, 5},
 		{Ending2, 6},
 		{Ending3, 7},
+		{Credits, 8},
 		{CutScene, CutSceneIndex},
 		{CutSceneStart, CutSceneStartIndex},
 	}};

@@ -1,5 +1,6 @@
 #include "presentation/scenes/GameSceneNew.h"
 #include "presentation/scenes/SceneParts.h"
+#include "presentation/scenes/NotesUi.h"
 #include "presentation/scenes/OnlineUi.h"
 #include "presentation/scenes/WorldUi.h"
 
@@ -640,6 +641,7 @@ void BuildGameSceneNew(Scene& scene)
 		});
 
 	BuildBonusCodesPanel(scene, roomMenu, header, *languages, manager, ambient->_sceneAudioSource);
+	BuildNotesUi(scene, roomMenu, header, *languages, manager);
 
 	cam->actionText = actionText;
 	cam->actionButton = &actionButton->gameObject();
@@ -728,6 +730,11 @@ void BuildGameSceneNew(Scene& scene)
 	endings->_toBlackImage = endingsObject->AddComponent<Image>();
 	endings->_toBlackImage->size = {Width, Height};
 	endings->_toBlackImage->color = Color::Clear();
+	// Started by "StartEndingGOR1", "StartEndingEternal" and "StartEndingJailed".
+	endings->endingBlackSprites = {"endings/chair", "endings/eternal", "endings/jailed"};
+	// "StartEndingScene" 0, 1, 2: the first ending (the chair), the second (the cell), the third (the office).
+	endings->endingSceneNumbers = {SceneMap::BuildIndex(SceneMap::Ending1), SceneMap::BuildIndex(SceneMap::Ending2),
+		SceneMap::BuildIndex(SceneMap::Ending3)};
 	manager->endingStartUp = endings;
 
 	manager->daysAnim = daysAnim;

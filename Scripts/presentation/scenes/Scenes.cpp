@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneManager.h"
 #include "presentation/CutsceneBuilder.h"
+#include "presentation/scenes/EndingScenes.h"
 #include "presentation/scenes/GameSceneNew.h"
 #include "presentation/scenes/IntroStartScene.h"
 #include "presentation/SceneMap.h"
@@ -20,4 +21,8 @@ void RegisterScenes()
 	platform::SceneManager::Register(std::string(SceneMap::CutScene), SceneMap::CutSceneIndex, BuildIntroCutscene);
 	platform::SceneManager::Register(std::string(SceneMap::CutSceneStart), SceneMap::CutSceneStartIndex,
 		BuildIntroStartScene);
+	const std::pair<std::string_view, void (*)(platform::Scene&)> endings[] = {{SceneMap::Ending1, BuildEnding1Scene},
+		{SceneMap::Ending2, BuildEnding2Scene}, {SceneMap::Ending3, BuildEnding3Scene}, {SceneMap::Credits, BuildCreditsScene}};
+	for(const auto& [name, build] : endings)
+		platform::SceneManager::Register(std::string(name), SceneMap::BuildIndex(name), build);
 }
