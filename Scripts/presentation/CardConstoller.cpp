@@ -3,6 +3,8 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "presentation/Ending1CameraController.h"
+#include "presentation/SpawnRandom.h"
 
 using platform::Quat;
 using platform::Vec3;
@@ -42,4 +44,15 @@ void CardConstoller::Update()
 		gameObject().SetPosition(Vec3::Lerp(gameObject().Position(), place->Position(), 0.1f));
 	if(eye)
 		Face(gameObject(), *eye, 2.f * dt);
+}
+
+void CardConstoller::OnDestroy()
+{
+	if(ed2)
+		return;
+	platform::Scene& scene = GetScene();
+	if(auto* spawn = scene.FindComponent<SpawnRandom>())
+		std::erase(spawn->_spawnedCards, &gameObject());
+	if(auto* camera = scene.FindComponent<Ending1CameraController>(); camera && camera->target == &gameObject())
+		camera->target = nullptr;
 }

@@ -25,4 +25,6 @@ public:
 
 	void Start() override;
 	void Update() override;
+	// A card that is gone leaves the spawner's list and the camera's hold.
+	void OnDestroy() override;
 };

@@ -131,6 +131,8 @@ void ed3controller::SkipAllText()
 {
 	_skip = true;
 	_timer = FastForwardFrames;
+	// Saved at once: a start right after the skip goes on fast-forwarding.
+	SaveEd3();
 	StartFastForward();
 }
 

@@ -16,6 +16,7 @@ import portraits  # noqa: E402
 import scenes  # noqa: E402
 import menus_art  # noqa: E402
 import minigames_art  # noqa: E402
+import endings_art  # noqa: E402
 
 
 def named_sprites(content):
@@ -62,6 +63,7 @@ def main(content):
     # The menus' and the book's pictures, which no content record names.
     menus_art.main(art)
     minigames_art.main(art)
+    endings_art.main(art)
     print("wrote %d pictures under %s, and the menu pictures" % (written, art))
     for line in missing:
         print("missing: " + line, file=sys.stderr)

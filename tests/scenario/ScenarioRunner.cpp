@@ -8,7 +8,7 @@
 //   set KEY INT              a preference (before "load")
 //   setf KEY FLOAT
 //   text TABLE KEY TEXT...   a string-table entry in English
-//   load                     build the scene "GameSceneNew"
+//   load [SCENE]             build the scene "GameSceneNew" (or the one named)
 //   wait seconds S | wait frames N
 //   answer left | answer right    drag the card's slider to that side and let go
 //   use SLOT                 press the use button of an inventory slot (0 .. 4)
@@ -17,6 +17,9 @@
 //   action ID                the room camera's action ID, as its action button runs it
 //   swipe up                 a finger's swipe up from below the card (into the room)
 //   key NAME                 press and release a key (left, right, up, down, escape, return, space)
+//   slide OBJECT VALUE       drag the slider of the named object to the value and let go
+//   aim OBJECT               drag the view of an ending's camera (the object "MainCamera") until it
+//                            looks at the shown object of that name nearest to where it looks now
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   ads fill|no-fill|fail-show    how the house ads answer (before "load")
 //   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
@@ -46,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -76,6 +80,8 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "presentation/CameraControl.h"
+#include "presentation/EndingsContent.h"
+#include "presentation/StoryHelper.h"
 #include "presentation/LoadMenu.h"
 #include "presentation/scenes/Scenes.h"
 #include "turn/BlinkSystem.h"
@@ -149,6 +155,10 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.cards.DeathTranslaitedText = cards.DeathTranslaitedText;
 	}
 	content.cards.ChainsToReset = cards.ChainsToReset;
+	if(fs::exists(root / "data" / "endings.json"))
+		content.endings = EndingsContent::Load(root, report);
+	if(fs::exists(root / "data" / "notes.json"))
+		content.notes = StoryHelper::StoryHelperConfig::Load(root, report);
 	content.cards.ForcedCardsID = cards.ForcedCardsID;
 	if(fs::exists(root / "data" / "events.json"))
 		content.events = EventsContent::Read(root, report);
@@ -264,9 +274,29 @@ protected:
 		}
 		else if(verb == "load")
 		{
+			std::string scene = "GameSceneNew";
+			in >> scene;
 			Prefs::Commit();
-			ASSERT_TRUE(platform::SceneManager::LoadScene("GameSceneNew"));
+			ASSERT_TRUE(platform::SceneManager::LoadScene(scene));
 			Guarded([this] { _driver.Frames(1); });
+		}
+		else if(verb == "slide")
+		{
+			std::string name;
+			float value = 0.f;
+			in >> name >> value;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			auto* slider = object->GetComponent<platform::Slider>();
+			ASSERT_NE(slider, nullptr) << name;
+			ASSERT_TRUE(slider->interactable) << name << " takes no finger now";
+			Guarded([this, slider, value] { _driver.DragSlider(*slider, value); });
+		}
+		else if(verb == "aim")
+		{
+			std::string name;
+			in >> name;
+			AimAt(name);
 		}
 		else if(verb == "wait")
 		{
@@ -542,6 +572,55 @@ protected:
 		}
 		else
 			FAIL() << "unknown expectation " << what;
+	}
+
+	// Drags across the screen as a finger looking around would: the yaw follows dx (180 degrees a
+	// screen's width), the pitch dy (-90 degrees a screen's height), a few drags of a part of the
+	// screen each until the view is on the object.
+	void AimAt(const std::string& name)
+	{
+		platform::Scene& scene = platform::SceneManager::ActiveScene();
+		platform::GameObject* eye = scene.Find("MainCamera");
+		ASSERT_NE(eye, nullptr);
+		// The shown object of that name nearest to the view and within the reach of its pitch, found
+		// anew before each drag (the one looked at before may be gone).
+		const auto nearest = [&scene, eye, &name]() -> platform::GameObject* {
+			platform::GameObject* found = nullptr;
+			float best = -2.f;
+			for(platform::GameObject* object : scene.RootObjects())
+			{
+				if(object->Name() != name || !object->ActiveInHierarchy() || object->IsDestroyed())
+					continue;
+				const platform::Vec3 to = (object->Position() - eye->Position()).Normalized();
+				const float facing = platform::Vec3::Dot(to, eye->Forward());
+				if(std::abs(to.y) < 0.75f && facing > best)
+					best = facing, found = object;
+			}
+			return found;
+		};
+		ASSERT_NE(nearest(), nullptr) << "no shown " << name;
+		const auto wrap = [](float angle) { return std::fmod(angle + 540.f, 360.f) - 180.f; };
+		for(int attempt = 0; attempt < 8; ++attempt)
+		{
+			platform::GameObject* target = nearest();
+			if(!target)
+				return;
+			const platform::Vec3 to = (target->Position() - eye->Position()).Normalized();
+			if(platform::Vec3::Dot(to, eye->Forward()) > 0.99995f)
+				return;
+			const platform::Vec3 euler = eye->EulerAngles();
+			const float yaw = std::atan2(to.x, to.z) * 180.f / 3.14159265f;
+			const float pitch = -std::asin(std::clamp(to.y, -1.f, 1.f)) * 180.f / 3.14159265f;
+			const float dYaw = std::clamp(wrap(yaw - euler.y), -60.f, 60.f);
+			const float dPitch = std::clamp(wrap(pitch - euler.x), -30.f, 30.f);
+			const platform::Vec2 from{360.f, 640.f};
+			const platform::Vec2 by{dYaw * 720.f / 180.f, dPitch * 1280.f / -90.f};
+			const platform::Vec3 before = eye->Forward();
+			Guarded([this, from, by] { _driver.Drag(from, from + by, 8); });
+			// A card caught on the way holds the view: the look has found what it was for.
+			if(HasFailure() || platform::Vec3::Dot(before, eye->Forward()) > 0.999999f)
+				return;
+		}
 	}
 
 	platform::Driver _driver;
