@@ -64,15 +64,20 @@ namespace {
 			hook();
 	}
 
-	// The gallery's window operations, reached when the gallery offers them.
+	// The gallery's window operations, reached when the gallery offers them. False when no window
+	// opened, so that nothing holds the camera for it.
 	template<class Gallery>
-	void OpenGalleryWindow(Gallery* gallery)
+	bool OpenGalleryWindow(Gallery* gallery)
 	{
 		if constexpr(requires { gallery->OpenWindow(); })
 		{
 			if(gallery)
+			{
 				gallery->OpenWindow();
+				return true;
+			}
 		}
+		return false;
 	}
 
 	template<class Gallery>
@@ -166,7 +171,16 @@ void CameraControl::Update()
 	}
 	if(!startGame)
 	{
-		if(Shown(documentsObj) || cameraBlock)
+		if(Shown(documentsObj))
+		{
+			// The open documents close with the keys that opened them, or with Escape.
+			using platform::Input;
+			using platform::Key;
+			if(Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space) || Input::KeyDown(Key::Escape))
+				Action();
+			return;
+		}
+		if(cameraBlock)
 			return;
 		if(_lookAtTarget)
 		{
@@ -178,8 +192,8 @@ void CameraControl::Update()
 			Show(menuHeaderObj, true);
 		if(FirstFinger())
 			Drag();
-		else
-			Keys(dt);
+		else if(Keys(dt))
+			return;  // the action keeps the object it ran on, as the button's click does
 		CentreProbe();
 		LookOnPull();
 		return;
@@ -189,6 +203,11 @@ void CameraControl::Update()
 	target = cardsTransform;
 	if(target)
 		TurnTowards(*target, rotationSpeed * dt);
+}
+
+bool CameraControl::ScreenHoldsView() const
+{
+	return _cameraLocked || cameraBlock || Shown(documentsObj);
 }
 
 float CameraControl::FormatEuler(float angle)
@@ -291,7 +310,7 @@ void CameraControl::Drag()
 	self.SetRotation(platform::Quat::Euler(yAngle, xAngle, 0.f));
 }
 
-void CameraControl::Keys(float dt)
+bool CameraControl::Keys(float dt)
 {
 	using platform::Input;
 	using platform::Key;
@@ -307,7 +326,11 @@ void CameraControl::Keys(float dt)
 		IgnorePoints();
 	}
 	if((Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space)) && actionButton && actionButton->ActiveInHierarchy())
+	{
 		Action();
+		return true;
+	}
+	return false;
 }
 
 void CameraControl::IgnorePoints()
@@ -509,14 +532,16 @@ void CameraControl::Action()
 			Show(coinRewardObj, false);
 		}
 	}
-	if(actionId == 8)
-	{
-		OpenGalleryWindow(gallery);
+	if(actionId == 8 && OpenGalleryWindow(gallery))
 		cameraBlock = true;
-	}
 	if(actionId == 11 && openResearch)
 		openResearch();
-	if(actionId == 10)
+	if(actionId == 12 && openStorage)
+		openStorage();
+	if(actionId == 13 && openBook)
+		openBook();
+	// Without a pack view to show, the camera would be switched off over an empty room.
+	if(actionId == 10 && !_objectsToActivePacks.empty())
 	{
 		ShowAll(_objectsToActivePacks, true);
 		ShowAll(_objectsToDiactivePacks, false);

@@ -112,6 +112,10 @@ public:
 	ShopSceneLink shopSceneController;
 	// Opens the research screen (action 11); empty where the scene has none.
 	std::function<void()> openResearch;
+	// Opens the storage screen (action 12) and goes back to the book of directors (action 13); empty
+	// where the scene has none.
+	std::function<void()> openStorage;
+	std::function<void()> openBook;
 	GuidSystem* guide = nullptr;
 	Card_Answer* answer = nullptr;
 	objectsDisabler* disabler = nullptr;
@@ -158,6 +162,9 @@ public:
 	void SwitchScene();
 	// One frame's step of the zoom towards newFOV (60 for 0).
 	void ChangeFOV(int newFOV);
+	// A screen of the room (documents, gallery, research) holds the view, and its keys are the screen's.
+	bool ScreenHoldsView() const;
+
 	// The card camera's orthographic size for a screen of that width / height.
 	static float CardCameraSize(float aspect);
 
@@ -180,8 +187,9 @@ private:
 	// Spherical step of the rotation towards looking at the object.
 	void TurnTowards(const platform::GameObject& object, float factor);
 	void Drag();
-	// The arrows turn the view as a drag does; Return or Space uses the object under the centre.
-	void Keys(float dt);
+	// The arrows turn the view as a drag does; Return or Space uses the object under the centre (true
+	// when it did).
+	bool Keys(float dt);
 	// Re-bases the drag onto the current orientation.
 	void IgnorePoints();
 	void CentreProbe();

@@ -258,6 +258,8 @@ public:
 			// In the room: Escape goes back to the cards, unless a minigame holds the player there.
 			if(minigames && minigames->IsRunning())
 				return;
+			if(cam->ScreenHoldsView())
+				return;
 			if(Input::KeyDown(Key::Escape) && loadAnim && loadAnim->IsInState("Idle"))
 				loadAnim->SetTrigger("Change");
 			return;
@@ -783,6 +785,16 @@ void BuildGameSceneNew(Scene& scene)
 	roster->updateResearchSystem = [research] { research->UpdateResearchSystem(); };
 	BuildResearchScreen(scene, roomMenu, research);
 	cam->openResearch = [research] { OpenResearchScreen(research->GetScene()); };
+	// The storage is a screen of the card table, where the inventory it trades with lies: the view goes
+	// back to the table, with the storage open on it.
+	cam->openStorage = [storage, loadAnim] {
+		if(!loadAnim->IsInState("Idle"))
+			return;
+		storage->Open();
+		loadAnim->SetTrigger("Change");
+	};
+	// The book of the site's directors lies on the desk.
+	cam->openBook = [loadMenu] { loadMenu->LoadMainMenu(); };
 
 	// The hint of the first visit after the intro, on a band over the inventory row (drawn after it, so
 	// on top); the visit also marks the intro as done for good, so that the next start opens the book.

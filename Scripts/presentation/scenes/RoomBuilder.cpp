@@ -135,17 +135,17 @@ int RoomLayer()
 
 const std::vector<RoomAnchorInfo>& RoomAnchors()
 {
-	// Action ids are the room camera's: 1 starts the card game, 2 opens the documents, 8 the gallery,
-	// 10 the packs, 11 the research screen. The rest only name themselves; the game scene shows their own
-	// buttons with them.
+	// Action ids are the room camera's: 1 starts the card game, 2 opens the documents (kept on the
+	// shelves too), 8 the gallery, 10 the packs, 11 the research screen, 12 the storage, 13 the book of
+	// directors on the desk. The door only names itself.
 	static const std::vector<RoomAnchorInfo> anchors = {
 		{"CardTable", 1, 0, "CardTable", 45},
-		{"Desk", 0, 0, "Desk", 55},
+		{"Desk", 13, 0, "Desk", 55},
 		{"Documents", 2, 0, "Documents", 40},
-		{"Shelves", 0, 0, "Shelves", 55},
+		{"Shelves", 2, 0, "Shelves", 55},
 		{"GalleryWall", 8, 0, "Gallery", 45},
 		{"PackTable", 10, 0, "Pack", 45},
-		{"StorageCabinet", 0, 0, "Storage", 50},
+		{"StorageCabinet", 12, 0, "Storage", 50},
 		{"ResearchTerminal", 11, 0, "Research", 45},
 		{"Door", 0, 0, "Door", 55},
 	};

@@ -58,10 +58,10 @@ TEST_F(RoomBuilder, ActionsTableGivesEachObjectItsAction)
 		const char* name;
 		int actionId;
 	};
-	// Start the cards, open the documents, the gallery, the packs and the research; the rest only name
-	// themselves.
+	// Start the cards, open the documents (on the shelves too), the gallery, the packs, the research, the
+	// storage and the book; the door only names itself.
 	for(const Case& each : {Case{"CardTable", 1}, Case{"Documents", 2}, Case{"GalleryWall", 8}, Case{"PackTable", 10},
-			Case{"Desk", 0}, Case{"Shelves", 0}, Case{"StorageCabinet", 0}, Case{"ResearchTerminal", 11}, Case{"Door", 0}})
+			Case{"Desk", 13}, Case{"Shelves", 2}, Case{"StorageCabinet", 12}, Case{"ResearchTerminal", 11}, Case{"Door", 0}})
 	{
 		bool found = false;
 		for(const RoomAnchorInfo& info : RoomAnchors())
