@@ -25,7 +25,10 @@ SessionResult GameSession::Open(const SessionOptions& options)
 		Device::SetDataDir(options.dataDir);
 	const auto dataDir = Device::DataDir();
 	if(options.logToFile)
+	{
 		Log::OpenFile(dataDir / "director.log");
+		Log::FlushOnCrash();
+	}
 
 	if(options.seed)
 		Random::Seed(*options.seed);

@@ -1,5 +1,6 @@
 #include "platform/scene/FrameLoop.h"
 
+#include "platform/log/Log.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/MainThread.h"
@@ -59,6 +60,8 @@ void FrameLoop::RunFrame(float deltaSeconds)
 	input.ended = true;
 	if (onFrameEnd)
 		onFrameEnd();
+	// The frame's log lines go out in one write.
+	Log::Flush();
 }
 
 void FrameLoop::Tick()

@@ -31,6 +31,8 @@ void GameErrorGuard::Recover(const GameError& error)
 	++_errorCount;
 	_lastError = error.what();
 	Log::Line(error.what());
+	// The error's report is on disk at once, whatever happens next.
+	Log::Flush();
 	// The store is the truth between scenes: drop the half-done frame and rebuild the scene from it.
 	Prefs::Rollback();
 	const std::string scene = SceneManager::ActiveScene().Name();

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <unistd.h>
+
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
@@ -11,6 +13,7 @@
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/FrameLoop.h"
@@ -60,6 +63,11 @@ void EnterGame(FrameLoop& loop)
 void BM_Turn(benchmark::State& state)
 {
 	ResetGame();
+	// The log goes to a file as in the game, written at the end of each turn's frame.
+	const auto logDir = std::filesystem::temp_directory_path() / ("director-bench-log-" + std::to_string(::getpid()));
+	std::filesystem::create_directories(logDir);
+	Log::SetEcho(false);
+	Log::OpenFile(logDir / "director.log");
 	Localization::Init(std::filesystem::path(DIRECTOR_CONTENT_DIR) / "strings");
 	ContentReport report;
 	if(!Content::Load(DIRECTOR_CONTENT_DIR, report))
@@ -113,10 +121,13 @@ void BM_Turn(benchmark::State& state)
 			answer = Find<Card_Answer>("Answer");
 			minigames = Find<MinigamesController>("Minigames");
 		}
+		Log::Flush();
 		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
 	}
 	state.counters["game errors"] = GameErrorGuard::ErrorCount();
 	ResetGame();
+	Log::CloseFile();
+	std::filesystem::remove_all(logDir);
 }
 BENCHMARK(BM_Turn)->Unit(benchmark::kMicrosecond);
 
