@@ -12,6 +12,7 @@
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"
 #include "world/ResearchContent.h"
+#include "progression/EconomyContent.h"
 #include "progression/GuidesContent.h"
 #include "presentation/CutsceneContent.h"
 #include "presentation/EndingsContent.h"
@@ -47,6 +48,8 @@ struct GameContent {
 	EndingsContent endings;
 	// data/notes.json and i18n/note_texts.json: the story notes.
 	StoryHelper::StoryHelperConfig notes;
+	// data/shop.json, crates.json, packs.json, achievements.json and i18n/achievement_texts.json.
+	EconomyContent economy;
 };
 
 class Content {

@@ -1,29 +1,80 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "progression/EconomyContent.h"
 
-// One-time goals kept across all directors. Holds what the card turn asks of it: completing an
-// achievement by a result command and the check after every answer.
+namespace platform {
+class GameObject;
+class Image;
+class Text;
+}
+class EventsManager;
+class InventoryController;
+
+// One-time goals kept across all directors: the records, their texts, the check after every answer,
+// completion with its prizes, the director's records and book page, and the notification.
 class AchievementsManager : public platform::Component
 {
 public:
-	// One condition of an achievement: 6 = the inventory holds item `value`, 7 = event `value` is in
-	// force, 8 = the counter "AchievementCount" + `counter` has reached `value`; other kinds never hold.
-	struct Term
+	struct Term : AchievementTerm
 	{
-		int parametrId = 0;
-		int value = 0;
-		int counter = 0;
+		Term() = default;
+		Term(const AchievementTerm& term) : AchievementTerm(term) {}
+		// Whether the condition holds now (the counter is that of achievementId).
+		bool CheckTerms(const InventoryController* inventory, const EventsManager* events, int achievementId) const;
+	};
+	using Prise = AchievementPrise;
+	struct Achievement
+	{
+		std::vector<Term> terms;
+		std::vector<Prise> prises;
+		std::string sprite;
+		bool isHidden = false;
+		std::string priseSprite;
 	};
 
-	// Terms per achievement id; an achievement without terms is earned only by CompleteAchievement.
-	std::vector<std::vector<Term>> achievementTerms;
+	// --- Content, by achievement id ---
+	std::vector<Achievement> achievements;
+	// The word for coins in the prize lines, and (id, field, language) -> text.
+	std::map<std::string, std::string> TranslaitedTextCoins;
+	EconomyContent::TextTable TranslaitedText;
 
-	// "AchieveStatus" + id = 1 the first time.
-	void CompleteAchievement(int id);
-	// Every unearned achievement whose terms all hold now is completed, in id order.
+	// --- Scene references (the events manager may be absent) ---
+	InventoryController* inventory = nullptr;
+	EventsManager* events = nullptr;
+	platform::GameObject* achievementUI = nullptr;
+	platform::Text* achievementNameText = nullptr;
+	platform::Text* priseText = nullptr;
+	platform::Image* achievementImage = nullptr;
+	platform::Image* priseImage = nullptr;
+
+	// --- Lifecycle: the records and texts from the content; pending ending achievements granted ---
+	void Awake() override;
+	void Start() override;
+
+	// --- Earning ---
+	// Every unearned achievement with terms, all of which hold now, is completed, in id order.
 	void CheckAchievements();
-	bool CheckTerm(const Term& term) const;
+	// Earn one achievement once: records, the director's page, prizes and the notification.
+	void CompleteAchievement(int id);
+	// The icon of an achievement on a director's book page.
+	void AddAchievement(int id, int charId);
+	// The number of achievements earned.
+	int Completed() const;
+
+	// --- Notification ---
+	// Shows the achievement and grants its prizes, one line each.
+	void ShowNotification(int id);
+	void CloseNotification();
+
+	// --- Texts ---
+	// A text of an achievement in the current language (English when missing).
+	std::string Text(int id, const std::string& field) const;
+
+	// Builds the records and texts from content (Awake does it from the loaded content).
+	void SetUp(const EconomyContent& content);
 };

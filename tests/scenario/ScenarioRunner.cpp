@@ -13,8 +13,8 @@
 //   answer left | answer right    drag the card's slider to that side and let go
 //   use SLOT                 press the use button of an inventory slot (0 .. 4)
 //   tap OBJECT [N]           tap the button of the shown object of that name (the Nth of them, from 0,
-//                            in the order they were made)
-//   action ID                the room camera's action ID, as its action button runs it
+//                            in the order they were made), then one frame
+//   action ID                the room camera's action ID, as its action button runs it, then one frame
 //   swipe up                 a finger's swipe up from below the card (into the room)
 //   key NAME                 press and release a key (left, right, up, down, escape, return, space)
 //   slide OBJECT VALUE       drag the slider of the named object to the value and let go
@@ -164,8 +164,14 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.events = EventsContent::Read(root, report);
 	if(fs::exists(root / "data" / "items.json"))
 		content.items = ItemsContent::Read(root, report);
+	if(fs::exists(root / "data" / "characters.json"))
+	{
+		content.characters = {};
+		LoadCharacterTable(root, content.characters, report);
+	}
 	if(fs::exists(root / "data" / "research.json"))
 		content.research = ResearchContent::Load(root, content.characters, report);
+	content.economy = EconomyContent::Read(root, report);
 }
 
 // A key by its name in any case: "Escape", "escape".
@@ -342,6 +348,7 @@ protected:
 			ASSERT_LT(index, static_cast<int>(shown.size())) << "no shown button " << name << " " << index;
 			platform::GameObject* object = shown[static_cast<std::size_t>(index)];
 			Guarded([this, object] { EXPECT_TRUE(_driver.Tap(*object)); });
+			Guarded([this] { _driver.Frames(1); });
 		}
 		else if(verb == "swipe")
 		{
@@ -362,8 +369,9 @@ protected:
 			int id = 0;
 			in >> id;
 			auto* cam = platform::SceneManager::ActiveScene().FindComponent<CameraControl>();
-			ASSERT_NE(cam, nullptr);
+			ASSERT_NE(cam, nullptr) << "no room camera";
 			Guarded([cam, id] { cam->ActionById(id); });
+			Guarded([this] { _driver.Frames(1); });
 		}
 		else if(verb == "minigame")
 		{

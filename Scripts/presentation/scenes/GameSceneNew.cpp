@@ -1,4 +1,5 @@
 #include "presentation/scenes/GameSceneNew.h"
+#include "presentation/scenes/EconomyUi.h"
 #include "presentation/scenes/SceneParts.h"
 #include "presentation/scenes/NotesUi.h"
 #include "presentation/scenes/OnlineUi.h"
@@ -805,6 +806,11 @@ void BuildGameSceneNew(Scene& scene)
 	languages->textToTranslate.push_back({hint, "DragHint"});
 	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove = hintObject;
 
+	// The economy's screens.
+	achievements->inventory = inventory;
+	achievements->events = events;
+	BuildAchievementNotification(scene, canvas, achievements, *languages);
+	events->achievementUI = achievements->achievementUI;
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }

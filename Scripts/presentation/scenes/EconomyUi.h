@@ -1,0 +1,20 @@
+#pragma once
+
+namespace platform {
+class GameObject;
+class Scene;
+}
+
+class AchievementsManager;
+class CameraControl;
+class CharacterUnlock;
+class EventsManager;
+class GameManager;
+class Languages;
+
+// The economy's screens in the game scene, built into the card table's canvas (centre origin, the
+// 720x1280 reference screen) and wired to their components.
+
+// The achievement pop-up: picture, name, prize lines and a close button; hidden until earned.
+void BuildAchievementNotification(platform::Scene& scene, platform::GameObject* canvas,
+	AchievementsManager* achievements, Languages& languages);
