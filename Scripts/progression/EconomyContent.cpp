@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -253,17 +254,19 @@ void CheckLoot(const std::vector<CrateItemInfo>& loot, const std::string& file, 
 	}
 }
 
-// The Obj texts of a locale (room-item names and descriptions), read straight from the strings folder.
-std::set<std::string> ObjKeys(const std::filesystem::path& root, const std::string& locale)
+// The Obj texts of a locale (room-item names and descriptions), read straight from the strings folder;
+// nothing when the file cannot be read, which the string tables' own check reports.
+std::optional<std::set<std::string>> ObjKeys(const std::filesystem::path& root, const std::string& locale)
 {
-	std::set<std::string> keys;
 	std::ifstream in(root / "strings" / locale / "Obj.json");
 	if(!in)
-		return keys;
+		return std::nullopt;
 	const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-	if(json.is_object())
-		for(const auto& [key, value] : json.items())
-			keys.insert(key);
+	if(!json.is_object())
+		return std::nullopt;
+	std::set<std::string> keys;
+	for(const auto& [key, value] : json.items())
+		keys.insert(key);
 	return keys;
 }
 }  // namespace
@@ -386,7 +389,8 @@ void EconomyContent::CheckReferences(const EconomyContent& content, const CardCo
 		return;
 	std::map<std::string, std::set<std::string>> obj;
 	for(const char* locale : {"en", "ru", "es", "pt", "id"})
-		obj[locale] = ObjKeys(root, locale);
+		if(auto keys = ObjKeys(root, locale))
+			obj[locale] = std::move(*keys);
 	const auto checkRoomItem = [&](int id, const std::string& file, const std::string& record, const char* field) {
 		if(id <= 0)
 		{

@@ -17,6 +17,7 @@ import scenes  # noqa: E402
 import menus_art  # noqa: E402
 import minigames_art  # noqa: E402
 import endings_art  # noqa: E402
+import economy_art  # noqa: E402
 
 
 def named_sprites(content):
@@ -64,6 +65,8 @@ def main(content):
     menus_art.main(art)
     minigames_art.main(art)
     endings_art.main(art)
+    # The economy's room items, pack covers and reveal icons.
+    economy_art.main(art)
     print("wrote %d pictures under %s, and the menu pictures" % (written, art))
     for line in missing:
         print("missing: " + line, file=sys.stderr)

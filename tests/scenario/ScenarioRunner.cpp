@@ -35,6 +35,7 @@
 //                            (then "load" plays on with them)
 //   expect pref KEY INT
 //   expect float KEY FLOAT        a float preference, to 1e-4
+//   expect between KEY MIN MAX    an int preference from MIN to MAX
 //   expect scene NAME             the scene loaded last
 //   expect text OBJECT TEXT...    the plain text of the named object's label
 //   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
@@ -488,6 +489,14 @@ protected:
 			int value = 0;
 			in >> key >> value;
 			EXPECT_EQ(Prefs::GetInt(key), value) << key;
+		}
+		else if(what == "between")
+		{
+			std::string key;
+			int low = 0, high = 0;
+			in >> key >> low >> high;
+			EXPECT_GE(Prefs::GetInt(key), low) << key;
+			EXPECT_LE(Prefs::GetInt(key), high) << key;
 		}
 		else if(what == "float")
 		{

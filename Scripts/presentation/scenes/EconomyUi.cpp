@@ -7,7 +7,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/scenes/SceneParts.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AudioSource.h"
+#include "presentation/StartDoorAnim.h"
+#include "presentation/StartScene.h"
+#include "presentation/scenes/SceneTransitions.h"
 #include "progression/AchievementsManager.h"
+#include "progression/ShopButton.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -49,6 +55,23 @@ platform::Button* KeyButton(Scene& scene, const std::string& name, GameObject* p
 	return image->gameObject().AddComponent<platform::Button>();
 }
 }  // namespace
+
+void BuildShopButton(Scene& scene, GameObject* roomMenu, GameObject* roomWindow, Languages& languages)
+{
+	auto* button = KeyButton(scene, "ShopButton", roomMenu, {250.f, -530.f, 0.f}, {170.f, 80.f}, languages, "Shop");
+	GameObject* object = &button->gameObject();
+	GameObject* fade = PlaceObject(scene, "ShopFade", roomMenu);
+	auto* scenes = fade->AddComponent<StartScene>();
+	SceneTransitions::AddSceneFades(*fade->AddComponent<platform::Animator>(), *scenes);
+	auto* door = object->AddComponent<StartDoorAnim>();
+	door->scenes = scenes;
+	door->interfaceObject1 = roomWindow;
+	auto* source = object->AddComponent<platform::AudioSource>();
+	source->clip = "fx/door";
+	SceneTransitions::AddDoor(*object->AddComponent<platform::Animator>(), *door);
+	auto* shop = object->AddComponent<ShopButton>();
+	button->onClick.AddListener([shop] { shop->OpenShop(); });
+}
 
 void BuildAchievementNotification(Scene& scene, GameObject* canvas, AchievementsManager* achievements,
 	Languages& languages)

@@ -49,6 +49,16 @@ std::vector<std::pair<std::string, std::string>> NamedSprites()
 			sprites.emplace_back(row.at(table.field).get<std::string>(),
 				std::string(table.file) + " " + table.field);
 	}
+	// The economy's tables: every "sprite", "priseSprite" and "notificationSprite" at any depth.
+	for (const char* file : {"shop.json", "crates.json", "packs.json", "achievements.json"}) {
+		const nlohmann::json flat = ReadJson(file).flatten();
+		for (const auto& [path, value] : flat.items()) {
+			const auto slash = path.rfind('/');
+			const std::string field = path.substr(slash + 1);
+			if (field == "sprite" || field == "priseSprite" || field == "notificationSprite")
+				sprites.emplace_back(value.get<std::string>(), std::string(file) + " " + path);
+		}
+	}
 	return sprites;
 }
 
