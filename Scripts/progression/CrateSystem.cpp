@@ -1,7 +1,6 @@
 #include "progression/CrateSystem.h"
 
 #include <algorithm>
-#include <map>
 
 #include "characters/CharacterUnlock.h"
 #include "platform/log/Log.h"
@@ -17,6 +16,7 @@
 #include "progression/ShopSystem.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
+#include "world/ResearchContent.h"
 
 using platform::Prefs;
 
@@ -70,9 +70,7 @@ const CrateItemInfo* CrateSystem::GetCrateItem(int id) const
 
 int CrateSystem::ResearchIdOf(int characterId)
 {
-	static const std::map<int, int> research = {{32, 0}, {20, 1}, {22, 2}, {23, 3}, {24, 4}, {25, 5}, {26, 6},
-		{27, 7}, {30, 8}, {31, 9}, {33, 10}, {34, 11}, {37, 12}, {38, 13}, {39, 14}, {40, 15}, {47, 16}, {48, 17},
-		{49, 18}, {50, 19}, {51, 20}, {52, 21}, {53, 22}, {54, 23}, {55, 24}, {56, 25}, {57, 26}};
+	const auto& research = ResearchContent::CharacterResearchId();
 	const auto found = research.find(characterId);
 	return found == research.end() ? -1 : found->second;
 }

@@ -131,6 +131,12 @@ bool ShopSystem::IsCardRequirements(int shopItem) const
 void ShopSystem::ResetShop()
 {
 	_itemsList.clear();
+	// A shop without an offer table (no content) offers nothing.
+	if(shopItems.empty())
+	{
+		SaveShop();
+		return;
+	}
 	const int n = platform::Random::Range(4, 7);
 	platform::Log::Line("Items ammount: " + Str(n));
 	for(int i = 0; i < n; ++i)
