@@ -467,6 +467,8 @@ void CameraControl::Action()
 		Show(coinRewardObj, true);
 		Run(shop.ShowShop);
 	}
+	if(actionId == 0 && !InShopScene() && openShop && target && target->Name() == "Door")
+		openShop();
 	if(actionId == 1)
 	{
 		platform::Prefs::SetInt("firstStart1", 0);

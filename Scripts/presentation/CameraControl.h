@@ -116,6 +116,8 @@ public:
 	// where the scene has none.
 	std::function<void()> openStorage;
 	std::function<void()> openBook;
+	// Using the door of the room leads into the shop (set in the game scene).
+	std::function<void()> openShop;
 	GuidSystem* guide = nullptr;
 	Card_Answer* answer = nullptr;
 	objectsDisabler* disabler = nullptr;

@@ -13,6 +13,7 @@
 #include "presentation/StartScene.h"
 #include "presentation/scenes/SceneTransitions.h"
 #include "progression/AchievementsManager.h"
+#include "presentation/CameraControl.h"
 #include "progression/ShopButton.h"
 
 using platform::Color;
@@ -56,21 +57,27 @@ platform::Button* KeyButton(Scene& scene, const std::string& name, GameObject* p
 }
 }  // namespace
 
-void BuildShopButton(Scene& scene, GameObject* roomMenu, GameObject* roomWindow, Languages& languages)
+void BuildShopButton(Scene& scene, GameObject* roomMenu, GameObject* roomWindow, CameraControl* cam,
+	Languages& languages)
 {
+	// The door's pieces are made when it is used, so the room costs nothing more per frame until then.
+	// The shop button and the door itself (its action in the room) both lead through it.
+	cam->openShop = [&scene, roomMenu, roomWindow] {
+		if(scene.Find("ShopDoor"))
+			return;
+		GameObject* object = PlaceObject(scene, "ShopDoor", roomMenu);
+		auto* scenes = object->AddComponent<StartScene>();
+		SceneTransitions::AddSceneFades(*object->AddComponent<platform::Animator>(), *scenes);
+		GameObject* doorObject = PlaceObject(scene, "ShopDoorAnim", object);
+		auto* door = doorObject->AddComponent<StartDoorAnim>();
+		door->scenes = scenes;
+		door->interfaceObject1 = roomWindow;
+		doorObject->AddComponent<platform::AudioSource>()->clip = "fx/door";
+		SceneTransitions::AddDoor(*doorObject->AddComponent<platform::Animator>(), *door);
+		doorObject->AddComponent<ShopButton>()->OpenShop();
+	};
 	auto* button = KeyButton(scene, "ShopButton", roomMenu, {250.f, -530.f, 0.f}, {170.f, 80.f}, languages, "Shop");
-	GameObject* object = &button->gameObject();
-	GameObject* fade = PlaceObject(scene, "ShopFade", roomMenu);
-	auto* scenes = fade->AddComponent<StartScene>();
-	SceneTransitions::AddSceneFades(*fade->AddComponent<platform::Animator>(), *scenes);
-	auto* door = object->AddComponent<StartDoorAnim>();
-	door->scenes = scenes;
-	door->interfaceObject1 = roomWindow;
-	auto* source = object->AddComponent<platform::AudioSource>();
-	source->clip = "fx/door";
-	SceneTransitions::AddDoor(*object->AddComponent<platform::Animator>(), *door);
-	auto* shop = object->AddComponent<ShopButton>();
-	button->onClick.AddListener([shop] { shop->OpenShop(); });
+	button->onClick.AddListener([cam] { cam->openShop(); });
 }
 
 void BuildAchievementNotification(Scene& scene, GameObject* canvas, AchievementsManager* achievements,

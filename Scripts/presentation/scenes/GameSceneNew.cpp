@@ -810,7 +810,7 @@ void BuildGameSceneNew(Scene& scene)
 	achievements->inventory = inventory;
 	achievements->events = events;
 	BuildAchievementNotification(scene, canvas, achievements, *languages);
-	BuildShopButton(scene, roomMenu, roomWindow, *languages);
+	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
 	events->achievementUI = achievements->achievementUI;
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);

@@ -168,6 +168,25 @@ TEST_F(RoomActions, EmptySpaceLeavesOnlyTheShopCaseToRun)
 	}
 }
 
+TEST_F(RoomActions, UsingTheRoomsDoorLeadsIntoTheShopAndNothingElseDoes)
+{
+	int opened = 0;
+	cam->openShop = [&opened] { ++opened; };
+	platform::GameObject* door = scene().CreateObject("Door");
+	platform::GameObject* desk = scene().CreateObject("Desk");
+	cam->actionId = 0;
+	cam->target = desk;
+	cam->Action();
+	EXPECT_EQ(opened, 0) << "another object with action 0";
+	cam->target = door;
+	cam->Action();
+	EXPECT_EQ(opened, 1);
+	// In the shop scene the door's action is the shop's own.
+	OpenShopScene();
+	cam->Action();
+	EXPECT_EQ(opened, 1);
+}
+
 TEST_F(RoomActions, ShopActionsDriveTheShopAndTheCrates)
 {
 	OpenShopScene();
