@@ -188,6 +188,8 @@ public:
 
 	// --- Commands ---
 	void DoEvent(const std::string& eventName, int eventArgument);
+	// The name is one of the result commands that DoEvent runs.
+	static bool IsCommandName(const std::string& eventName);
 	void ItemEventAction(const std::string& command, int argument);
 
 	// --- Eligibility ---

@@ -115,6 +115,11 @@ const std::unordered_map<std::string, Command>& Commands()
 }
 }  // namespace
 
+bool GameManager::IsCommandName(const std::string& eventName)
+{
+	return Commands().count(eventName) != 0;
+}
+
 void GameManager::DoEvent(const std::string& eventName, int eventArgument)
 {
 	ActionArgument = eventArgument;

@@ -87,6 +87,8 @@ public:
 	void Param_Add(float p1, float p2, float p3, float p4, bool sounds);
 	// Pulls each parameter toward 0.5 by up to the given amount.
 	void Param_Mid(float p1, float p2, float p3, float p4);
+	// The amount that moves value toward 0.5 by up to |amount| without passing it.
+	static float TowardMiddle(float value, float amount);
 	// Sets values and bars at once, ignoring locks and the divider.
 	void Param_Set(float p1, float p2, float p3, float p4);
 	void ResetParametrs();
@@ -130,8 +132,6 @@ private:
 		bool locked;
 	};
 	Slot SlotOf(int parametr);
-	// The amount that moves value toward 0.5 by up to |amount| without passing it.
-	static float TowardMiddle(float value, float amount);
 	void ShowBars();
 
 	float _divider = -1.f;

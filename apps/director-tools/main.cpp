@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "DialogsCommand.h"
+#include "SimulateCommand.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -147,6 +148,19 @@ int main(int argc, char** argv)
 	dialogs->add_option("--sprite", dialogsSprite, "Only the cards that show this character picture");
 	dialogs->add_option("--locale", dialogsLocale, "Locale code of the texts (en, ru, es, pt, id)");
 
+	auto* simulate = app.add_subcommand("simulate", "Play many lives at random and report how they go");
+	SimulateOptions simulation;
+	std::string simulateContent;
+	simulate->add_option("--lives", simulation.lives, "Lives to play")->check(CLI::Range(1LL, 100000000LL));
+	simulate->add_option("--seed", simulation.seed, "Seed of the run; the same seed gives the same figures");
+	simulate->add_option("--jobs", simulation.jobs, "Worker threads (default: one per core)")->check(CLI::Range(1, 1024));
+	simulate->add_option("--report", simulation.report, "Write the report with its charts to this HTML file");
+	simulate->add_option("--log", simulation.log, "Write every stream's log lines to this file");
+	simulate->add_option("--content", simulateContent, "Content folder")->check(CLI::ExistingDirectory);
+	simulate->add_option("--model", simulation.model, "simple: the simulator's own model; game: the game's turn")
+		->check(CLI::IsMember({"simple", "game"}));
+	simulate->add_flag("--from-save", simulation.fromSave, "Start from the values of the save file (never written)");
+
 	CLI11_PARSE(app, argc, argv);
 
 	if(!dataDir.empty())
@@ -161,6 +175,11 @@ int main(int argc, char** argv)
 		return DumpSave(prefix);
 	if(*set)
 		return SetSaveKey(setKey, setValue, setType);
+	if(*simulate)
+	{
+		simulation.contentDir = simulateContent.empty() ? contentDir : simulateContent;
+		return Simulate(simulation);
+	}
 	if(*dialogs)
 		return ExportDialogs(contentDir, dialogsFirst, dialogsLast, dialogsSprite, dialogsLocale);
 	return 0;

@@ -13,6 +13,7 @@ namespace platform {
 std::unique_ptr<PrefsBackend> Prefs::_store;
 Prefs::Health Prefs::_memoryHealth;
 bool Prefs::_held = false;
+thread_local PrefsBackend* Prefs::_threadStore = nullptr;
 
 namespace {
 
@@ -205,8 +206,21 @@ std::vector<std::pair<std::string, std::string>> Prefs::Dump()
 	return lines;
 }
 
+Prefs::ThreadStore::ThreadStore()
+	: _store(std::make_unique<MemoryPrefsBackend>(Store().Table())), _previous(_threadStore)
+{
+	_threadStore = _store.get();
+}
+
+Prefs::ThreadStore::~ThreadStore()
+{
+	_threadStore = _previous;
+}
+
 PrefsBackend& Prefs::Store()
 {
+	if(_threadStore)
+		return *_threadStore;
 	// Before any Open or UseMemory the game still gets a working (memory) store.
 	if(!_store)
 		_store = std::make_unique<MemoryPrefsBackend>();

@@ -89,12 +89,29 @@ public:
 	// Every key and its value as text, sorted by key (save inspection).
 	static std::vector<std::pair<std::string, std::string>> Dump();
 
+	// While one lives, the thread that made it reads and writes a store of its own in memory that
+	// starts as a copy of the process's store: the simulator's workers play on the save's values
+	// without changing the save or each other. The process's store must not change while copies are
+	// taken. Nothing of it is ever written to a file.
+	class ThreadStore {
+	public:
+		ThreadStore();
+		~ThreadStore();
+		ThreadStore(const ThreadStore&) = delete;
+		ThreadStore& operator=(const ThreadStore&) = delete;
+
+	private:
+		std::unique_ptr<PrefsBackend> _store;
+		PrefsBackend* _previous;
+	};
+
 private:
 	static PrefsBackend& Store();
 	static std::unique_ptr<PrefsBackend> _store;
 	// Why Open fell back to memory (the store has no file of its own to ask).
 	static Health _memoryHealth;
 	static bool _held;
+	static thread_local PrefsBackend* _threadStore;
 };
 
 }  // namespace platform
