@@ -10,7 +10,14 @@
 
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
+#include "content/Content.h"
+#include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
+#include "Tools/GameModel.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,11 +48,137 @@ std::uint64_t StreamSeed(std::uint64_t seed, long long index)
 	return z ^ (z >> 31);
 }
 
+namespace {
+
+// The game keeps its state in the process: its streams are played by worker processes, forked from
+// this one with the content loaded, each sending a line per life and one line of counts per stream.
+void RunGameStreams(std::vector<Stream>& streams, int jobs, const BalanceRunOptions& options)
+{
+	platform::Localization::Init(Content::Get().root / "strings");
+	struct Worker
+	{
+		pid_t pid = -1;
+		int fd = -1;
+		std::string pending;
+	};
+	std::vector<Worker> workers;
+	for(int w = 0; w < jobs; ++w)
+	{
+		int pipeEnds[2];
+		if(pipe(pipeEnds) != 0)
+			break;
+		const pid_t pid = fork();
+		if(pid == 0)
+		{
+			close(pipeEnds[0]);
+			const int out = pipeEnds[1];
+			const auto send = [out](const std::string& line) {
+				std::size_t sent = 0;
+				while(sent < line.size())
+				{
+					const ssize_t n = write(out, line.data() + sent, line.size() - sent);
+					if(n <= 0)
+						_exit(3);
+					sent += static_cast<std::size_t>(n);
+				}
+			};
+			for(std::size_t index = static_cast<std::size_t>(w); index < streams.size(); index += static_cast<std::size_t>(jobs))
+			{
+				platform::Prefs::ThreadStore store;
+				std::vector<std::string> log;
+				const BalanceStats stats = PlayGameStream(streams[index].lives, StreamSeed(options.seed, static_cast<long long>(index)),
+					log, [&send] { send("L\n"); });
+				send("S " + std::to_string(index) + " " + StatsToJson(stats, log) + "\n");
+			}
+			_exit(0);
+		}
+		close(pipeEnds[1]);
+		if(pid < 0)
+		{
+			close(pipeEnds[0]);
+			break;
+		}
+		workers.push_back({pid, pipeEnds[0], {}});
+	}
+
+	std::vector<bool> received(streams.size(), false);
+	long long livesDone = 0;
+	std::size_t open = workers.size();
+	while(open > 0)
+	{
+		std::vector<pollfd> fds;
+		for(const auto& worker : workers)
+			fds.push_back({worker.fd, POLLIN, 0});
+		if(poll(fds.data(), fds.size(), 100) < 0)
+			break;
+		for(std::size_t i = 0; i < workers.size(); ++i)
+		{
+			Worker& worker = workers[i];
+			if(worker.fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+				continue;
+			char buffer[65536];
+			const ssize_t n = read(worker.fd, buffer, sizeof(buffer));
+			if(n <= 0)
+			{
+				close(worker.fd);
+				worker.fd = -1;
+				--open;
+				continue;
+			}
+			worker.pending.append(buffer, static_cast<std::size_t>(n));
+			for(std::size_t end; (end = worker.pending.find('\n')) != std::string::npos;)
+			{
+				const std::string line = worker.pending.substr(0, end);
+				worker.pending.erase(0, end + 1);
+				if(line == "L")
+					++livesDone;
+				else if(line.rfind("S ", 0) == 0)
+				{
+					const auto space = line.find(' ', 2);
+					const std::size_t index = std::stoul(line.substr(2, space - 2));
+					if(index < streams.size() && StatsFromJson(line.substr(space + 1), streams[index].stats, streams[index].log))
+						received[index] = true;
+				}
+			}
+		}
+		if(options.progress)
+			options.progress(std::min(livesDone, options.lives), options.lives);
+	}
+	for(const auto& worker : workers)
+		waitpid(worker.pid, nullptr, 0);
+	for(std::size_t index = 0; index < streams.size(); ++index)
+		if(!received[index])
+		{
+			Stream& stream = streams[index];
+			stream.stats = {};
+			stream.stats.streams = 1;
+			stream.stats.errors["Worker"] = 1;
+			stream.stats.errorExamples["Worker"] = "Worker: the process playing stream " + std::to_string(index) + " ended without its counts";
+		}
+}
+
+}  // namespace
+
 BalanceRunResult RunBalance(PullLib& lib, const BalanceRunOptions& options)
 {
 	std::vector<Stream> streams = Streams(options);
 	const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 	const int jobs = std::clamp(options.jobs > 0 ? options.jobs : cores, 1, std::max(1, static_cast<int>(streams.size())));
+
+	if(options.model == BalanceRunOptions::Model::Game)
+	{
+		RunGameStreams(streams, jobs, options);
+		if(options.progress)
+			options.progress(options.lives, options.lives);
+		BalanceRunResult result;
+		result.jobs = jobs;
+		for(auto& stream : streams)
+		{
+			result.stats.Merge(stream.stats);
+			result.log.insert(result.log.end(), stream.log.begin(), stream.log.end());
+		}
+		return result;
+	}
 
 	std::atomic<long long> next{0};
 	std::atomic<long long> livesDone{0};

@@ -121,6 +121,7 @@ int Simulate(const SimulateOptions& options)
 	run.lives = options.lives;
 	run.seed = options.seed;
 	run.jobs = options.jobs;
+	run.streamLives = options.streamLives;
 	run.setup = SetupFromSettings(content);
 	run.progress = ShowProgress;
 	const BalanceRunResult result = RunBalance(lib, run);

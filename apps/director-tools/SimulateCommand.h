@@ -11,6 +11,7 @@ struct SimulateOptions
 	long long lives = 5200;
 	std::uint64_t seed = 1;
 	int jobs = 0;
+	int streamLives = 100;
 	std::string model = "simple";
 	std::string report;
 	std::string log;

@@ -159,6 +159,8 @@ int main(int argc, char** argv)
 	simulate->add_option("--content", simulateContent, "Content folder")->check(CLI::ExistingDirectory);
 	simulate->add_option("--model", simulation.model, "simple: the simulator's own model; game: the game's turn")
 		->check(CLI::IsMember({"simple", "game"}));
+	simulate->add_option("--stream-lives", simulation.streamLives, "Lives per stream (streams are the unit of work)")
+		->check(CLI::Range(1, 1000000));
 	simulate->add_flag("--from-save", simulation.fromSave, "Start from the values of the save file (never written)");
 
 	CLI11_PARSE(app, argc, argv);

@@ -240,3 +240,18 @@ TEST(SimulateCommand, ReportsFromACopyOfTheSaveAndNeverWritesIt)
 	const auto bad = test::Run(tools + "simulate --lives 0");
 	EXPECT_NE(bad.exitCode, 0);
 }
+
+// The game's own turn plays the same lives in worker processes; its figures, too, follow the seed only.
+TEST(SimulateCommand, TheGameModelPlaysLivesThroughTheGame)
+{
+	test::TempDir dir;
+	const std::string tools = std::string(DIRECTOR_TOOLS_BIN) + " --data-dir '" + dir.Path().string() + "' ";
+	const std::string run = tools + "simulate --model game --lives 4 --stream-lives 2 --seed 5 ";
+	const auto one = test::Run(run + "--jobs 1");
+	const auto two = test::Run(run + "--jobs 2");
+	ASSERT_EQ(one.exitCode, 0) << one.output;
+	EXPECT_NE(one.output.find("Koliczestwo smertej 4"), std::string::npos) << one.output;
+	EXPECT_EQ(one.output.find("stopped"), std::string::npos) << one.output;
+	const auto figures = [](const std::string& output) { return output.substr(0, output.find(" lives in ")); };
+	EXPECT_EQ(figures(one.output), figures(two.output));
+}
