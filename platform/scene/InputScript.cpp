@@ -1,5 +1,7 @@
 #include "platform/scene/InputScript.h"
 
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -16,6 +18,24 @@
 #endif
 
 namespace platform {
+
+namespace {
+	// Where a tap reaches the object: a UI element at its own place on the reference screen, an object
+	// of the 3D world (one with a collider) where a perspective camera that is on shows it.
+	Vec2 ScreenPointOf(const GameObject& object)
+	{
+		if(object.GetComponent<Collider>())
+			for(const Camera* camera : SceneManager::ActiveScene().FindComponents<Camera>())
+				if(!camera->orthographic && camera->IsActiveAndEnabled())
+				{
+					const Vec3 screen = camera->WorldToScreenPoint(object.Position());
+					if(screen.z > 0.f)
+						return screen.XY();
+				}
+		return object.Position().XY();
+	}
+}
+
 
 namespace {
 	constexpr int DefaultSceneFrames = 600;
@@ -390,7 +410,7 @@ void InputScript::Feed()
 				++_spent;
 				return;
 			}
-			_clickAt = object->Position().XY();
+			_clickAt = ScreenPointOf(*object);
 			Input::FeedPointerDown(_clickAt);
 			_clickDown = true;
 			return;

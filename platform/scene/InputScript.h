@@ -18,8 +18,9 @@ namespace platform {
 //   frames N                  let N frames pass
 //   scene NAME [N]            wait until the scene NAME is active, failing after N frames (600)
 //   tap X Y                   press and release there (two frames)
-//   click OBJECT [N]          tap the middle of the shown object of that name, waiting for it to be
-//                             shown, failing after N frames (600)
+//   click OBJECT [N]          tap the middle of the shown object of that name (an object of the 3D
+//                             world, one with a collider, where the camera shows it), waiting for
+//                             it to be shown, failing after N frames (600)
 //   drag X1 Y1 X2 Y2 [N]      press, move in N steps (10), release: N + 2 frames
 //   clickuntil SCENE N OBJECT...
 //                             until the scene SCENE is active, tap whichever of the objects is shown

@@ -37,6 +37,8 @@ def named_sprites(content):
         found.setdefault(row["sprite"], "events.json")
     for key in scenes.PARAMETERS:
         found.setdefault("icons/" + key, "parameter icons")
+    for key in scenes.DEVICES:
+        found.setdefault("devices/" + key, "spy devices")
     return found
 
 

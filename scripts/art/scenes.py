@@ -895,10 +895,46 @@ def p_secrecy(s):
 PARAMETERS = {"safety": p_safety, "influence": p_influence, "money": p_money, "secrecy": p_secrecy}
 
 
+# --- Spy devices: the listening devices hidden in the director's room ---
+
+def d_bug(s):
+    s.glow(128, 128, 100, "#c94a3a", 0.35)
+    s.circle(128, 132, 78, "#2e2a28")
+    s.circle(128, 132, 56, "#4a4542")
+    for a in range(8):
+        x = 128 + 40 * math.cos(a * math.pi / 4)
+        y = 132 + 40 * math.sin(a * math.pi / 4)
+        s.circle(x, y, 5, "#1e1b1c", stroke=False)
+    s.circle(128, 132, 16, "#c94a3a")
+    s.stroke_path("M 170 70 L 206 30", 1.2, "#2e2a28")
+
+
+def d_camera(s):
+    s.rect(50, 84, 156, 96, "#2e2a28", rx=14)
+    s.circle(128, 132, 40, "#4a4542")
+    s.circle(128, 132, 24, "#1e2a33")
+    s.circle(118, 122, 7, "#9db8c8", stroke=False)
+    s.circle(186, 100, 7, "#c94a3a", stroke=False)
+    s.rect(110, 180, 36, 40, "#4a4542")
+
+
+def d_chip(s):
+    for i in range(5):
+        x = 70 + i * 29
+        s.rect(x, 50, 12, 30, "#a8a398")
+        s.rect(x, 176, 12, 30, "#a8a398")
+    s.rect(52, 76, 152, 104, "#2e2a28", rx=8)
+    s.circle(92, 128, 14, "#c94a3a")
+    s.rect(120, 108, 60, 40, "#4a4542", rx=4)
+
+
+DEVICES = {"bug": d_bug, "camera": d_camera, "chip": d_chip}
+
+
 def drawing(folder, key):
     """The picture for content/art/<folder>/<key>.svg, or None when nothing is drawn for it."""
     table, size = {"deaths": (DEATHS, 512), "items": (ITEMS, 256), "events": (EVENTS, 256),
-                   "icons": (PARAMETERS, 256)}.get(folder, ({}, 0))
+                   "icons": (PARAMETERS, 256), "devices": (DEVICES, 256)}.get(folder, ({}, 0))
     draw = table.get(key)
     if draw is None:
         return None

@@ -348,3 +348,71 @@ TEST_F(GamePlay, AWatchedCreatureIsWonInTheRoomAndItsCardComesNext)
 	EXPECT_EQ(save.ints.at("PullCard0"), 1091) << result.output;
 	EXPECT_TRUE(fs::exists(Artifacts() / "minigame.png"));
 }
+
+// The coins of a save; 0 when it has none.
+float SavedCoins(const fs::path& dataDir)
+{
+	const auto opened = Prefs::Open(dataDir / "save.db");
+	EXPECT_TRUE(opened.ok) << opened.message;
+	const float coins = Prefs::GetFloat("coins");
+	Prefs::Close();
+	return coins;
+}
+
+TEST_F(GamePlay, ResearchTerminalOfTheRoomOpensTheResearchScreenWhoseFundingIsCollected)
+{
+	// Three contained objects on the roster, some progress, some funding waiting, one study ready.
+	const int roster = ReadSave(dir.Path(), {"CharactersAmount"}).ints.at("CharactersAmount");
+	const std::string at = std::to_string(roster);
+	WriteSave(dir.Path(), {{"research0progress", 0.6f}, {"research1progress", 0.3f}, {"CoinsCollected", 1.5f}},
+		{{"CharactersAmount", roster + 3}, {"Character" + at, 32}, {"Character" + std::to_string(roster + 1), 20},
+			{"Character" + std::to_string(roster + 2), 22}, {"research1status", 1}, {"research1year", 2019},
+			{"research1month", 12}, {"research1day", 31}, {"research1hour", 12}, {"research1minute", 0}});
+	const float coinsBefore = SavedCoins(dir.Path());
+	// Up into the room, a turn up and to the right onto the terminal beside the card table, its action.
+	const std::string script = std::string(IntoTheGame) + "drag 360 150 360 700 6\nframes 90\n"
+		+ "drag 360 640 480 900 20\nframes 90\n" + Shot("research_aim.png") + "text ActionText\nclick ActionButton\nframes 40\ntext PayAmount\n"
+		+ Shot("research.png") + "click CollectButton\nframes 20\ntext PayAmount\nclick ResearchClose\nframes 20\n"
+		+ "text ActionText\n";
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	std::vector<std::string> named;
+	std::vector<std::string> funding;
+	std::istringstream lines(result.output);
+	for (std::string line; std::getline(lines, line);)
+	{
+		if (line.rfind("Text ActionText: ", 0) == 0)
+			named.push_back(line.substr(17));
+		if (line.rfind("Text PayAmount: ", 0) == 0)
+			funding.push_back(line.substr(16));
+	}
+	ASSERT_EQ(named.size(), 2u) << result.output;
+	EXPECT_EQ(named[0], "Research");
+	ASSERT_EQ(funding.size(), 2u) << result.output;
+	EXPECT_EQ(funding[0].rfind("1.5/", 0), 0u) << funding[0];
+	EXPECT_EQ(funding[1].rfind("0.0/", 0), 0u) << funding[1];
+	EXPECT_NEAR(SavedCoins(dir.Path()), coinsBefore + 1.5f, 0.05f);
+	// Closed, the room is looked around again.
+	EXPECT_EQ(named[1], "Research");
+}
+
+TEST_F(GamePlay, ScannerFindsTheSpyDeviceOnTheWallAndDestroysIt)
+{
+	// One device on the front wall, left of the card table, where the scanner first looks.
+	WriteSave(dir.Path(), {{"DeviceArea1Device0X", 1.2f}, {"DeviceArea1Device0Y", -0.5f}},
+		{{"DevicesEnabled", 1}, {"DeviceArea1DeviceAmount", 1}});
+	const float coinsBefore = SavedCoins(dir.Path());
+	const std::string script = std::string(IntoTheGame) + "click ScannerButton\nframes 90\n" + Shot("scanner.png")
+		+ "click SpyDevice\nframes 60\nclick ScannerClose\nframes 90\ntext CardQuestion\n";
+	const auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+
+	EXPECT_EQ(ReadSave(dir.Path(), {"DeviceArea1DeviceAmount"}).ints.at("DeviceArea1DeviceAmount"), 0);
+	const float reward = SavedCoins(dir.Path()) - coinsBefore;
+	EXPECT_GE(reward, 1.f);
+	EXPECT_LE(reward, 3.f);
+	// Back at the card table.
+	const std::string question = PrintedText(result.output, "CardQuestion");
+	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
+}

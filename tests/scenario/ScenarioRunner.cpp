@@ -10,7 +10,8 @@
 //   text TABLE KEY TEXT...   a string-table entry in English
 //   load [SCENE]             build the scene "GameSceneNew" (or the one named)
 //   wait seconds S | wait frames N
-//   answer left | answer right    drag the card's slider to that side and let go
+//   answer left | answer right [N]   drag the card's slider to that side and let go (N times, a
+//                            second apart)
 //   use SLOT                 press the use button of an inventory slot (0 .. 4)
 //   tap OBJECT [N]           tap the button of the shown object of that name (the Nth of them, from 0,
 //                            in the order they were made), then one frame
@@ -20,6 +21,7 @@
 //   slide OBJECT VALUE       drag the slider of the named object to the value and let go
 //   aim OBJECT               drag the view of an ending's camera (the object "MainCamera") until it
 //                            looks at the shown object of that name nearest to where it looks now
+//   tap device AREA N        touch device N of surface AREA where the room camera shows it
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   ads fill|no-fill|fail-show    how the house ads answer (before "load")
 //   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
@@ -46,6 +48,8 @@
 //   expect pitch LOW HIGH         the room camera's pitch in degrees (positive looks down)
 //   expect pitchof OBJECT DEGREES the named object's pitch, to 0.1 degree
 //   expect cardcamera SIZE        the card camera's orthographic size
+//   expect range KEY MIN MAX      a float preference from MIN to MAX
+//   expect devices [at-least] N   the spy devices on all surfaces
 
 #include <gtest/gtest.h>
 
@@ -92,9 +96,11 @@
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/ResearchSystem.h"
+#include "world/DeviceArea.h"
 #include "world/SpyDevicesController.h"
 #include "world/TimeControll.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/Camera.h"
 #include "presentation/CameraControl.h"
 #include "BuildPaths.h"
 
@@ -320,14 +326,21 @@ protected:
 		else if(verb == "answer")
 		{
 			std::string side;
-			in >> side;
+			int times = 0;
+			in >> side >> times;
 			auto* object = platform::SceneManager::ActiveScene().Find("AnswerSlider");
 			ASSERT_NE(object, nullptr);
 			auto* slider = object->GetComponent<platform::Slider>();
 			ASSERT_NE(slider, nullptr);
 			// Raising the slider answers with the "Left" side, lowering it with the "Right" side.
 			const float to = side == "left" ? 1.f : 0.f;
-			Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
+			if(times <= 0)
+				Guarded([this, slider, to] { _driver.DragSlider(*slider, to); });
+			for(int i = 0; i < times; ++i)
+				Guarded([this, slider, to] {
+					_driver.DragSlider(*slider, to);
+					_driver.Seconds(1.f);
+				});
 		}
 		else if(verb == "use")
 		{
@@ -336,6 +349,28 @@ protected:
 			auto* inventory = Extentions::GetInventory();
 			ASSERT_NE(inventory, nullptr);
 			Guarded([inventory, slot] { inventory->CallUsage(slot); });
+		}
+		else if(verb == "tap" && line.find("tap device") == 0)
+		{
+			std::string word;
+			int areaId = 0, index = 0;
+			in >> word >> areaId >> index;
+			DeviceArea* area = nullptr;
+			for(DeviceArea* each : SpyDevicesController::DeviceAreas)
+				if(each->Id == areaId)
+					area = each;
+			ASSERT_NE(area, nullptr) << "no surface " << areaId;
+			ASSERT_LT(index, area->DevicesAmount()) << "no device " << index << " on surface " << areaId;
+			auto* cam = platform::SceneManager::ActiveScene().FindComponent<CameraControl>();
+			ASSERT_NE(cam, nullptr);
+			ASSERT_NE(cam->_camera, nullptr);
+			const platform::Vec3 screen
+				= cam->_camera->WorldToScreenPoint(area->spawnedDevices[static_cast<std::size_t>(index)]->Position());
+			ASSERT_GT(screen.z, 0.f) << "the device is behind the camera";
+			Guarded([this, screen] {
+				_driver.PointerDown({screen.x, screen.y});
+				_driver.PointerUp({screen.x, screen.y});
+			});
 		}
 		else if(verb == "tap")
 		{
@@ -528,6 +563,26 @@ protected:
 			auto* object = platform::SceneManager::ActiveScene().Find(name);
 			ASSERT_NE(object, nullptr) << name;
 			EXPECT_EQ(object->ActiveInHierarchy(), what == "shown") << name;
+		}
+		else if(what == "range")
+		{
+			std::string key;
+			float low = 0.f, high = 0.f;
+			in >> key >> low >> high;
+			EXPECT_GE(Prefs::GetFloat(key), low) << key;
+			EXPECT_LE(Prefs::GetFloat(key), high) << key;
+		}
+		else if(what == "devices")
+		{
+			std::string atLeast;
+			if(in >> std::ws && in.peek() == 'a')
+				in >> atLeast;
+			int amount = 0;
+			in >> amount;
+			if(atLeast == "at-least")
+				EXPECT_GE(SpyDevicesController::DevicesAmount(), amount);
+			else
+				EXPECT_EQ(SpyDevicesController::DevicesAmount(), amount);
 		}
 		else if(what == "card")
 		{

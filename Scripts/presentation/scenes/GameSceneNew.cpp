@@ -45,6 +45,7 @@
 #include "presentation/scenes/MinigameBuilder.h"
 #include "presentation/scenes/ResearchUi.h"
 #include "presentation/scenes/RoomBuilder.h"
+#include "presentation/scenes/SpyDevicesUi.h"
 #include "presentation/EndingsStartUp.h"
 #include "presentation/InGameCheck.h"
 #include "presentation/SceneMap.h"
@@ -753,7 +754,6 @@ void BuildGameSceneNew(Scene& scene)
 	manager->relationsUpObject = Hidden(scene, "RelationsUp", canvas);
 	manager->relationsDownObject = Hidden(scene, "RelationsDown", canvas);
 	manager->_coffee = Hidden(scene, "Coffee", canvas);
-	manager->_scannerButton = Hidden(scene, "ScannerButton", canvas);
 	manager->_scannerGuide = Hidden(scene, "ScannerGuide", canvas);
 	manager->newLevelSprite = "icons/NewLevel";
 	manager->kingSprite = "portraits/King";
@@ -812,6 +812,8 @@ void BuildGameSceneNew(Scene& scene)
 	BuildAchievementNotification(scene, canvas, achievements, *languages);
 	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
 	events->achievementUI = achievements->achievementUI;
+	// The spy devices on the room's surfaces and the scanner that finds them.
+	BuildSpyDevices(scene, canvas, roomMenu, roomWindow, manager, events, cam, swipe, roomCamera);
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }

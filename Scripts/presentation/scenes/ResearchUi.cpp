@@ -150,7 +150,7 @@ void BuildResearchScreen(Scene& scene, GameObject* canvas, ResearchSystem* resea
 	research->researchUi = screen;
 	AddText(Local(scene, "Title", screen, {0.f, TitleY - ScreenCentre.y}), Langs("Research"), 44.f, {500.f, 70.f}, Paper);
 	AddText(Local(scene, "Hint", screen, {0.f, HintY - ScreenCentre.y}), Langs("ResearchHint"), 21.f, {640.f, 70.f}, PaperShade);
-	GameObject* close = Local(scene, "CloseButton", screen, {300.f, TitleY - ScreenCentre.y});
+	GameObject* close = Local(scene, "ResearchClose", screen, {300.f, TitleY - ScreenCentre.y});
 	AddImage(close, {72.f, 72.f}, {}, SlotFill);
 	AddText(close, "\xC3\x97", 50.f, {72.f, 72.f}, Paper);
 	AddButton(close, [research] { research->Close(); });

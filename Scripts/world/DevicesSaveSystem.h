@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Sprite.h"
+#include "platform/scene/Templates.h"
+
+class DeviceArea;
+
+// Where the devices of each surface are kept: "DeviceArea{0}DeviceAmount" and the local position of
+// each device, "DeviceArea{0}Device{1}X" / "Y" / "Z", under its place in the surface's list.
+class DevicesSaveSystem
+{
+public:
+	// A saved count above this is taken for damage: only this many are loaded.
+	static constexpr int MaxDevicesPerArea = 64;
+
+	static void SaveDevices(const DeviceArea& deviceArea);
+	// All devices loaded for one surface share one picture.
+	static void LoadDevices(DeviceArea& deviceArea, const platform::ObjectTemplate& device, const platform::Sprite& deviceSprite);
+
+	static std::string AmountKey(int area);
+	static std::string PositionKey(int area, int device, char axis);
+};
