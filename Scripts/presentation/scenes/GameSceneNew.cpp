@@ -255,6 +255,13 @@ public:
 			deathOverlay->SetActive(platform::Prefs::GetInt("isDead") != 0);
 		if(!answer || !slider || !card || !cardAnim)
 			return;
+		// In the scanner: Escape closes it, as its close button does.
+		if(cam && CameraControl::IsScanning)
+		{
+			if(Input::KeyDown(Key::Escape))
+				cam->CloseRoomScanning();
+			return;
+		}
 		if(cam && !cam->startGame)
 		{
 			// In the room: Escape goes back to the cards, unless a minigame holds the player there.
@@ -754,7 +761,6 @@ void BuildGameSceneNew(Scene& scene)
 	manager->relationsUpObject = Hidden(scene, "RelationsUp", canvas);
 	manager->relationsDownObject = Hidden(scene, "RelationsDown", canvas);
 	manager->_coffee = Hidden(scene, "Coffee", canvas);
-	manager->_scannerGuide = Hidden(scene, "ScannerGuide", canvas);
 	manager->newLevelSprite = "icons/NewLevel";
 	manager->kingSprite = "portraits/King";
 	events->levelSprite = manager->newLevelSprite;
@@ -813,7 +819,7 @@ void BuildGameSceneNew(Scene& scene)
 	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
 	events->achievementUI = achievements->achievementUI;
 	// The spy devices on the room's surfaces and the scanner that finds them.
-	BuildSpyDevices(scene, canvas, roomMenu, roomWindow, manager, events, cam, swipe, roomCamera);
+	BuildSpyDevices(scene, canvas, roomMenu, roomWindow, manager, events, cam, swipe, roomCamera, *languages);
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }

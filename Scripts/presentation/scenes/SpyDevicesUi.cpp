@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Text.h"
+#include "localization/Languages.h"
 #include "presentation/CameraControl.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "turn/GameManager.h"
@@ -47,6 +48,8 @@ constexpr Vec2 ScreenCentre{360.f, 640.f};
 // The scanner button of the card table, right of the card above the storage button.
 constexpr Vec2 ScannerButtonAt{660.f, 255.f};
 constexpr Vec2 ScannerButtonSize{96.f, 110.f};
+// The guide's band, over the inventory row.
+constexpr Vec2 GuideAt{360.f, 160.f};
 constexpr float DestroySeconds = 0.35f;
 
 // The surfaces of the room, in room coordinates: each plane's x and y span the surface and its -z
@@ -100,9 +103,12 @@ Text* AddText(GameObject* object, const std::string& value, float fontSize, Vec2
 	return text;
 }
 
-std::string Langs(const char* key)
+// A text of the "Langs" table, translated again whenever the language changes.
+Text* Translated(Languages& languages, GameObject* object, const char* key, float fontSize, Vec2 box, Color color)
 {
-	return platform::Localization::Get("Langs", key);
+	Text* text = AddText(object, platform::Localization::Get("Langs", key), fontSize, box, color);
+	languages.textToTranslate.push_back({text, key});
+	return text;
 }
 
 // One device: a small dark body with its picture, a collider for the scanner's ray, and the short
@@ -139,7 +145,8 @@ GameObject* BuildDevice(Scene& scene, GameObject* parent)
 }  // namespace
 
 void BuildSpyDevices(Scene& scene, GameObject* canvas, GameObject* roomMenu, GameObject* roomWindow,
-	GameManager* manager, EventsManager* events, CameraControl* cam, Swipe* swipe, platform::Camera* roomCamera)
+	GameManager* manager, EventsManager* events, CameraControl* cam, Swipe* swipe, platform::Camera* roomCamera,
+	Languages& languages)
 {
 	const int layer = RoomLayer();
 
@@ -153,10 +160,26 @@ void BuildSpyDevices(Scene& scene, GameObject* canvas, GameObject* roomMenu, Gam
 	// The tap area of the button.
 	AddImage(button, ScannerButtonSize, {}, Color::Clear());
 	AddImage(Local(scene, "Icon", button, {0.f, 12.f}), {64.f, 64.f}, "devices/bug");
-	AddText(Local(scene, "Label", button, {0.f, -38.f}), Langs("Scanner"), 15.f, {ScannerButtonSize.x - 8.f, 24.f}, Paper);
+	Translated(languages, Local(scene, "Label", button, {0.f, -38.f}), "Scanner", 15.f, {ScannerButtonSize.x - 8.f, 24.f},
+		Paper);
+
+	// The guide of the first devices, shown when they are switched on: a band over the inventory row
+	// that goes when it is tapped or when the scanner is opened.
+	GameObject* guide = At(scene, "ScannerGuide", canvas, GuideAt);
+	AddImage(guide, {720.f, 120.f}, {}, Color(0.07f, 0.08f, 0.09f, 0.94f));
+	AddImage(Local(scene, "Edge", guide, {0.f, 58.f}), {720.f, 4.f}, {}, Warning);
+	Translated(languages, Local(scene, "ScannerGuideText", guide), "ScannerGuide", 22.f, {680.f, 110.f}, Paper);
+	guide->AddComponent<platform::Button>()->onClick.AddListener([guide] { guide->SetActive(false); });
+	guide->SetActive(false);
+	if(manager)
+		manager->_scannerGuide = guide;
+
 	auto* click = button->AddComponent<platform::Button>();
-	if(swipe)
-		click->onClick.AddListener([swipe] { swipe->StartRoomScanning(); });
+	click->onClick.AddListener([swipe, guide] {
+		guide->SetActive(false);
+		if(swipe)
+			swipe->StartRoomScanning();
+	});
 	auto* indication = button->AddComponent<DeviceIndication>();
 	indication->_deviceIndicator = warning;
 	indication->_eventsManager = events;
@@ -190,8 +213,8 @@ void BuildSpyDevices(Scene& scene, GameObject* canvas, GameObject* roomMenu, Gam
 	GameObject* view = At(scene, "ScannerView", roomMenu, ScreenCentre);
 	GameObject* header = Local(scene, "ScannerHeader", view, {0.f, 560.f});
 	AddImage(header, {720.f, 150.f}, {}, Color(0.f, 0.f, 0.f, 0.6f));
-	AddText(Local(scene, "ScannerTitle", header, {0.f, 35.f}), Langs("Scanner"), 34.f, {600.f, 50.f}, Gold);
-	AddText(Local(scene, "ScannerHint", header, {0.f, -25.f}), Langs("ScannerHint"), 20.f, {660.f, 60.f}, Paper);
+	Translated(languages, Local(scene, "ScannerTitle", header, {0.f, 35.f}), "Scanner", 34.f, {600.f, 50.f}, Gold);
+	Translated(languages, Local(scene, "ScannerHint", header, {0.f, -25.f}), "ScannerHint", 20.f, {660.f, 60.f}, Paper);
 	AddImage(Local(scene, "Aim", view), {36.f, 36.f}, {}, Color(0.85f, 0.2f, 0.16f, 0.55f));
 	auto* monitor = view->AddComponent<DeviceMonitor>();
 	const char* arrowGlyphs[4] = {"\xE2\x97\x80", "\xE2\x96\xB2", "\xE2\x96\xB6", "\xE2\x96\xBC"};
@@ -206,7 +229,7 @@ void BuildSpyDevices(Scene& scene, GameObject* canvas, GameObject* roomMenu, Gam
 	}
 	GameObject* close = Local(scene, "ScannerClose", view, {0.f, -530.f});
 	AddImage(close, {300.f, 90.f}, {}, Gold);
-	AddText(Local(scene, "Label", close), Langs("Close"), 30.f, {280.f, 80.f}, Ink);
+	Translated(languages, Local(scene, "Label", close), "Close", 30.f, {280.f, 80.f}, Ink);
 	close->AddComponent<platform::Button>()->onClick.AddListener([cam] {
 		if(cam)
 			cam->CloseRoomScanning();
