@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "progression/EconomyRecords.h"
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -11,6 +15,8 @@ class CharacterUnlock;
 class EventsManager;
 class GameManager;
 class Languages;
+class PackMenuUI;
+class PackageShow;
 
 // The economy's screens in the game scene, built into the card table's canvas (centre origin, the
 // 720x1280 reference screen) and wired to their components.
@@ -24,3 +30,12 @@ void BuildShopButton(platform::Scene& scene, platform::GameObject* roomMenu, pla
 // The achievement pop-up: picture, name, prize lines and a close button; hidden until earned.
 void BuildAchievementNotification(platform::Scene& scene, platform::GameObject* canvas,
 	AchievementsManager* achievements, Languages& languages);
+
+// The pack table's models in a newly built room (three places, one model per kind), handed to show.
+void BuildPackTable(platform::Scene& scene, platform::GameObject* room, PackageShow* show,
+	const std::vector<PackageInfo>& packs);
+
+// The pack view of room camera action 10 under roomMenu: the carousel with its buttons, the station where
+// a pack is torn open and its prizes revealed. Hidden until the camera's action shows it.
+PackMenuUI* BuildPackView(platform::Scene& scene, platform::GameObject* roomMenu, CameraControl* cam,
+	PackageShow* show, EventsManager* events, CharacterUnlock* characters, Languages& languages);

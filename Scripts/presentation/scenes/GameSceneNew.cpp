@@ -33,6 +33,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "content/Content.h"
+#include "progression/PackMenuUI.h"
+#include "progression/PackageShow.h"
 #include "Tools/DebugLine.h"
 #include "presentation/AmbientController.h"
 #include "presentation/AudioContent.h"
@@ -820,6 +822,24 @@ void BuildGameSceneNew(Scene& scene)
 	events->achievementUI = achievements->achievementUI;
 	// The spy devices on the room's surfaces and the scanner that finds them.
 	BuildSpyDevices(scene, canvas, roomMenu, roomWindow, manager, events, cam, swipe, roomCamera, *languages);
+	// The packs: their counts, their models on the table of each room built, and the pack view of the
+	// room camera's action 10, whose free pack comes from a rewarded ad.
+	auto* packShow = scene.CreateObject("PackageShow")->AddComponent<PackageShow>();
+	packShow->packsAmount = static_cast<int>(Content::Get().economy.packs.size());
+	loadMenu->spawnRoomPrefab = [packShow](Scene& roomScene, GameObject* parent) {
+		GameObject* room = BuildRoom(roomScene, parent);
+		BuildPackTable(roomScene, room, packShow, Content::Get().economy.packs);
+		return room;
+	};
+	PackMenuUI* packMenu = BuildPackView(scene, roomMenu, cam, packShow, events, roster, *languages);
+	cam->_objectsToDiactivePacks = {roomWindow};
+	packMenu->massage = [manager](const std::string& title, const std::string& text, const platform::Sprite& sprite) {
+		manager->Massage(title, text, sprite);
+	};
+	packMenu->showAds = [ads] { ads->UserChoseToWatchAd(4); };
+	ads->givePackByAds = [packMenu] { packMenu->GivePackByAds(); };
+	swipe->_packagesObject = &packMenu->gameObject();
+	swipe->changePack = [packMenu](bool isLeft) { packMenu->ChangePack(isLeft); };
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }

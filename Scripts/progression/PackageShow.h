@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class GameObject;
+}
+
+// The unopened packs: one count per kind ("packsAmount" + kind), and the models on the room's pack
+// table, which shows at most three packs, the most valuable kinds first.
+class PackageShow : public platform::Component
+{
+public:
+	// One place on the table, with one model per pack kind.
+	struct Packages
+	{
+		std::vector<platform::GameObject*> objs;
+	};
+
+	// Number of pack kinds.
+	int packsAmount = 0;
+	// The table's places; empty while the room is not built. The room's builder sets them each time the
+	// room is made (SetTable), and they are dropped when it goes.
+	std::vector<Packages> _packages;
+	// Unopened packs by kind.
+	std::vector<int> _packagesId;
+
+	// --- Lifecycle: the counts load when the scene starts ---
+	void Start() override;
+
+	// --- Counts ---
+	void AddPack(int id);
+	// A count never goes below 0.
+	void RemovePack(int id);
+	// The stored count of a kind.
+	int Count(int id) const;
+
+	// --- Load and save ---
+	void LoadPackages();
+	void SavePackages();
+
+	// --- The table ---
+	// Kinds to show, from the highest kind down, one entry per pack, at most three.
+	std::vector<int> GetPackagesToShow() const;
+	// Shows p's last entry in place 0 (p reversed), each place's other models hidden.
+	void UpdatePackagesOnTable(std::vector<int> p);
+	// The table's places of a newly built room, shown at once; an empty list forgets the old room.
+	void SetTable(std::vector<Packages> places);
+
+private:
+	void ReadCounts();
+};
