@@ -90,7 +90,8 @@ void BuildShopButton(Scene& scene, GameObject* roomMenu, GameObject* roomWindow,
 		SceneTransitions::AddDoor(*doorObject->AddComponent<platform::Animator>(), *door);
 		doorObject->AddComponent<ShopButton>()->OpenShop();
 	};
-	auto* button = KeyButton(scene, "ShopButton", roomMenu, {250.f, -530.f, 0.f}, {170.f, 80.f}, languages, "Shop");
+	// On the room's window, so that it goes with it (the door opening, the pack view).
+	auto* button = KeyButton(scene, "ShopButton", roomWindow, {250.f, -530.f, 0.f}, {170.f, 80.f}, languages, "Shop");
 	button->onClick.AddListener([cam] { cam->openShop(); });
 }
 

@@ -23,7 +23,7 @@ class PackageShow;
 
 // The way to the shop: the shop button of the room's screen, or using the room's door (its action
 // button), opens the door, the camera turns to it, and the shop scene loads. roomWindow is the
-// interface hidden while the door opens; the button is built beside it in roomMenu.
+// interface hidden while the door opens, which holds the button.
 void BuildShopButton(platform::Scene& scene, platform::GameObject* roomMenu, platform::GameObject* roomWindow,
 	CameraControl* cam, Languages& languages);
 
