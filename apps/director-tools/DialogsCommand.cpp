@@ -26,8 +26,29 @@ int ExportDialogs(const std::string& contentDir, int first, int last, const std:
 	platform::Localization::Init(std::filesystem::path(contentDir) / "strings");
 	platform::Localization::SelectLocale(locale);
 
+	const CardContent& cards = Content::Get().cards;
+	if(first > last)
+	{
+		std::cerr << "The range " << first << " to " << last << " is empty: the first card id comes after the last."
+			<< std::endl;
+		return 1;
+	}
+	// A range or picture that matches no card says so, rather than leave an empty file behind it.
+	int matching = 0;
+	for(int id = std::max(first, 0); id <= last && id < static_cast<int>(cards.CardsDefault.size()); ++id)
+		if(cards.IsAuthoredCard(id) && (sprite.empty() || cards.CardsDefault[id].CardThis.CardSprite == sprite))
+			++matching;
+	if(matching == 0)
+	{
+		std::cerr << "No card from " << first << " to " << last;
+		if(!sprite.empty())
+			std::cerr << " shows the picture \"" << sprite << "\"";
+		std::cerr << "; nothing was exported." << std::endl;
+		return 1;
+	}
+
 	PullLib lib;
-	lib.SetUpContent(Content::Get().cards);
+	lib.SetUpContent(cards);
 	bool written = false;
 	if(sprite.empty())
 		written = DialogsParser::ParseDialogsInRange(first, last, lib);
@@ -45,7 +66,7 @@ int ExportDialogs(const std::string& contentDir, int first, int last, const std:
 		std::cerr << "Could not write " << DialogsParser::ExportPath().string() << std::endl;
 		return 1;
 	}
-	std::cout << "Card texts " << first << " to " << last << " (" << locale << ") written to "
+	std::cout << matching << " cards from " << first << " to " << last << " (" << locale << ") written to "
 		<< DialogsParser::ExportPath().string() << std::endl;
 	return 0;
 }

@@ -119,7 +119,14 @@ int main(int argc, char** argv)
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
 	auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator, to reproduce a run");
 	app.add_option("--frames", frames, "Run this many frames and quit (0: until the window closes or the game is interrupted)")
-		->check(CLI::NonNegativeNumber);
+		->check(CLI::Validator(
+			[](std::string& value) -> std::string {
+				// Said plainly, where the general range check would print the largest double there is.
+				if(!value.empty() && value.front() == '-')
+					return "a number of frames cannot be negative (0 runs until the window closes), got " + value;
+				return {};
+			},
+			"FRAMES"));
 	app.add_flag("--headless", headless, "Run without a window");
 	app.add_option("--screenshot", screenshot, "Save the last frame drawn as a PNG file");
 	app.add_option("--window", windowSize, "Window size in pixels, WIDTHxHEIGHT (450x800)");

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <memory>
 #include <vector>
@@ -19,9 +20,87 @@ namespace {
 		std::vector<SDL_Sensor*> sensors;
 		bool quitRequested = false;
 		bool fullscreen = false;
+		// Full screen made by hand (no window manager to ask): the window's place and size before it.
+		bool coverDisplay = false;
+		SDL_Rect windowed{};
 		bool frameCap = true;
 		Uint64 lastPresent = 0;
 	};
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+	// Whether an X window manager runs: one that keeps the EWMH check on the root window. Without
+	// one, nobody carries out a full-screen request and the window would keep its size while the game
+	// draws for the whole screen. Xlib is looked up at run time, as SDL itself does.
+	bool X11WindowManagerRuns(SDL_Window* window)
+	{
+		SDL_SysWMinfo info;
+		SDL_VERSION(&info.version);
+		if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+			return true;
+		static void* xlib = SDL_LoadObject("libX11.so.6");
+		if (!xlib)
+			return true;
+		using InternAtom = Atom (*)(Display*, const char*, Bool);
+		using DefaultRoot = ::Window (*)(Display*);
+		using GetProperty = int (*)(Display*, ::Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+			unsigned long*, unsigned char**);
+		using Free = int (*)(void*);
+		auto internAtom = reinterpret_cast<InternAtom>(SDL_LoadFunction(xlib, "XInternAtom"));
+		auto defaultRoot = reinterpret_cast<DefaultRoot>(SDL_LoadFunction(xlib, "XDefaultRootWindow"));
+		auto getProperty = reinterpret_cast<GetProperty>(SDL_LoadFunction(xlib, "XGetWindowProperty"));
+		auto xfree = reinterpret_cast<Free>(SDL_LoadFunction(xlib, "XFree"));
+		if (!internAtom || !defaultRoot || !getProperty || !xfree)
+			return true;
+		Display* display = info.info.x11.display;
+		const Atom check = internAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+		if (check == None)
+			return false;
+		Atom type = None;
+		int format = 0;
+		unsigned long items = 0;
+		unsigned long after = 0;
+		unsigned char* data = nullptr;
+		const int status = getProperty(display, defaultRoot(display), check, 0, 1, False, AnyPropertyType, &type, &format,
+			&items, &after, &data);
+		if (data)
+			xfree(data);
+		return status == Success && type != None && items > 0;
+	}
+#else
+	bool X11WindowManagerRuns(SDL_Window*)
+	{
+		return true;
+	}
+#endif
+
+	// Full screen on the desktop's resolution: asked of the window manager, or, where none runs, the
+	// window itself made borderless and as large as its display.
+	bool SetFullscreen(State& state, bool on)
+	{
+		if (on && !X11WindowManagerRuns(state.window))
+		{
+			SDL_SetWindowFullscreen(state.window, 0);
+			SDL_GetWindowPosition(state.window, &state.windowed.x, &state.windowed.y);
+			SDL_GetWindowSize(state.window, &state.windowed.w, &state.windowed.h);
+			SDL_Rect bounds{};
+			if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(state.window), &bounds) != 0)
+				return false;
+			SDL_SetWindowBordered(state.window, SDL_FALSE);
+			SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
+			SDL_SetWindowSize(state.window, bounds.w, bounds.h);
+			state.coverDisplay = true;
+			return true;
+		}
+		if (!on && state.coverDisplay)
+		{
+			SDL_SetWindowBordered(state.window, SDL_TRUE);
+			SDL_SetWindowSize(state.window, state.windowed.w, state.windowed.h);
+			SDL_SetWindowPosition(state.window, state.windowed.x, state.windowed.y);
+			state.coverDisplay = false;
+			return true;
+		}
+		return SDL_SetWindowFullscreen(state.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+	}
 
 	std::unique_ptr<State>& Current()
 	{
@@ -65,9 +144,7 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
 	auto state = std::make_unique<State>();
-	Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-	if (options.fullscreen)
-		flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+	const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 	state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
 		options.width, options.height, flags);
 	if (!state->window)
@@ -88,7 +165,8 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 	SDL_GL_SetSwapInterval(options.frameCap ? 1 : 0);
 	state->frameCap = options.frameCap;
 	SDL_SetWindowMinimumSize(state->window, 180, 320);
-	state->fullscreen = options.fullscreen;
+	// Opened in a window first, so that leaving full screen has a size to come back to.
+	state->fullscreen = options.fullscreen && SetFullscreen(*state, true);
 	OpenAccelerometers(*state);
 	SdlInput::Init();
 	Current() = std::move(state);
@@ -164,7 +242,7 @@ void Window::ToggleFullscreen()
 	if (!state)
 		return;
 	const bool next = !state->fullscreen;
-	if (SDL_SetWindowFullscreen(state->window, next ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+	if (SetFullscreen(*state, next))
 		state->fullscreen = next;
 	else
 		Log::Line(std::string("Cannot change full screen: ") + SDL_GetError());

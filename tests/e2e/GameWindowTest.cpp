@@ -85,6 +85,13 @@ TEST(GameWindow, HeadlessRunsWithoutADisplayAndRefusesAScreenshot)
 
 	result = test::Run(Quoted(DIRECTOR_GAME_BIN) + " --headless --frames 1 --window 12by34" + data);
 	EXPECT_NE(result.exitCode, 0) << result.output;
+
+	// A negative count of frames is refused in words a player reads.
+	result = test::Run(Quoted(DIRECTOR_GAME_BIN) + " --headless --frames -5" + data);
+	EXPECT_NE(result.exitCode, 0) << result.output;
+	EXPECT_NE(result.output.find("--frames: a number of frames cannot be negative"), std::string::npos)
+		<< result.output;
+	EXPECT_EQ(result.output.find("179769"), std::string::npos) << result.output;
 }
 
 // The start-up lines name the language the game shows: the system's on a first start, then the setting.

@@ -1,3 +1,4 @@
+#include "e2e/ServerWindow.h"
 #include "e2e/VirtualDisplay.h"
 #include "platform/scene/Input.h"
 #include "platform/window/Window.h"
@@ -168,10 +169,24 @@ TEST_F(WindowInput, KeysTheGameReadsAndF11TogglesFullScreen)
 	KeyEvent(SDL_KEYDOWN, SDLK_F11);
 	Pump();
 	EXPECT_TRUE(Window::IsFullscreen());
+	// The virtual display runs no window manager: the window itself covers the screen, not only the
+	// picture the game draws for it (which would be cropped to the old window).
+	int width = 0;
+	int height = 0;
+	if (test::ServerWindowSize(width, height))
+	{
+		EXPECT_EQ(width, 1280);
+		EXPECT_EQ(height, 1280);
+	}
 	KeyEvent(SDL_KEYUP, SDLK_F11);
 	KeyEvent(SDL_KEYDOWN, SDLK_F11);
 	Pump();
 	EXPECT_FALSE(Window::IsFullscreen());
+	if (test::ServerWindowSize(width, height))
+	{
+		EXPECT_EQ(width, 600) << "back to its own size";
+		EXPECT_EQ(height, 800);
+	}
 }
 
 TEST_F(WindowInput, ClosingTheWindowEndsTheGame)
