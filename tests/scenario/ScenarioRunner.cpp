@@ -41,6 +41,8 @@
 //   expect scene NAME             the scene loaded last
 //   expect text OBJECT TEXT...    the plain text of the named object's label
 //   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
+//   expect gone OBJECT            no object of that name is in the scene (destroyed, as a completed
+//                                 guide's overlay is)
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool
 //   expect ad 0|1                 an ad is on screen
@@ -145,6 +147,9 @@ GameContent SmallContent()
 		content.cards.CharactersCardsID[{"Assistant", n}] = 99 + n;
 	content.cards.CharacterLength["Assistant"] = 40;
 	content.cards.present = true;
+	// The game's guides by position, as the shipped content lists them.
+	for(int position = 0; position < 15; ++position)
+		content.guides.scenes["GameSceneNew"].push_back(position);
 	return content;
 }
 
@@ -555,6 +560,12 @@ protected:
 			auto* text = object->GetComponent<platform::Text>();
 			ASSERT_NE(text, nullptr) << name;
 			EXPECT_EQ(text->PlainText(), Rest(in)) << name;
+		}
+		else if(what == "gone")
+		{
+			std::string name;
+			in >> name;
+			EXPECT_EQ(platform::SceneManager::ActiveScene().Find(name), nullptr) << name;
 		}
 		else if(what == "shown" || what == "hidden")
 		{

@@ -45,6 +45,7 @@
 #include "presentation/VoicesSystem.h"
 #include "presentation/objectsDisabler.h"
 #include "presentation/scenes/MinigameBuilder.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/ResearchUi.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/scenes/SpyDevicesUi.h"
@@ -56,6 +57,7 @@
 #include "progression/Documents.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
+#include "progression/NewIcons.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
@@ -570,7 +572,7 @@ void BuildGameSceneNew(Scene& scene)
 	answer->slide = nullptr;
 	// The card that is seen follows the drag through CardTableControl.
 	answer->moveObject = Hidden(scene, "CardMove", canvas);
-	answer->guide = [guide](int id) { guide->EndGuide(id); };
+	answer->guide = [guide](int id) { GuidesUi::EndAnswerGuide(*guide, id); };
 	GameObject** lightFields[4][3] = {{&answer->l1, &answer->l1d, &answer->l1h}, {&answer->l2, &answer->l2d, &answer->l2h},
 		{&answer->l3, &answer->l3d, &answer->l3h}, {&answer->l4, &answer->l4d, &answer->l4h}};
 	for(int i = 0; i < 4; ++i)
@@ -805,14 +807,30 @@ void BuildGameSceneNew(Scene& scene)
 	// The book of the site's directors lies on the desk.
 	cam->openBook = [loadMenu] { loadMenu->LoadMainMenu(); };
 
-	// The hint of the first visit after the intro, on a band over the inventory row (drawn after it, so
-	// on top); the visit also marks the intro as done for good, so that the next start opens the book.
+	// The answer's guide, on a band over the inventory row (drawn after it, so on top), shown until the
+	// first lean of a card.
 	auto* hintObject = scene.CreateObject("DragHintPanel", canvas);
 	hintObject->SetLocalPosition({0.f, -480.f, 0.f});
 	AddImage(scene, "DragHintBand", hintObject, {}, {720.f, 72.f}, Color(0.07f, 0.08f, 0.09f, 0.94f));
 	auto* hint = AddText(scene, "DragHint", hintObject, {}, 26.f, {680.f, 60.f});
 	languages->textToTranslate.push_back({hint, "DragHint"});
-	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove = hintObject;
+	// The first visit after the intro marks the intro as done for good, so that the next start opens
+	// the book.
+	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove =
+		scene.CreateObject("FirstVisitAfterIntro");
+
+	// The one-time guides over it all, and the new-content marks.
+	GuidesUi::GameParts guideParts;
+	guideParts.canvas = canvas;
+	guideParts.roomMenu = roomMenu;
+	guideParts.storageScreen = scene.Find("StorageScreen");
+	guideParts.storageButton = scene.Find("StorageButton");
+	guideParts.roomHeader = header;
+	guideParts.dragHint = hintObject;
+	NewIcons* marks = GuidesUi::BuildGameGuides(scene, *guide, guideParts, *languages);
+	storage->icons = marks;
+	research->newIcons = marks;
+	swipe->refreshIcons = [marks] { marks->Initialize(); };
 
 	// The economy's screens.
 	achievements->inventory = inventory;

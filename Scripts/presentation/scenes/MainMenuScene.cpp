@@ -23,6 +23,7 @@
 #include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
 #include "presentation/scenes/OnlineUi.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/SceneParts.h"
 
 using platform::Color;
@@ -156,6 +157,9 @@ void BuildMainMenuScene(Scene& scene)
 	randomImage->sprites = MenuBackgrounds();
 
 	ClickToScene* book = BuildBook(scene);
+	// The book's guide, over it: a director hired checks it, turning back a page ends it.
+	if(book)
+		book->guide = GuidesUi::BuildMenuGuides(scene, *languages);
 
 	// The way out of the open book for a finger, where Escape does it on a keyboard.
 	Text* closeLabel = nullptr;

@@ -17,6 +17,7 @@
 #include "presentation/DisableOnClick.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartScene.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/SceneParts.h"
 #include "progression/CrateSystem.h"
 #include "progression/ShopSystem.h"
@@ -86,6 +87,7 @@ void BuildShopScene(Scene& scene)
 {
 	auto* languages = AddSceneBasics(scene, Backdrop);
 	AudioContent::AddSceneAudio(scene, AudioContent::MachineryTrack);
+	GuidesUi::BuildShopGuides(scene);
 	const EconomyContent& economy = Content::Get().economy;
 	GameObject* audioObject = scene.CreateObject("ShopAudio");
 	auto* audio = audioObject->AddComponent<platform::AudioSource>();

@@ -1,0 +1,165 @@
+#include "presentation/scenes/GuidesUi.h"
+
+#include <string>
+
+#include "characters/PersonsManager.h"
+#include "content/Content.h"
+#include "localization/Languages.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Text.h"
+#include "progression/GuidSystem.h"
+#include "progression/GuideTarget.h"
+#include "progression/MenuGuideControll.h"
+#include "progression/NewIcons.h"
+#include "progression/ShopGuideController.h"
+#include "presentation/scenes/SceneParts.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec3;
+
+namespace GuidesUi {
+
+namespace {
+
+const Color Band{0.05f, 0.06f, 0.07f, 0.94f};
+const Color Edge{0.82f, 0.7f, 0.3f, 1.f};
+const Color Light{0.95f, 0.92f, 0.84f, 1.f};
+const Color Shade{0.7f, 0.68f, 0.62f, 1.f};
+constexpr float BandWidth = 680.f;
+
+// A "new" badge: a gold disc with an exclamation mark, hidden until its mark is raised.
+GameObject* Badge(Scene& scene, const char* name, GameObject* parent, Vec3 place)
+{
+	GameObject* badge = PlaceObject(scene, name, parent, place);
+	badge->AddComponent<platform::Image>()->size = {34.f, 34.f};
+	badge->GetComponent<platform::Image>()->color = Edge;
+	platform::Text* mark = PlaceText(scene, "Mark", badge, {}, 26.f);
+	mark->text = "!";
+	mark->size = {34.f, 34.f};
+	mark->color = {0.1f, 0.08f, 0.05f, 1.f};
+	badge->SetActive(false);
+	return badge;
+}
+
+}  // namespace
+
+void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<GameObject*>& overlays)
+{
+	system.guides.clear();
+	const std::vector<int>& ids = Content::IsLoaded() ? Content::Get().guides.Of(std::string(scene)) : std::vector<int>{};
+	for(std::size_t position = 0; position < ids.size(); ++position)
+		system.guides.push_back({ids[position], position < overlays.size() ? overlays[position] : nullptr});
+	// An overlay the content gives no id for can never be completed, so it is never shown.
+	for(std::size_t position = ids.size(); position < overlays.size(); ++position)
+		if(overlays[position])
+			overlays[position]->GetScene().Destroy(overlays[position]);
+}
+
+GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 place, float height, Languages& languages,
+	const char* textKey, GuidSystem* closeByTap, int position)
+{
+	GameObject* overlay = PlaceObject(scene, name, parent, place);
+	overlay->SetActive(false);
+	PlaceImage(scene, "Edge", overlay, {}, {BandWidth + 6.f, height + 6.f}, Edge);
+	PlaceImage(scene, "Band", overlay, {}, {BandWidth, height}, Band);
+	platform::Text* text = PlaceText(scene, "Text", overlay, {0.f, closeByTap ? 12.f : 0.f, 0.f}, 24.f);
+	text->size = {BandWidth - 40.f, height - (closeByTap ? 36.f : 12.f)};
+	text->color = Light;
+	languages.textToTranslate.push_back({text, textKey});
+	if(!closeByTap)
+		return overlay;
+	platform::Text* close = PlaceText(scene, "Close", overlay, {0.f, -height * 0.5f + 18.f, 0.f}, 17.f);
+	close->size = {BandWidth - 40.f, 26.f};
+	close->color = Shade;
+	languages.textToTranslate.push_back({close, "GuideClose"});
+	auto* target = overlay->AddComponent<GuideTarget>();
+	target->actionOnEnd.AddListener([closeByTap, position] { closeByTap->EndGuide(position); });
+	overlay->AddComponent<platform::Button>()->onClick.AddListener([target] { target->Action(); });
+	return overlay;
+}
+
+void EndAnswerGuide(GuidSystem& system, int position)
+{
+	const bool first = position == AnswerGuide && position < static_cast<int>(system.guides.size())
+		&& !system.guides[position].IsCompleted();
+	system.EndGuide(position);
+	if(first)
+		system.CheckGuide(SwipeUpGuide);
+}
+
+NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& parts, Languages& languages)
+{
+	std::vector<GameObject*> overlays(GameGuides, nullptr);
+	// Under the bars, at the first card; the answer's band lies over the inventory row.
+	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 405.f, 0.f}, 110.f, languages, "GuideBars",
+		&system, BarsGuide);
+	if(parts.dragHint)
+	{
+		parts.dragHint->SetActive(false);
+		overlays[AnswerGuide] = parts.dragHint;
+	}
+	overlays[SwipeUpGuide] = Overlay(scene, "SwipeUpGuide", parts.canvas, {0.f, -400.f, 0.f}, 72.f, languages,
+		"GuideSwipeUp", nullptr, SwipeUpGuide);
+	overlays[EventGuide] = Overlay(scene, "EventGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, languages, "GuideEvent",
+		&system, EventGuide);
+	overlays[ItemGuide] = Overlay(scene, "ItemGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, languages, "GuideItem",
+		&system, ItemGuide);
+	if(parts.roomMenu)
+		overlays[RoomGuide] = Overlay(scene, "RoomGuide", parts.roomMenu, {0.f, -315.f, 0.f}, 110.f, languages,
+			"GuideRoom", &system, RoomGuide);
+	if(parts.storageScreen)
+		overlays[StorageGuide] = Overlay(scene, "StorageGuide", parts.storageScreen, {0.f, 0.f, 0.f}, 110.f, languages,
+			"GuideStorage", &system, StorageGuide);
+	FillGuides(system, "GameSceneNew", overlays);
+	// The first card's two guides; the answer's comes back from the room until it has been done.
+	GuideTarget* start = scene.CreateObject("FirstCardGuides")->AddComponent<GuideTarget>();
+	start->actionOnStart.AddListener([&system] { system.CheckGuide(AnswerGuide); });
+	if(parts.storageButton)
+		if(auto* button = parts.storageButton->GetComponent<platform::Button>())
+			button->onClick.AddListener([&system] { system.CheckGuide(StorageGuide); });
+
+	// New-content marks: the storage's on its button, the research's and the shop's in the room's header.
+	auto* icons = scene.CreateObject("NewIcons")->AddComponent<NewIcons>();
+	if(parts.storageButton)
+		icons->IconItems.push_back({4, Badge(scene, "StorageMark", parts.storageButton, {38.f, 46.f, 0.f})});
+	if(parts.roomHeader)
+	{
+		icons->IconItems.push_back({0, Badge(scene, "ResearchMark", parts.roomHeader, {250.f, 0.f, 0.f})});
+		icons->IconItems.push_back({1, Badge(scene, "ShopMark", parts.roomHeader, {300.f, 0.f, 0.f})});
+	}
+	return icons;
+}
+
+void BuildShopGuides(Scene& scene, Languages& languages)
+{
+	auto* system = scene.CreateObject("GuidSystem")->AddComponent<GuidSystem>();
+	std::vector<GameObject*> overlays(ShopGuideController::ShopGuide + 1, nullptr);
+	overlays[ShopGuideController::ShopGuide] = Overlay(scene, "ShopGuide", nullptr, {360.f, 1040.f, 0.f}, 110.f,
+		languages, "GuideShop", system, ShopGuideController::ShopGuide);
+	FillGuides(*system, "Shop", overlays);
+	system->gameObject().AddComponent<ShopGuideController>()->system = system;
+}
+
+GuidSystem* BuildMenuGuides(Scene& scene, Languages& languages)
+{
+	GameObject* object = scene.CreateObject("MenuGuides");
+	object->SetTag("Guide");
+	auto* system = object->AddComponent<GuidSystem>();
+	FillGuides(*system, "MainMenu",
+		{Overlay(scene, "BookGuide", nullptr, {360.f, 1150.f, 0.f}, 96.f, languages, "GuideBook", system, 0)});
+	object->AddComponent<MenuGuideControll>()->system = system;
+	// A director hired in the book checks the book's first guide, on the object tagged "Guide".
+	PersonsManager::checkGuide = [](int id) {
+		if(GameObject* tagged = platform::SceneManager::ActiveScene().FindWithTag("Guide"))
+			if(auto* guides = tagged->GetComponent<GuidSystem>())
+				guides->CheckGuide(id);
+	};
+	return system;
+}
+
+}  // namespace GuidesUi
