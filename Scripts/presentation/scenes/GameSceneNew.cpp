@@ -812,8 +812,7 @@ void BuildGameSceneNew(Scene& scene)
 	auto* hintObject = scene.CreateObject("DragHintPanel", canvas);
 	hintObject->SetLocalPosition({0.f, -480.f, 0.f});
 	AddImage(scene, "DragHintBand", hintObject, {}, {720.f, 72.f}, Color(0.07f, 0.08f, 0.09f, 0.94f));
-	auto* hint = AddText(scene, "DragHint", hintObject, {}, 26.f, {680.f, 60.f});
-	languages->textToTranslate.push_back({hint, "DragHint"});
+	GuidesUi::TranslateGuideText(*AddText(scene, "DragHint", hintObject, {}, 26.f, {680.f, 60.f}), "DragHint");
 	// The first visit after the intro marks the intro as done for good, so that the next start opens
 	// the book.
 	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove =
@@ -827,7 +826,7 @@ void BuildGameSceneNew(Scene& scene)
 	guideParts.storageButton = scene.Find("StorageButton");
 	guideParts.roomHeader = header;
 	guideParts.dragHint = hintObject;
-	NewIcons* marks = GuidesUi::BuildGameGuides(scene, *guide, guideParts, *languages);
+	NewIcons* marks = GuidesUi::BuildGameGuides(scene, *guide, guideParts);
 	storage->icons = marks;
 	research->newIcons = marks;
 	swipe->refreshIcons = [marks] { marks->Initialize(); };

@@ -4,7 +4,7 @@
 
 #include "characters/PersonsManager.h"
 #include "content/Content.h"
-#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +32,38 @@ const Color Light{0.95f, 0.92f, 0.84f, 1.f};
 const Color Shade{0.7f, 0.68f, 0.62f, 1.f};
 constexpr float BandWidth = 680.f;
 
+// A guide's text in the language in use. Not listed with the scene's Languages, which keeps plain
+// pointers to its texts: a completed guide's overlay is destroyed while the scene goes on.
+class GuideText : public platform::Component
+{
+public:
+	std::string key;
+
+	void OnEnable() override { Refresh(); }
+	void Update() override
+	{
+		if(platform::Localization::SelectedLocale() != _locale)
+			Refresh();
+	}
+
+private:
+	void Refresh()
+	{
+		_locale = platform::Localization::SelectedLocale();
+		if(auto* text = GetComponent<platform::Text>())
+			text->text = platform::Localization::Get("Langs", key);
+	}
+
+	std::string _locale;
+};
+
+platform::Text* Translated(Scene& scene, const char* name, GameObject* parent, Vec3 place, float size, const char* key)
+{
+	platform::Text* text = PlaceText(scene, name, parent, place, size);
+	text->gameObject().AddComponent<GuideText>()->key = key;
+	return text;
+}
+
 // A "new" badge: a gold disc with an exclamation mark, hidden until its mark is raised.
 GameObject* Badge(Scene& scene, const char* name, GameObject* parent, Vec3 place)
 {
@@ -54,33 +86,34 @@ void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<Ga
 	const std::vector<int>& ids = Content::IsLoaded() ? Content::Get().guides.Of(std::string(scene)) : std::vector<int>{};
 	for(std::size_t position = 0; position < ids.size(); ++position)
 		system.guides.push_back({ids[position], position < overlays.size() ? overlays[position] : nullptr});
-	// An overlay the content gives no id for can never be completed, so it is never shown.
-	for(std::size_t position = ids.size(); position < overlays.size(); ++position)
-		if(overlays[position])
-			overlays[position]->GetScene().Destroy(overlays[position]);
+	// An overlay the content gives no id for can never be completed, so it stays hidden (and in the
+	// scene, whose texts still list it).
 }
 
-GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 place, float height, Languages& languages,
-	const char* textKey, GuidSystem* closeByTap, int position)
+GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 place, float height, const char* textKey,
+	GuidSystem* closeByTap, int position)
 {
 	GameObject* overlay = PlaceObject(scene, name, parent, place);
 	overlay->SetActive(false);
 	PlaceImage(scene, "Edge", overlay, {}, {BandWidth + 6.f, height + 6.f}, Edge);
 	PlaceImage(scene, "Band", overlay, {}, {BandWidth, height}, Band);
-	platform::Text* text = PlaceText(scene, "Text", overlay, {0.f, closeByTap ? 12.f : 0.f, 0.f}, 24.f);
+	platform::Text* text = Translated(scene, "Text", overlay, {0.f, closeByTap ? 12.f : 0.f, 0.f}, 24.f, textKey);
 	text->size = {BandWidth - 40.f, height - (closeByTap ? 36.f : 12.f)};
 	text->color = Light;
-	languages.textToTranslate.push_back({text, textKey});
 	if(!closeByTap)
 		return overlay;
-	platform::Text* close = PlaceText(scene, "Close", overlay, {0.f, -height * 0.5f + 18.f, 0.f}, 17.f);
+	platform::Text* close = Translated(scene, "Close", overlay, {0.f, -height * 0.5f + 18.f, 0.f}, 17.f, "GuideClose");
 	close->size = {BandWidth - 40.f, 26.f};
 	close->color = Shade;
-	languages.textToTranslate.push_back({close, "GuideClose"});
 	auto* target = overlay->AddComponent<GuideTarget>();
 	target->actionOnEnd.AddListener([closeByTap, position] { closeByTap->EndGuide(position); });
 	overlay->AddComponent<platform::Button>()->onClick.AddListener([target] { target->Action(); });
 	return overlay;
+}
+
+void TranslateGuideText(platform::Text& text, const char* key)
+{
+	text.gameObject().AddComponent<GuideText>()->key = key;
 }
 
 void EndAnswerGuide(GuidSystem& system, int position)
@@ -92,28 +125,28 @@ void EndAnswerGuide(GuidSystem& system, int position)
 		system.CheckGuide(SwipeUpGuide);
 }
 
-NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& parts, Languages& languages)
+NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& parts)
 {
 	std::vector<GameObject*> overlays(GameGuides, nullptr);
 	// Under the bars, at the first card; the answer's band lies over the inventory row.
-	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 405.f, 0.f}, 110.f, languages, "GuideBars",
+	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 405.f, 0.f}, 110.f, "GuideBars",
 		&system, BarsGuide);
 	if(parts.dragHint)
 	{
 		parts.dragHint->SetActive(false);
 		overlays[AnswerGuide] = parts.dragHint;
 	}
-	overlays[SwipeUpGuide] = Overlay(scene, "SwipeUpGuide", parts.canvas, {0.f, -400.f, 0.f}, 72.f, languages,
+	overlays[SwipeUpGuide] = Overlay(scene, "SwipeUpGuide", parts.canvas, {0.f, -400.f, 0.f}, 72.f,
 		"GuideSwipeUp", nullptr, SwipeUpGuide);
-	overlays[EventGuide] = Overlay(scene, "EventGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, languages, "GuideEvent",
+	overlays[EventGuide] = Overlay(scene, "EventGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideEvent",
 		&system, EventGuide);
-	overlays[ItemGuide] = Overlay(scene, "ItemGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, languages, "GuideItem",
+	overlays[ItemGuide] = Overlay(scene, "ItemGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideItem",
 		&system, ItemGuide);
 	if(parts.roomMenu)
-		overlays[RoomGuide] = Overlay(scene, "RoomGuide", parts.roomMenu, {0.f, -315.f, 0.f}, 110.f, languages,
+		overlays[RoomGuide] = Overlay(scene, "RoomGuide", parts.roomMenu, {0.f, -315.f, 0.f}, 110.f,
 			"GuideRoom", &system, RoomGuide);
 	if(parts.storageScreen)
-		overlays[StorageGuide] = Overlay(scene, "StorageGuide", parts.storageScreen, {0.f, 0.f, 0.f}, 110.f, languages,
+		overlays[StorageGuide] = Overlay(scene, "StorageGuide", parts.storageScreen, {0.f, 0.f, 0.f}, 110.f,
 			"GuideStorage", &system, StorageGuide);
 	FillGuides(system, "GameSceneNew", overlays);
 	// The first card's two guides; the answer's comes back from the room until it has been done.
@@ -135,23 +168,23 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 	return icons;
 }
 
-void BuildShopGuides(Scene& scene, Languages& languages)
+void BuildShopGuides(Scene& scene)
 {
 	auto* system = scene.CreateObject("GuidSystem")->AddComponent<GuidSystem>();
 	std::vector<GameObject*> overlays(ShopGuideController::ShopGuide + 1, nullptr);
 	overlays[ShopGuideController::ShopGuide] = Overlay(scene, "ShopGuide", nullptr, {360.f, 1040.f, 0.f}, 110.f,
-		languages, "GuideShop", system, ShopGuideController::ShopGuide);
+		"GuideShop", system, ShopGuideController::ShopGuide);
 	FillGuides(*system, "Shop", overlays);
 	system->gameObject().AddComponent<ShopGuideController>()->system = system;
 }
 
-GuidSystem* BuildMenuGuides(Scene& scene, Languages& languages)
+GuidSystem* BuildMenuGuides(Scene& scene)
 {
 	GameObject* object = scene.CreateObject("MenuGuides");
 	object->SetTag("Guide");
 	auto* system = object->AddComponent<GuidSystem>();
 	FillGuides(*system, "MainMenu",
-		{Overlay(scene, "BookGuide", nullptr, {360.f, 1150.f, 0.f}, 96.f, languages, "GuideBook", system, 0)});
+		{Overlay(scene, "BookGuide", nullptr, {360.f, 1150.f, 0.f}, 96.f, "GuideBook", system, 0)});
 	object->AddComponent<MenuGuideControll>()->system = system;
 	// A director hired in the book checks the book's first guide, on the object tagged "Guide".
 	PersonsManager::checkGuide = [](int id) {

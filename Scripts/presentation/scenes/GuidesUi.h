@@ -8,10 +8,10 @@
 namespace platform {
 class GameObject;
 class Scene;
+class Text;
 }
 
 class GuidSystem;
-class Languages;
 class NewIcons;
 
 // The one-time guides of the scenes and the game's new-content marks. The guides' ids come from the
@@ -35,7 +35,10 @@ void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<pl
 // A hidden overlay: a dark band with a gold edge and the text; with closeByTap, a touch or click on it
 // ends the guide at that position.
 platform::GameObject* Overlay(platform::Scene& scene, const char* name, platform::GameObject* parent,
-	platform::Vec3 place, float height, Languages& languages, const char* textKey, GuidSystem* closeByTap, int position);
+	platform::Vec3 place, float height, const char* textKey, GuidSystem* closeByTap, int position);
+// A guide overlay's text, kept in the language in use by the text itself: the scene's Languages keeps
+// plain pointers to its texts, and a completed guide's overlay is destroyed while the scene goes on.
+void TranslateGuideText(platform::Text& text, const char* key);
 
 // The game scene: the bars and the answer at the first card, then the swipe up, the room, the
 // storage, the first event and the first item; the new-content marks on the storage button and the
@@ -50,16 +53,16 @@ struct GameParts
 	platform::GameObject* roomHeader = nullptr;
 	platform::GameObject* dragHint = nullptr;
 };
-NewIcons* BuildGameGuides(platform::Scene& scene, GuidSystem& system, const GameParts& parts, Languages& languages);
+NewIcons* BuildGameGuides(platform::Scene& scene, GuidSystem& system, const GameParts& parts);
 // What a lean of the card does to the guides: it ends the answer guide, and the first time it does,
 // the swipe-up guide comes.
 void EndAnswerGuide(GuidSystem& system, int position);
 
 // The shop: its guide system with the shop guide, and the controller that clears the shop's mark.
-void BuildShopGuides(platform::Scene& scene, Languages& languages);
+void BuildShopGuides(platform::Scene& scene);
 
 // The book: its guide system on the object tagged "Guide", whose first guide a newly hired director
 // checks and turning back a page ends.
-GuidSystem* BuildMenuGuides(platform::Scene& scene, Languages& languages);
+GuidSystem* BuildMenuGuides(platform::Scene& scene);
 
 }  // namespace GuidesUi

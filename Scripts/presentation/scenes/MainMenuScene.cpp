@@ -159,7 +159,7 @@ void BuildMainMenuScene(Scene& scene)
 	ClickToScene* book = BuildBook(scene);
 	// The book's guide, over it: a director hired checks it, turning back a page ends it.
 	if(book)
-		book->guide = GuidesUi::BuildMenuGuides(scene, *languages);
+		book->guide = GuidesUi::BuildMenuGuides(scene);
 
 	// The way out of the open book for a finger, where Escape does it on a keyboard.
 	Text* closeLabel = nullptr;

@@ -64,4 +64,12 @@ TEST_F(GuidesScene, ASecondDirectorHiredInTheBookShowsTheBooksGuide)
 	EXPECT_TRUE(guide->ActiveSelf());
 	EXPECT_TRUE(driver.Tap("BookGuide"));
 	EXPECT_EQ(Prefs::GetInt("Guide30"), 1);
+
+	// The overlay is gone; a change of language afterwards rewrites the texts still there.
+	driver.Frames(1);
+	EXPECT_EQ(SceneManager::ActiveScene().Find("BookGuide"), nullptr);
+	EXPECT_TRUE(driver.Tap("SettingsButton"));
+	EXPECT_TRUE(driver.Tap("Setting1Right"));
+	EXPECT_TRUE(driver.Tap("Setting1Right"));
+	driver.Frames(1);
 }
