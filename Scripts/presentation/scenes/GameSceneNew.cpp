@@ -798,10 +798,11 @@ void BuildGameSceneNew(Scene& scene)
 	cam->openResearch = [research] { OpenResearchScreen(research->GetScene()); };
 	// The storage is a screen of the card table, where the inventory it trades with lies: the view goes
 	// back to the table, with the storage open on it.
-	cam->openStorage = [storage, loadAnim] {
+	cam->openStorage = [storage, loadAnim, guide] {
 		if(!loadAnim->IsInState("Idle"))
 			return;
 		storage->Open();
+		guide->CheckGuide(GuidesUi::StorageGuide);
 		loadAnim->SetTrigger("Change");
 	};
 	// The book of the site's directors lies on the desk.
