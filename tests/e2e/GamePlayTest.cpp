@@ -416,3 +416,20 @@ TEST_F(GamePlay, ScannerFindsTheSpyDeviceOnTheWallAndDestroysIt)
 	const std::string question = PrintedText(result.output, "CardQuestion");
 	EXPECT_EQ(question.find("(hidden)"), std::string::npos) << question;
 }
+
+TEST_F(GamePlay, TheSettingsSwitchTheSoundOffForGood)
+{
+	const std::string script = "scene MainMenu 900\nclick SettingsButton\nframes 30\ntext Setting3Text\n"
+		"click Setting3Left\nframes 30\ntext Setting3Text\n" + Shot("settings.png");
+	auto result = RunGame(dir.Path(), script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_NE(result.output.find("Text Setting3Text: On"), std::string::npos) << result.output;
+	EXPECT_EQ(PrintedText(result.output, "Setting3Text"), "Off");
+	EXPECT_EQ(ReadSave(dir.Path(), {"SoundMute"}).ints.at("SoundMute"), 1);
+	EXPECT_TRUE(fs::exists(Artifacts() / "settings.png"));
+
+	// The next start keeps it off.
+	result = RunGame(dir.Path(), "scene MainMenu 900\nclick SettingsButton\nframes 30\ntext Setting3Text\n");
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_EQ(PrintedText(result.output, "Setting3Text"), "Off");
+}
