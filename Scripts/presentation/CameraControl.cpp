@@ -156,6 +156,8 @@ void CameraControl::Update()
 	const float dt = platform::Time::DeltaTime();
 	if(IsScanning)
 	{
+		// The arrow keys turn the scanner's view as they turn the room's.
+		Keys(dt);
 		if(FirstFinger())
 			Drag();
 		return;

@@ -48,18 +48,25 @@ void DeviceMonitor::SetBeep(float level)
 	_audioSource->pitch = level;
 }
 
+void DeviceMonitor::DestroyAt(platform::Vec2 screen)
+{
+	platform::RaycastHit hit;
+	if(platform::Physics::RaycastFromCamera(*camera, screen, hit) && hit.object && hit.object->Tag() == "SDevice")
+		if(platform::Animator* animator = DeviceAnimator(hit.object))
+			animator->SetTrigger("Destroy");
+}
+
 void DeviceMonitor::Update()
 {
 	const platform::Vec3 aim = _nearPoint ? _nearPoint->Position() : gameObject().Position();
 	_nearestDevice = SpyDevicesController::GetNearestDevice(aim);
 
-	// A finger (or a held mouse button) on a device destroys it.
-	platform::RaycastHit hit;
-	if(camera && platform::Input::PointerHeld()
-		&& platform::Physics::RaycastFromCamera(*camera, platform::Input::PointerPosition(), hit) && hit.object
-		&& hit.object->Tag() == "SDevice")
-		if(platform::Animator* animator = DeviceAnimator(hit.object))
-			animator->SetTrigger("Destroy");
+	// A finger (or a held mouse button) on a device destroys it; from the keyboard, Return or Space
+	// destroys the device under the aim in the middle of the view.
+	if(camera && platform::Input::PointerHeld())
+		DestroyAt(platform::Input::PointerPosition());
+	if(camera && (platform::Input::KeyDown(platform::Key::Return) || platform::Input::KeyDown(platform::Key::Space)))
+		DestroyAt({platform::Camera::ReferenceWidth * 0.5f, platform::Camera::ReferenceHeight * 0.5f});
 
 	for(int i = 0; i < 4; ++i)
 		ShowArrow(i, false);

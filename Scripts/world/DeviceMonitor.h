@@ -35,6 +35,8 @@ public:
 	void Update() override;
 
 private:
+	// Starts the destroy animation of the device at that point of the screen, if one is there.
+	void DestroyAt(platform::Vec2 screen);
 	void ShowArrow(int index, bool shown);
 	void SetBeep(float level);
 };
