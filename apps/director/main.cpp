@@ -30,6 +30,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/UiPointer.h"
+#include "platform/window/DevOverlay.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
 #include "presentation/SoundSetting.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv)
 			},
 			"FRAMES"));
 	app.add_flag("--headless", headless, "Run without a window");
+	bool dev = false;
+	app.add_flag("--dev", dev, "Developer tools in the game: F12 opens the cheat menu over the card table");
 	app.add_option("--screenshot", screenshot, "Save the last frame drawn as a PNG file");
 	app.add_option("--window", windowSize, "Window size in pixels, WIDTHxHEIGHT (450x800)");
 	app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles it)");
@@ -147,6 +150,7 @@ int main(int argc, char** argv)
 	app.add_option("--bonus-ca", bonusCa, "Trust this certificate file for the bonus-code server (a test server's own)")
 		->check(CLI::ExistingFile);
 	CLI11_PARSE(app, argc, argv);
+	platform::DevOverlay::Enable(dev);
 	if(!bonusServer.empty() || !bonusCa.empty())
 		BonusCodesSystem::OverrideServer(bonusServer, bonusCa);
 	WindowOptions windowOptions;
@@ -279,6 +283,8 @@ int main(int argc, char** argv)
 			Window::DrawableSize(width, height);
 			Renderer::NewFrame(width, height);
 			Renderer::Render(SceneManager::ActiveScene());
+			// The developer's panels over the frame, in its screenshots too.
+			platform::DevOverlay::Draw();
 			if(script)
 				if(const std::string shot = script->TakeScreenshot(); !shot.empty())
 				{

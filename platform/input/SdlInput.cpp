@@ -47,6 +47,8 @@ namespace {
 			return Key::Return;
 		case SDLK_SPACE:
 			return Key::Space;
+		case SDLK_F12:
+			return Key::F12;
 		case SDLK_BACKSPACE:
 			return Key::Backspace;
 		default:

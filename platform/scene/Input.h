@@ -35,6 +35,8 @@ enum class Key
 	Return,
 	Space,
 	Backspace,
+	// The developer overlay's key (a game started with --dev).
+	F12,
 	Count
 };
 

@@ -29,7 +29,8 @@ namespace platform {
 //                             the same in parts, to look at the screen while the pointer is held
 //   keysuntil SCENE N KEY...  until the scene SCENE is active, press the keys in turn (one every few
 //                             frames), failing after N frames
-//   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space or Backspace
+//   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space, Backspace
+//                             or F12
 //   type TEXT...              type the rest of the line into the focused text field (one frame)
 //   screenshot FILE           save this frame's picture; the next step waits for the next frame
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,

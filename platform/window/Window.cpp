@@ -1,4 +1,5 @@
 #include "platform/window/Window.h"
+#include "platform/window/DevOverlay.h"
 
 #include "platform/device/Device.h"
 #include "platform/input/SdlInput.h"
@@ -163,6 +164,7 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 	}
 	SDL_GL_MakeCurrent(state->window, state->context);
 	SDL_GL_SetSwapInterval(options.frameCap ? 1 : 0);
+	DevOverlay::Init(state->window, state->context);
 	state->frameCap = options.frameCap;
 	SDL_SetWindowMinimumSize(state->window, 180, 320);
 	// Opened in a window first, so that leaving full screen has a size to come back to.
@@ -191,7 +193,8 @@ bool Window::NewFrame()
 			state->quitRequested = true;
 		else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
 			ToggleFullscreen();
-		SdlInput::HandleEvent(event, canvas, width, height);
+		if (!DevOverlay::HandleEvent(event))
+			SdlInput::HandleEvent(event, canvas, width, height);
 	}
 	return !state->quitRequested;
 }
@@ -218,6 +221,7 @@ void Window::Shutdown()
 	if (!state)
 		return;
 	SdlInput::Shutdown();
+	DevOverlay::Shutdown();
 	for (SDL_Sensor* sensor : state->sensors)
 		SDL_SensorClose(sensor);
 	SDL_GL_DeleteContext(state->context);

@@ -35,7 +35,9 @@
 #include "content/Content.h"
 #include "progression/PackMenuUI.h"
 #include "progression/PackageShow.h"
+#include "Tools/CheatMenu.h"
 #include "Tools/DebugLine.h"
+#include "platform/window/DevOverlay.h"
 #include "presentation/AmbientController.h"
 #include "presentation/AudioContent.h"
 #include "presentation/CameraAcceleration.h"
@@ -602,7 +604,15 @@ void BuildGameSceneNew(Scene& scene)
 	// The trace of the last commands, small along the bottom, for developers only ("debugLine").
 	auto* debugText = AddText(scene, "DebugText", canvas, {0.f, -622.f, 0.f}, 14.f, {700.f, 28.f},
 		Color(0.55f, 0.57f, 0.55f));
-	scene.CreateObject("DebugLine")->AddComponent<DebugLine>()->activeObject = &debugText->gameObject();
+	auto* debugLine = scene.CreateObject("DebugLine")->AddComponent<DebugLine>();
+	debugLine->activeObject = &debugText->gameObject();
+	// The developer's cheat menu (F12), in a game started with --dev only.
+	if(platform::DevOverlay::Enabled())
+	{
+		auto* cheats = scene.CreateObject("CheatMenu")->AddComponent<CheatMenu>();
+		cheats->manager = manager;
+		cheats->debugLine = debugLine;
+	}
 
 	auto* toBlackObject = scene.CreateObject("ToBlack", canvas);
 	auto* toBlack = toBlackObject->AddComponent<Animator>();
