@@ -75,6 +75,8 @@ void Ending1CameraController::Update()
 			isAnswer = false;
 		}
 	}
+	if(questionPanel)
+		questionPanel->SetActive(isLookOn && questionText && !questionText->text.empty());
 	if(!isLookOn && !isAnswer)
 	{
 		if(Input::TouchCount() > 0)

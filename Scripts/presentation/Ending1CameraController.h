@@ -26,6 +26,8 @@ public:
 	platform::Text* leftText2 = nullptr;
 	platform::Text* rightText = nullptr;
 	platform::Text* rightText2 = nullptr;
+	// The question's panel, shown while a caught card has a question.
+	platform::GameObject* questionPanel = nullptr;
 
 	// The drag and the pitch limits, in degrees.
 	platform::Vec2 FirstPoint;

@@ -53,6 +53,8 @@ const Color Brass{0.77f, 0.63f, 0.33f, 1.f};
 const Color PanelColor{0.08f, 0.09f, 0.1f, 0.82f};
 const Color Paper{0.94f, 0.91f, 0.84f, 1.f};
 const Color Night{0.03f, 0.035f, 0.05f, 1.f};
+// The lowest level of the site, where the first ending's cards fly.
+const Color Depths{0.13f, 0.14f, 0.18f, 1.f};
 
 // Seconds of the closing fade of every ending.
 constexpr float FadeSeconds = 3.f;
@@ -136,11 +138,16 @@ GameObject* AddEye(Scene& scene, Vec3 position, float fieldOfView)
 }
 
 // One card of the first ending, in the air: a paper body with a picture on its face (the -z side),
-// a box to catch it by, a body that drifts. Its face's animator swells it when caught and burns it
-// away when answered.
+// a box to catch it by, a body that drifts. Large in the air, so that it is seen far off; its face's
+// animator shrinks it to a card's size in front of the eyes when caught, and burns it away when
+// answered.
+constexpr float AirScale = 3.f;
+constexpr float HeldScale = 0.28f;
+
 GameObject* FlyingCard(Scene& scene, GameObject* parent)
 {
 	GameObject* card = PlaceObject(scene, "FlyingCard", parent);
+	card->SetLocalScale({AirScale, AirScale, AirScale});
 	auto* controller = card->AddComponent<CardConstoller>();
 	card->AddComponent<platform::Rigidbody>();
 	auto* box = card->AddComponent<platform::BoxCollider>();
@@ -152,14 +159,15 @@ GameObject* FlyingCard(Scene& scene, GameObject* parent)
 	Shape(scene, "Rule", face, MeshShape::Quad, {0.f, -0.55f, -0.03f}, {1.f, 0.06f, 1.f}, Brass);
 	auto* animator = face->AddComponent<platform::Animator>();
 	animator->AddState("Idle", AnimationClip("Idle", 0.f, true));
-	AnimationClip caught("GetCard", 0.3f);
-	caught.Add(Tween::LocalScale(face, Vec3::One(), {1.15f, 1.15f, 1.15f}, 0.f, 0.3f));
+	const Vec3 held{HeldScale, HeldScale, HeldScale};
+	AnimationClip caught("GetCard", 0.5f);
+	caught.Add(Tween::LocalScale(face, Vec3::One(), held, 0.f, 0.5f, platform::Ease::Out));
 	animator->AddState("GetCard", std::move(caught));
-	AnimationClip held("Held", 0.f, true);
-	held.Add(Tween::LocalScale(face, {1.15f, 1.15f, 1.15f}, {1.15f, 1.15f, 1.15f}, 0.f, 0.f));
-	animator->AddState("Held", std::move(held));
+	AnimationClip holding("Held", 0.f, true);
+	holding.Add(Tween::LocalScale(face, held, held, 0.f, 0.f));
+	animator->AddState("Held", std::move(holding));
 	AnimationClip burn("destroyCard", 1.f);
-	burn.Add(Tween::LocalScale(face, {1.15f, 1.15f, 1.15f}, {0.f, 0.f, 0.f}, 0.f, 0.9f));
+	burn.Add(Tween::LocalScale(face, held, {0.f, 0.f, 0.f}, 0.f, 0.9f));
 	burn.AddEvent(0.95f, [card] { card->GetScene().Destroy(card); });
 	animator->AddState("destroyCard", std::move(burn));
 	animator->AddTransition(std::string(platform::Animator::AnyState), "GetCard", {AnimatorCondition::Trigger("GetCard")});
@@ -189,10 +197,12 @@ void BuildEnding1Scene(Scene& scene)
 	scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	GameObject* eye = AddEye(scene, {}, 60.f);
+	eye->GetComponent<platform::Camera>()->backgroundColor = Depths;
 	auto* camera = eye->AddComponent<Ending1CameraController>();
 	camera->TranslaitedText = content.ending1Texts;
-	camera->cardPos = PlaceObject(scene, "CardPos", eye, {0.f, 0.1f, 3.2f});
-	camera->effectPos = PlaceObject(scene, "EffectPos", eye, {0.f, 0.1f, 3.f});
+	// The caught card is held below the question.
+	camera->cardPos = PlaceObject(scene, "CardPos", eye, {0.f, -0.35f, 3.4f});
+	camera->effectPos = PlaceObject(scene, "EffectPos", eye, {0.f, -0.35f, 3.2f});
 	auto* fog = PlaceObject(scene, "Fog", nullptr)->AddComponent<platform::ParticleSystem>();
 	fog->playOnAwake = false;
 	fog->looping = false;
@@ -209,13 +219,26 @@ void BuildEnding1Scene(Scene& scene)
 	camera->fog = fog;
 	camera->fogTransform = &fog->gameObject();
 
+	// Dust hanging in the dark all around.
+	auto* dust = PlaceObject(scene, "Dust", nullptr)->AddComponent<platform::ParticleSystem>();
+	dust->rate = 40.f;
+	dust->maxParticles = 400;
+	dust->lifetime = 9.f;
+	dust->lifetimeSpread = 0.4f;
+	dust->speed = 0.3f;
+	dust->spreadAngle = 180.f;
+	dust->shapeRadius = 18.f;
+	dust->startColor = {0.8f, 0.78f, 0.7f, 0.55f};
+	dust->endColor = {0.8f, 0.78f, 0.7f, 0.f};
+	dust->startSize = 0.12f;
+	dust->endSize = 0.12f;
 	// Far off, the dark of the site's lowest level: faint columns all around.
 	GameObject* depth = PlaceObject(scene, "Depth", nullptr);
 	for(int i = 0; i < 12; ++i)
 	{
 		const float angle = static_cast<float>(i) * 30.f;
 		GameObject* column = Shape(scene, ("Column" + std::to_string(i)).c_str(), depth, MeshShape::Box, {}, {3.f, 80.f, 3.f},
-			{0.12f, 0.13f, 0.16f, 1.f});
+			{0.26f, 0.27f, 0.31f, 1.f});
 		column->SetLocalEulerAngles({0.f, angle, 0.f});
 		column->SetPosition(platform::Quat::Euler(0.f, angle, 0.f) * Vec3{0.f, 0.f, 45.f});
 	}
@@ -246,7 +269,7 @@ void BuildEnding1Scene(Scene& scene)
 	canvas->SetLayer(5);
 	// The four bars along the top, as on the card table.
 	PlaceImage(scene, "BarsBand", canvas, {Width / 2, Height - 70.f, 0.f}, {Width, 140.f}, Color(0.87f, 0.84f, 0.76f, 0.92f));
-	const char* icons[] = {"icons/Safety", "icons/Influence", "icons/Money", "icons/Secrecy"};
+	const char* icons[] = {"icons/safety", "icons/influence", "icons/money", "icons/secrecy"};
 	Image** bars[] = {&spawn->Safety_Image, &spawn->Influence_Image, &spawn->Money_Image, &spawn->Secrecy_Image};
 	for(int i = 0; i < 4; ++i)
 	{
@@ -262,6 +285,7 @@ void BuildEnding1Scene(Scene& scene)
 	Image* questionFrame = PlaceImage(scene, "QuestionFrame", canvas, {Width / 2, Height - 290.f, 0.f}, {660.f, 230.f}, PanelColor);
 	PlaceImage(scene, "QuestionRule", &questionFrame->gameObject(), {0.f, -113.f, 0.f}, {660.f, 4.f}, Brass);
 	camera->questionText = Label(scene, "Question", &questionFrame->gameObject(), {}, 30.f, {620.f, 210.f});
+	camera->questionPanel = &questionFrame->gameObject();
 	Image* reticle = PlaceImage(scene, "Reticle", canvas, {Width / 2, Height / 2, 0.f}, {28.f, 28.f}, Color(1.f, 1.f, 1.f, 0.8f));
 	reticle->sprite = "ui/reticle";
 
