@@ -87,7 +87,7 @@ click BackToRoom
 scene GameSceneNew 900
 frames 150
 drag 360 150 360 700 6
-frames 90
+frames 300
 drag 200 640 358 640 20
 frames 60
 text ActionText
