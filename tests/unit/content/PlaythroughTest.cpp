@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "characters/CharacterUnlock.h"
 #include "characters/PersonsManager.h"
 #include "content/Content.h"
+#include "progression/EconomyRecords.h"
 #include "localization/Languages.h"
 #include "platform/ads/AdPackage.h"
 #include "platform/localization/Localization.h"
@@ -246,6 +249,84 @@ TEST_F(Playthrough, FixedSeedPlaysTheRecordedCards)
 			<< ", " << _hired << " directors hired)";
 	// The sequence must span deaths and new directors, or it does not test the whole turn.
 	EXPECT_GE(_hired, 1);
+}
+
+// The balance of coins as a player meets it: fresh starts answered at random, the balance read before
+// each answer (nothing is spent), and for each price the answer at which the balance first reaches it.
+// With DIRECTOR_RECORD_BALANCE set, three long runs write the table to docs/coin_balance.md.
+TEST_F(Playthrough, CoinsReachTheCheapestOfferWithinARun)
+{
+	// The suite checks one short run; recording the table plays three long ones.
+	const bool record = std::getenv("DIRECTOR_RECORD_BALANCE") != nullptr;
+	const int BalanceAnswers = record ? 2500 : 300;
+	const std::vector<std::uint32_t> Seeds = record ? std::vector<std::uint32_t>{11, 12, 13} : std::vector<std::uint32_t>{11};
+	const EconomyContent& economy = Content::Get().economy;
+	struct Price
+	{
+		std::string what;
+		float cost;
+	};
+	std::vector<Price> prices;
+	int cheapest = -1;
+	for(const ShopItemInfo& offer : economy.shopItems)
+		if(offer.coinType == 0 && (cheapest < 0 || offer.cost < cheapest))
+			cheapest = offer.cost;
+	prices.push_back({"the cheapest offer of the shop", static_cast<float>(cheapest)});
+	for(std::size_t i = 0; i < economy.crates.size(); ++i)
+		prices.push_back({"crate " + std::to_string(i), static_cast<float>(economy.crates[i].cost)});
+	for(std::size_t i = 0; i < economy.packs.size(); ++i)
+		prices.push_back({"pack kind " + std::to_string(i), economy.packs[i].cost});
+
+	// reached[price][run]: the answer at which the balance first reached the price, -1 when never.
+	std::vector<std::vector<int>> reached(prices.size());
+	for(const std::uint32_t seed : Seeds)
+	{
+		TearDown();
+		SetUp();
+		_hired = 0;
+		std::vector<int> at(prices.size(), -1);
+		int answer = 0;
+		Play(BalanceAnswers, seed, [&](int) {
+			const float coins = Prefs::GetFloat("coins");
+			for(std::size_t p = 0; p < prices.size(); ++p)
+				if(at[p] < 0 && coins >= prices[p].cost)
+					at[p] = answer;
+			++answer;
+		});
+		ASSERT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << Errors();
+		for(std::size_t p = 0; p < prices.size(); ++p)
+			reached[p].push_back(at[p]);
+	}
+	EXPECT_GE(*std::min_element(reached[0].begin(), reached[0].end()), 0)
+		<< "no run of " << BalanceAnswers << " answers earns the cheapest offer's " << prices[0].cost << " coins";
+
+	std::ostringstream table;
+	table << "| To buy | Coins | Answers (runs of " << BalanceAnswers << " answers from a first start, seeds";
+	for(const std::uint32_t seed : Seeds)
+		table << ' ' << seed;
+	table << ") |\n| --- | --- | --- |\n";
+	for(std::size_t p = 0; p < prices.size(); ++p)
+	{
+		table << "| " << prices[p].what << " | " << prices[p].cost << " | ";
+		for(std::size_t run = 0; run < reached[p].size(); ++run)
+			table << (run ? ", " : "") << (reached[p][run] < 0 ? std::string("not within the run")
+				: std::to_string(reached[p][run]));
+		table << " |\n";
+	}
+	std::cout << table.str();
+	if(record)
+	{
+		const std::string file = std::string(DIRECTOR_CONTENT_DIR) + "/../docs/coin_balance.md";
+		std::ofstream out(file);
+		out << "# Coins as a player meets them\n\n"
+			<< "How many answers a new player gives before the balance first reaches each price, without spending "
+			   "and without collecting research funding or watching ads: the shipped content played headless "
+			   "from a first start with random answers, over deaths and new directors "
+			   "(`Playthrough.CoinsReachTheCheapestOfferWithinARun` in tests/unit/content/PlaythroughTest.cpp; "
+			   "`DIRECTOR_RECORD_BALANCE=1` writes this page again).\n\n"
+			<< table.str();
+		ASSERT_TRUE(out.good()) << "cannot write " << file;
+	}
 }
 
 }  // namespace
