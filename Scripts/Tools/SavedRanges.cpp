@@ -72,7 +72,10 @@ int SavedRanges::Apply()
 		const bool dead = director == current && Prefs::GetInt("isDead") == 1;
 		if(dead && !Prefs::HasKey("StatusID" + n))
 			Prefs::SetInt("StatusID" + n, 0);
-		fixed += CheckInt("StatusID" + n, dead ? 1 : 0, INT_MAX);
+		// The current director still alive is in office: a save left on the first death's dialog by an
+		// older build kept his file terminated, and the book would hire a successor on the next start.
+		const bool inOffice = director == current && !dead;
+		fixed += CheckInt("StatusID" + n, dead ? 1 : 0, inOffice ? 0 : INT_MAX);
 		fixed += CheckInt("PlayedTimeID" + n, 0, INT_MAX);
 	}
 	return fixed;

@@ -122,6 +122,16 @@ void ClickToScene::InitText()
 		SetButton(1);
 }
 
+void ClickToScene::SetChangedTrue()
+{
+	isChanged = true;
+	if(!_turnToHired)
+		return;
+	_turnToHired = false;
+	NextPage();
+	InitText();
+}
+
 void ClickToScene::HireDirector()
 {
 	SetBool(cameraAnim, "OnBook", true);
@@ -171,7 +181,12 @@ void ClickToScene::NewSceneAnimation()
 		{
 			Prefs::SetInt("isDead", 0);
 			HireDirector();
-			NextPage();
+			// A tap while the book still opens (a start on a dead director's page) turns to him when
+			// the opening ends; a turn missed here would leave the book on the dead one for good.
+			if(isChanged)
+				NextPage();
+			else
+				_turnToHired = true;
 		}
 	}
 	else

@@ -86,7 +86,9 @@ public:
 	void StartAfterDeath();
 	void CloseBook();
 	void GoToGameScene();
-	void SetChangedTrue() { isChanged = true; }
+	// The end of a page turn's animation: the book is ready, and a turn to a director just hired that
+	// came too early for the animation is made now.
+	void SetChangedTrue();
 	// The main button's picture for the open page.
 	void InitText();
 	// Fill page slot index with the file of director personPage.
@@ -98,6 +100,8 @@ public:
 
 private:
 	void HireDirector();
+	// A director was hired while a page turn was still under way: the book turns to him when it ends.
+	bool _turnToHired = false;
 	void UpdateCounter();
 	void SetButton(int picture);
 };

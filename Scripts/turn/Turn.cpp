@@ -363,8 +363,10 @@ void Turn::DeathBranch(TurnShown& shown)
 	{
 		Prefs::SetInt("FirstDeathDialog", 1);
 		Prefs::SetInt("isDead", 0);
-		// He goes on: his file in the book must not keep the death.
+		// He goes on: his file in the book must not keep the death, and the next start must not
+		// welcome him as a new director.
 		Prefs::SetInt("StatusID" + Director(), 0);
+		Prefs::SetInt("Dialog", 0);
 		_parts.pool.Pull.insert(_parts.pool.Pull.begin(), FirstDeathDialogCard);
 		_parts.pool.SavePull();
 		BringNextCard(shown);

@@ -328,3 +328,26 @@ TEST_F(BookTest, AfterDeathOpensOnTheDeadAndHiresTheNextDirector)
 }
 
 }  // namespace
+
+namespace {
+
+// A start on the book on a dead director's page (the game was quit on the death overlay), tapped as fast
+// as a player taps: the tap before the book has opened hires, the book turns to the new director when
+// the opening ends, and the next tap starts his run.
+TEST_F(BookTest, ATapWhileTheBookOpensOnTheDeadTurnsToTheNewDirector)
+{
+	platform::SceneManager::Register("GameSceneNew", 3, [](platform::Scene&) {});
+	Hire({{0, 1, 30, 1}});
+	Prefs::SetInt("isDead", 1);
+	ClickToScene* book = &Open();
+	Press();
+	EXPECT_EQ(Prefs::GetInt("charactersAmount"), 2);
+	Settle();
+	EXPECT_EQ(book->currentPersonPage, 1);
+	EXPECT_EQ(Button(), Sprite(0));
+	Press();
+	EXPECT_TRUE(book->_isUsed);
+	EXPECT_EQ(Prefs::GetInt("charactersAmount"), 2);
+}
+
+}  // namespace

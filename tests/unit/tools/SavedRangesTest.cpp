@@ -41,6 +41,13 @@ TEST(SavedRanges, OutOfRangeValuesComeBackIntoRangeWithOneLineEach)
 				Prefs::SetInt("StatusID0", -1);
 			},
 			[] { return Prefs::GetInt("StatusID0") == 1 && Prefs::GetInt("isDead") == 1; }, 1},
+		{"alive, with his file terminated (quit on the first death's dialog)", [] {
+				Prefs::SetInt("charactersAmount", 2);
+				Prefs::SetInt("currentCharacterID", 1);
+				Prefs::SetInt("StatusID0", 1);
+				Prefs::SetInt("StatusID1", 1);
+			},
+			[] { return Prefs::GetInt("StatusID1") == 0 && Prefs::GetInt("StatusID0") == 1; }, 1},
 		{"dead flag beyond a flag", [] { Prefs::SetInt("charactersAmount", 1); Prefs::SetInt("isDead", 5); Prefs::SetInt("StatusID0", 3); },
 			[] { return Prefs::GetInt("isDead") == 1 && Prefs::GetInt("StatusID0") == 3; }, 1},
 		{"a negative count of directors", [] { Prefs::SetInt("charactersAmount", INT_MIN); },
