@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Tools/GameSession.h"
+#include "Tools/TurnTrace.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "online/BonusCodesSystem.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/UiPointer.h"
+#include "platform/time/Time.h"
 #include "platform/window/DevOverlay.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
@@ -115,6 +117,8 @@ int main(int argc, char** argv)
 	std::string scriptFile;
 	bool benchFirstCard = false;
 	bool noFrameCap = false;
+	bool traceTurns = false;
+	bool fixedStep = false;
 	std::string timeServer;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);
 	app.add_option("--data-dir", dataDir, "Folder of the save file and the log");
@@ -138,6 +142,8 @@ int main(int argc, char** argv)
 		->check(CLI::ExistingFile);
 	app.add_flag("--bench-first-card", benchFirstCard, "Print the time from the start to the first frame that shows a card");
 	app.add_flag("--no-frame-cap", noFrameCap, "Draw frames as fast as they go, not at most 60 a second (benchmarks)");
+	app.add_flag("--trace-turns", traceTurns, "Print each turn once it is on disk and each card shown (the crash test)");
+	app.add_flag("--fixed-step", fixedStep, "Run every frame as 1/60 s of game time, however long it takes (tests)");
 	auto* timeServerOption = app.add_option("--time-server", timeServer,
 		"Ask this daytime server for the UTC date, HOST or HOST:PORT (empty: ask none); "
 		"also DIRECTOR_TIME_SERVER");
@@ -268,7 +274,12 @@ int main(int argc, char** argv)
 		std::cout << "first card on screen after " << static_cast<long long>(since.count() + 0.5) << " ms" << std::endl;
 	};
 	FrameLoop loop;
-	loop.onFrameEnd = [] { Prefs::Commit(); };
+	loop.onFrameEnd = [traceTurns] {
+		Prefs::Commit();
+		if(traceTurns)
+			if(const std::string lines = TurnTrace::AfterCommit(); !lines.empty())
+				std::cout << lines << std::flush;
+	};
 	int frame = 0;
 	if(windowed)
 	{
@@ -319,7 +330,12 @@ int main(int argc, char** argv)
 	}
 	while(!quitRequested && (frames == 0 || frame < frames))
 	{
-		GameErrorGuard::Run([&] { loop.Tick(); });
+		GameErrorGuard::Run([&] {
+			if(fixedStep)
+				loop.RunFrame(1.0f / Time::FrameRate);
+			else
+				loop.Tick();
+		});
 		for(const auto& message : GameErrorGuard::TakeMessages())
 			std::cout << message << std::endl;
 		if(!windowed)

@@ -1,0 +1,72 @@
+#include "Tools/TurnTrace.h"
+
+#include <charconv>
+
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/StaticState.h"
+#include "turn/GameManager.h"
+#include "world/MinigamesController.h"
+
+using platform::Prefs;
+
+std::string TurnTrace::_lastState;
+int TurnTrace::_lastCard = 0;
+int TurnTrace::_lastMinigame = -1;
+
+namespace {
+
+const platform::StaticState::Registration resetStatics(&TurnTrace::ResetStatics);
+
+// The shortest text that reads back as the same float.
+std::string Exact(float value)
+{
+	char text[32];
+	const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+	return std::string(text, end);
+}
+
+}  // namespace
+
+std::string TurnTrace::SavedState()
+{
+	return "answers " + Exact(Prefs::GetFloat("ComplexLife")) + " head " + std::to_string(Prefs::GetInt("PullCard0"))
+		+ " parameters " + Exact(Prefs::GetFloat("p1")) + " " + Exact(Prefs::GetFloat("p2")) + " "
+		+ Exact(Prefs::GetFloat("p3")) + " " + Exact(Prefs::GetFloat("p4")) + " dead " + std::to_string(Prefs::GetInt("isDead"))
+		+ " pending " + std::to_string(Prefs::GetInt("PullCardsToAdd")) + " oldest " + std::to_string(Prefs::GetInt("AddCardID1"))
+		+ " dialog " + std::to_string(Prefs::GetInt("Dialog"));
+}
+
+std::string TurnTrace::AfterCommit()
+{
+	std::string lines;
+	if(GameManager::manager && GameManager::manager->CurrentCardID != _lastCard)
+	{
+		_lastCard = GameManager::manager->CurrentCardID;
+		lines += "Shown card " + std::to_string(_lastCard) + "\n";
+	}
+	const int minigame = GameManager::manager && GameManager::manager->_minigames
+		? GameManager::manager->_minigames->_currentMiniGame
+		: -1;
+	if(minigame != _lastMinigame)
+	{
+		_lastMinigame = minigame;
+		lines += minigame >= 0 ? "Minigame " + std::to_string(minigame) + "\n" : std::string("Minigame over\n");
+	}
+	if(!Prefs::HasPending())
+	{
+		const std::string state = SavedState();
+		if(state != _lastState)
+		{
+			_lastState = state;
+			lines += "Saved turn: " + state + "\n";
+		}
+	}
+	return lines;
+}
+
+void TurnTrace::ResetStatics()
+{
+	_lastState.clear();
+	_lastCard = 0;
+	_lastMinigame = -1;
+}
