@@ -144,7 +144,7 @@ int FirstCard(const std::string& state)
 
 TEST(GameCrash, KilledAtRandomMomentsTheSaveAlwaysHoldsTheLastWholeTurn)
 {
-	const int kills = std::getenv("DIRECTOR_CRASH_KILLS") ? std::atoi(std::getenv("DIRECTOR_CRASH_KILLS")) : 24;
+	const int kills = std::getenv("DIRECTOR_CRASH_KILLS") ? std::atoi(std::getenv("DIRECTOR_CRASH_KILLS")) : 40;
 	test::TempDir dir;
 	const fs::path save = dir / "save.db";
 
@@ -157,12 +157,14 @@ TEST(GameCrash, KilledAtRandomMomentsTheSaveAlwaysHoldsTheLastWholeTurn)
 		ASSERT_EQ(set.exitCode, 0) << set.output;
 	}
 
-	// Every later start: from the book to the table (hiring when the director died), then answers.
+	// Every start: from the book to the table (hiring when the director died), then answers; a run that
+	// ends goes back to the book, whose button hires the next director (at the table the step is done
+	// at once).
 	{
 		std::ofstream play(dir / "play.txt");
-		play << "scene MainMenu 900\nclickuntil GameSceneNew 3000 MainButton\n";
+		play << "scene MainMenu 900\n";
 		for(int i = 0; i < 60; ++i)
-			play << "drag 360 550 " << (i % 2 ? "60" : "660") << " 560 12\nframes 75\n";
+			play << "clickuntil GameSceneNew 3000 MainButton\ndrag 360 550 " << (i % 2 ? "60" : "660") << " 560 12\nframes 75\n";
 	}
 
 	std::mt19937 random(20261224);
@@ -216,13 +218,11 @@ TEST(GameCrash, KilledAtRandomMomentsTheSaveAlwaysHoldsTheLastWholeTurn)
 			minigameLine(line);
 		}
 
-		// The restart showed the card the save had at the head of its pool. A start after a kill inside a
-		// minigame is the one exception: the card whose answer opened the minigame is still at the head,
-		// already answered, and no longer eligible. It is counted, not checked, until a minigame's
-		// turn is whole.
+		// The restart showed the card the save had at the head of its pool, also after a kill inside a
+		// minigame: the turn that opened it is saved only with its outcome.
 		if(startedInMinigame)
 			++inMinigame;
-		else if(shown >= 0 && FirstCard(before) > 0)
+		if(shown >= 0 && FirstCard(before) > 0)
 		{
 			EXPECT_EQ(shown, FirstCard(before)) << before << "\n" << game.output;
 		}
@@ -242,6 +242,6 @@ TEST(GameCrash, KilledAtRandomMomentsTheSaveAlwaysHoldsTheLastWholeTurn)
 	EXPECT_GT(turnsSeen, kills);
 	EXPECT_GT(onReported, 0);
 	std::printf("crash test: %d kills, the save whole and resumed after %d (on the last reported turn after %d, one "
-		"write ahead after the others; %d restarts after a kill inside a minigame)\n", kills, whole, onReported,
+		"write ahead after the others; %d of them after a kill inside a minigame)\n", kills, whole, onReported,
 		inMinigame);
 }

@@ -576,7 +576,9 @@ TEST_F(PrefsTest, LockedSaveFileIsNotTakenForDamaged)
 	const Prefs::OpenResult result = Prefs::Open(_file);
 	EXPECT_FALSE(result.movedAside);
 	if(result.ok)
+	{
 		EXPECT_EQ(Prefs::GetInt("kept"), 1);
+	}
 	other.Exec("ROLLBACK");
 	Reopen();
 	EXPECT_EQ(Prefs::GetInt("kept"), 1);
