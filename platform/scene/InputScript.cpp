@@ -187,6 +187,17 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			add(Step::Kind::Type);
 			continue;
 		}
+		if (verb == "clickif")
+		{
+			if (!(words >> step.name))
+				return fail("clickif needs a name");
+			std::string extra;
+			if (words >> extra)
+				return fail("clickif takes one object");
+			step.ifShown = true;
+			add(Step::Kind::Click);
+			continue;
+		}
 		if (verb == "screenshot" || verb == "text" || verb == "key" || verb == "scene" || verb == "click"
 			|| verb == "bench")
 		{
@@ -400,6 +411,8 @@ void InputScript::Feed()
 			const GameObject* object = SceneManager::ActiveScene().Find(step.name);
 			if (!object || !object->ActiveInHierarchy())
 			{
+				if (step.ifShown)
+					break;
 				if (_spent >= step.count)
 				{
 					_failure = "script line " + std::to_string(step.line) + ": no shown object " + step.name

@@ -21,6 +21,7 @@ namespace platform {
 //   click OBJECT [N]          tap the middle of the shown object of that name (an object of the 3D
 //                             world, one with a collider, where the camera shows it), waiting for
 //                             it to be shown, failing after N frames (600)
+//   clickif OBJECT            tap the middle of the object if it is shown now, else go on at once
 //   drag X1 Y1 X2 Y2 [N]      press, move in N steps (10), release: N + 2 frames
 //   clickuntil SCENE N OBJECT...
 //                             until the scene SCENE is active, tap whichever of the objects is shown
@@ -86,6 +87,8 @@ private:
 		std::string name;
 		std::vector<std::string> objects;
 		std::vector<Key> keys;
+		// A click that does not wait: an object not shown is passed by.
+		bool ifShown = false;
 		int line = 0;
 	};
 

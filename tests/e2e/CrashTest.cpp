@@ -157,14 +157,15 @@ TEST(GameCrash, KilledAtRandomMomentsTheSaveAlwaysHoldsTheLastWholeTurn)
 		ASSERT_EQ(set.exitCode, 0) << set.output;
 	}
 
-	// Every start: from the book to the table (hiring when the director died), then answers; a run that
-	// ends goes back to the book, whose button hires the next director (at the table the step is done
-	// at once).
+	// Every start: from the book to the table (hiring when the director died), then answers. A run that
+	// ends goes back to the book, whose button hires the next director, and a minigame leaves the
+	// director in the room, whose button goes back to the cards (at the table both steps pass at once).
 	{
 		std::ofstream play(dir / "play.txt");
 		play << "scene MainMenu 900\n";
 		for(int i = 0; i < 60; ++i)
-			play << "clickuntil GameSceneNew 3000 MainButton\ndrag 360 550 " << (i % 2 ? "60" : "660") << " 560 12\nframes 75\n";
+			play << "clickuntil GameSceneNew 3000 MainButton\nclickif BackToCards\ndrag 360 550 "
+				 << (i % 2 ? "60" : "660") << " 560 12\nframes 75\n";
 	}
 
 	std::mt19937 random(20261224);

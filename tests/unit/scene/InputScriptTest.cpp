@@ -60,6 +60,7 @@ TEST_F(InputScriptTest, AWrongLineIsRefusedWithItsNumber)
 		{"key Tab", "script line 1: unknown key Tab"},
 		{"\n\nscreenshot", "script line 3: screenshot needs a name"},
 		{"clickuntil Game 100", "script line 1: clickuntil needs objects to tap"},
+		{"clickif A B", "script line 1: clickif takes one object"},
 		{"frames 1e30", "script line 1: expected numbers after frames"},
 		{"bench card", "script line 1: cannot read \"bench\" with 0 numbers"},
 		{"bench card 0", "script line 1: cannot read \"bench\" with 1 numbers"},
@@ -82,14 +83,15 @@ TEST_F(InputScriptTest, StepsFeedOneFrameEachAndWaitWhereTheyWait)
 	InputScript script;
 	std::string error;
 	ASSERT_TRUE(script.Parse("# a comment\ntap 10 20\nframes 2\nkey Left  # trailing\nscreenshot a.png\n"
-		"text Label\nclick Label\nquit\nframes 5",
+		"text Label\nclick Label\nclickif Nowhere\nclickif Label\nquit\nframes 5",
 		error))
 		<< error;
 	std::vector<std::string> seen;
 	while (!script.Finished() && seen.size() < 20)
 		seen.push_back(Frame(script));
+	// A clickif of an object not shown takes no frame of its own.
 	const std::vector<std::string> expected = {"down 10,20", "up 10,20", "", "", "Left down", "Left up",
-		"shot a.png", "down 100,200Text Label: Hello", "up 100,200", ""};
+		"shot a.png", "down 100,200Text Label: Hello", "up 100,200", "down 100,200", "up 100,200", ""};
 	// The frame of "quit" feeds nothing, and nothing after it runs.
 	EXPECT_EQ(seen, expected);
 	EXPECT_FALSE(script.Failed());
