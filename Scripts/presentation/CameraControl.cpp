@@ -16,6 +16,7 @@
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
 #include "presentation/AnchorOutline.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/objectsDisabler.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
@@ -316,6 +317,8 @@ bool CameraControl::Keys(float dt)
 {
 	using platform::Input;
 	using platform::Key;
+	if(platform::KeyFocus::AnyShown(GetScene()))
+		return false;
 	const float yaw = (Input::KeyHeld(Key::Right) ? 1.f : 0.f) - (Input::KeyHeld(Key::Left) ? 1.f : 0.f);
 	// Up looks up, which is a smaller pitch.
 	const float pitch = (Input::KeyHeld(Key::Down) ? 1.f : 0.f) - (Input::KeyHeld(Key::Up) ? 1.f : 0.f);

@@ -12,6 +12,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
@@ -33,6 +34,36 @@ using platform::GameObject;
 using platform::MeshShape;
 using platform::Vec2;
 using platform::Vec3;
+
+namespace {
+
+// The intro's answers by keys: Left and Right choose the answer on that side, as its arrow shows;
+// Return or Space choose the one looked at, as the action button does.
+class IntroKeys : public platform::Component
+{
+public:
+	Dialogues_CutScene* dialogues = nullptr;
+	CameraCutScene* camera = nullptr;
+
+	void Update() override
+	{
+		using platform::Input;
+		using platform::Key;
+		if(!dialogues)
+			return;
+		const UISettings& ui = dialogues->_uiSettings;
+		const bool answers = ui._answersObject && ui._answersObject->ActiveInHierarchy();
+		if(answers && Input::KeyDown(Key::Left))
+			dialogues->DialogAction("Left");
+		else if(answers && Input::KeyDown(Key::Right))
+			dialogues->DialogAction("Right");
+		else if((Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space)) && camera
+			&& (!ui._actionButton || ui._actionButton->ActiveInHierarchy()))
+			camera->Action();
+	}
+};
+
+}  // namespace
 
 namespace {
 // Events meant for a clip's end sit a hair before it, so the end transition cannot pass them by.
@@ -248,6 +279,9 @@ void BuildIntroCutscene(platform::Scene& scene)
 	for(auto [panel, side] : {std::pair{&left->gameObject(), "Left"}, std::pair{&right->gameObject(), "Right"}})
 		panel->Parent()->AddComponent<platform::Button>()->onClick.AddListener(
 			[dialogues, side = side] { dialogues->DialogAction(side); });
+	auto* keys = director->AddComponent<IntroKeys>();
+	keys->dialogues = dialogues;
+	keys->camera = camera;
 	auto* calls = director->AddComponent<CallDialogs>();
 	calls->_dialogues = dialogues;
 	auto* relay = director->AddComponent<StartSound>();

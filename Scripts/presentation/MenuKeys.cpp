@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Input.h"
 #include "presentation/ClickToScene.h"
+#include "platform/scene/KeyFocus.h"
 
 using platform::Input;
 using platform::Key;
@@ -11,14 +12,16 @@ void MenuKeys::Update()
 {
 	if(closeButton && book)
 		closeButton->SetActive(book->menuStatus != 0);
-	if(settingsPanel && settingsPanel->ActiveInHierarchy())
-	{
-		if(Input::KeyDown(Key::Escape))
-			settingsPanel->SetActive(false);
+	// The settings, and any other screen over the book, have the keys.
+	if(platform::KeyFocus::AnyShown(GetScene()))
 		return;
-	}
 	if(!book)
 		return;
+	if(Input::KeyDown(Key::Up) && settingsPanel)
+	{
+		settingsPanel->SetActive(true);
+		return;
+	}
 	// Pages turn only in the open book, the same rule as for swipes.
 	if(book->menuStatus != 0)
 	{

@@ -1,6 +1,7 @@
 #include "platform/ads/AdPackage.h"
 
 #include "platform/scene/Button.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
@@ -275,7 +276,10 @@ void AdPackage::Show(const AdHandle& ad, std::function<void()> onReward)
 	view->closeLabel->fontSize = 28.f;
 	view->closeLabel->size = {180.f, 64.f};
 	view->closeLabel->color = Color(0.16f, 0.14f, 0.13f);
-	close->AddComponent<Button>()->onClick.AddListener([view] { view->Close(); });
+	auto* closeButton = close->AddComponent<Button>();
+	closeButton->onClick.AddListener([view] { view->Close(); });
+	// Return or Escape close it, as the button does.
+	root->AddComponent<KeyFocus>()->back = closeButton;
 	view->Tick(0.f);
 	state.showing = view;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
@@ -167,6 +168,8 @@ void Consent::Form::Show(std::function<void(const std::string&)> done)
 	Label(scene, "ConsentText", root, {0.f, 15.f, 0.f}, 19.f, {650.f, 110.f}, ink, state.words.text);
 	AddButton(scene, "ConsentAllow", root, {-150.f, -80.f, 0.f}, state.words.allow, true);
 	AddButton(scene, "ConsentRefuse", root, {150.f, -80.f, 0.f}, state.words.refuse, false);
+	// The keys choose between the two; the banner waits for a choice, so Escape makes none.
+	root->AddComponent<KeyFocus>();
 	state.shown = root;
 	state.done = std::move(done);
 }

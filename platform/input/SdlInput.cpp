@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,10 @@ namespace {
 		FingerSlots fingers;
 		// A mouse button is down; moves without it do not drag.
 		bool mouseHeld = false;
+		// The pads plugged in, and the arrow each stick axis holds down (none: Key::Count).
+		std::vector<SDL_GameController*> pads;
+		Key stickX = Key::Count;
+		Key stickY = Key::Count;
 	};
 
 	State& Current()
@@ -54,6 +59,54 @@ namespace {
 		default:
 			return std::nullopt;
 		}
+	}
+
+	// A pad plays as the keys: the D-pad and the left stick are the arrows, A is Return, B and Back are
+	// Escape, Start is Return.
+	std::optional<Key> MapPadButton(Uint8 button)
+	{
+		switch (button)
+		{
+		case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+			return Key::Left;
+		case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+			return Key::Right;
+		case SDL_CONTROLLER_BUTTON_DPAD_UP:
+			return Key::Up;
+		case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+			return Key::Down;
+		case SDL_CONTROLLER_BUTTON_A:
+		case SDL_CONTROLLER_BUTTON_START:
+			return Key::Return;
+		case SDL_CONTROLLER_BUTTON_B:
+		case SDL_CONTROLLER_BUTTON_BACK:
+			return Key::Escape;
+		default:
+			return std::nullopt;
+		}
+	}
+
+	// A stick axis presses its arrow past half way and lets go under a quarter, so that a stick resting
+	// near the threshold does not flutter.
+	constexpr Sint16 StickPress = 16000;
+	constexpr Sint16 StickRelease = 8000;
+
+	void StickAxis(Key& held, Sint16 value, Key negative, Key positive)
+	{
+		Key wanted = held;
+		if (value <= -StickPress)
+			wanted = negative;
+		else if (value >= StickPress)
+			wanted = positive;
+		else if (value > -StickRelease && value < StickRelease)
+			wanted = Key::Count;
+		if (wanted == held)
+			return;
+		if (held != Key::Count)
+			Input::FeedKeyUp(held);
+		if (wanted != Key::Count)
+			Input::FeedKeyDown(wanted);
+		held = wanted;
 	}
 
 	Vec2 MousePoint(int x, int y, const Canvas& canvas)
@@ -124,6 +177,34 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 		if (auto key = MapKey(event.key.keysym.sym))
 			Input::FeedKeyUp(*key);
 		break;
+	case SDL_CONTROLLERDEVICEADDED:
+		if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+			state.pads.push_back(pad);
+		break;
+	case SDL_CONTROLLERDEVICEREMOVED:
+		for (auto each = state.pads.begin(); each != state.pads.end(); ++each)
+			if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*each)) == event.cdevice.which)
+			{
+				SDL_GameControllerClose(*each);
+				state.pads.erase(each);
+				break;
+			}
+		break;
+	case SDL_CONTROLLERBUTTONDOWN:
+		if (auto key = MapPadButton(event.cbutton.button))
+			Input::FeedKeyDown(*key);
+		break;
+	case SDL_CONTROLLERBUTTONUP:
+		if (auto key = MapPadButton(event.cbutton.button))
+			Input::FeedKeyUp(*key);
+		break;
+	case SDL_CONTROLLERAXISMOTION:
+		// SDL's y axis points down.
+		if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+			StickAxis(state.stickX, event.caxis.value, Key::Left, Key::Right);
+		else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+			StickAxis(state.stickY, event.caxis.value, Key::Up, Key::Down);
+		break;
 	case SDL_SENSORUPDATE:
 	{
 		// Phones report m/s^2 with x right, y up, z out of the screen; the game reads g.
@@ -148,6 +229,8 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 
 void SdlInput::Shutdown()
 {
+	for (SDL_GameController* pad : Current().pads)
+		SDL_GameControllerClose(pad);
 	Current() = State{};
 }
 

@@ -138,6 +138,8 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 		return false;
 	}
 	SDL_InitSubSystem(SDL_INIT_SENSOR);
+	// Pads plugged in now arrive as added devices with the first events.
+	SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -151,7 +153,7 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 	if (!state->window)
 	{
 		error = std::string("cannot open a window: ") + SDL_GetError();
-		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR | SDL_INIT_GAMECONTROLLER);
 		return false;
 	}
 	state->context = SDL_GL_CreateContext(state->window);
@@ -159,7 +161,7 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 	{
 		error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
 		SDL_DestroyWindow(state->window);
-		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR | SDL_INIT_GAMECONTROLLER);
 		return false;
 	}
 	SDL_GL_MakeCurrent(state->window, state->context);
@@ -227,7 +229,7 @@ void Window::Shutdown()
 	SDL_GL_DeleteContext(state->context);
 	SDL_DestroyWindow(state->window);
 	state.reset();
-	SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+	SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR | SDL_INIT_GAMECONTROLLER);
 }
 
 bool Window::IsOpen()

@@ -189,6 +189,68 @@ TEST_F(WindowInput, KeysTheGameReadsAndF11TogglesFullScreen)
 	}
 }
 
+TEST_F(WindowInput, APadPlaysAsTheKeys)
+{
+	auto button = [](Uint32 type, Uint8 which) {
+		SDL_Event event{};
+		event.type = type;
+		event.cbutton.button = which;
+		SDL_PushEvent(&event);
+	};
+	struct Case
+	{
+		Uint8 button;
+		Key key;
+	};
+	const Case cases[] = {
+		{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+		{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+		{SDL_CONTROLLER_BUTTON_A, Key::Return},
+		{SDL_CONTROLLER_BUTTON_B, Key::Escape},
+	};
+	for (const Case& c : cases)
+	{
+		button(SDL_CONTROLLERBUTTONDOWN, c.button);
+		Pump();
+		EXPECT_TRUE(Input::KeyDown(c.key)) << int(c.button);
+		Input::EndFrame();
+		button(SDL_CONTROLLERBUTTONUP, c.button);
+		Pump();
+		EXPECT_TRUE(Input::KeyUp(c.key)) << int(c.button);
+		Input::EndFrame();
+	}
+
+	auto axis = [](Uint8 which, Sint16 value) {
+		SDL_Event event{};
+		event.type = SDL_CONTROLLERAXISMOTION;
+		event.caxis.axis = which;
+		event.caxis.value = value;
+		SDL_PushEvent(&event);
+	};
+	// Pushed past half way the stick holds its arrow; resting near the middle it lets go, and a small
+	// wobble between the two does neither.
+	axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+	Pump();
+	EXPECT_TRUE(Input::KeyDown(Key::Right));
+	Input::EndFrame();
+	axis(SDL_CONTROLLER_AXIS_LEFTX, 12000);
+	Pump();
+	EXPECT_TRUE(Input::KeyHeld(Key::Right));
+	Input::EndFrame();
+	axis(SDL_CONTROLLER_AXIS_LEFTX, 2000);
+	Pump();
+	EXPECT_TRUE(Input::KeyUp(Key::Right));
+	Input::EndFrame();
+	axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+	Pump();
+	EXPECT_TRUE(Input::KeyDown(Key::Up)) << "the stick pushed away is up";
+	Input::EndFrame();
+	axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+	Pump();
+	EXPECT_TRUE(Input::KeyUp(Key::Up));
+	EXPECT_TRUE(Input::KeyDown(Key::Down));
+}
+
 TEST_F(WindowInput, ClosingTheWindowEndsTheGame)
 {
 	SDL_Event quit{};

@@ -42,6 +42,7 @@
 #include "presentation/AudioContent.h"
 #include "presentation/CameraAcceleration.h"
 #include "presentation/CameraControl.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/LoadMenu.h"
 #include "presentation/Randomvoice.h"
 #include "presentation/VoicesSystem.h"
@@ -261,6 +262,12 @@ public:
 			deathOverlay->SetActive(platform::Prefs::GetInt("isDead") != 0);
 		if(!answer || !slider || !card || !cardAnim)
 			return;
+		// A screen over the table or the room has the keys.
+		if(platform::KeyFocus::AnyShown(GetScene()))
+		{
+			Move(platform::Time::DeltaTime());
+			return;
+		}
 		// In the scanner: Escape closes it, as its close button does.
 		if(cam && CameraControl::IsScanning)
 		{
@@ -828,6 +835,14 @@ void BuildGameSceneNew(Scene& scene)
 	// the book.
 	scene.CreateObject("InGameCheck")->AddComponent<InGameCheck>()->ObjectToRemove =
 		scene.CreateObject("FirstVisitAfterIntro");
+
+	// Which key does what, at the foot of the table and of the room's view.
+	languages->textToTranslate.push_back(
+		{AddText(scene, "KeysCards", canvas, {0.f, -590.f, 0.f}, 19.f, {700.f, 34.f}, Color(0.8f, 0.8f, 0.76f, 0.55f)),
+			"KeysCards"});
+	languages->textToTranslate.push_back(
+		{AddText(scene, "KeysRoom", roomWindow, {0.f, -612.f, 0.f}, 19.f, {700.f, 34.f}, Color(0.9f, 0.9f, 0.86f, 0.7f)),
+			"KeysRoom"});
 
 	// The one-time guides over it all, and the new-content marks.
 	GuidesUi::GameParts guideParts;

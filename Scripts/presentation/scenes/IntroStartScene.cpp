@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/AudioContent.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/StartCutScene.h"
 #include "presentation/scenes/SceneParts.h"
 
@@ -48,6 +49,8 @@ void BuildIntroStartScene(platform::Scene& scene)
 	image->sprite = "book/button_start";
 	auto* start = begin->AddComponent<StartCutScene>();
 	begin->AddComponent<platform::Button>()->onClick.AddListener([start] { start->StartCutSceneMethod(); });
+	// Return, Space or a pad's A press it.
+	begin->AddComponent<platform::KeyFocus>();
 	GameObject* labelObject = scene.CreateObject("BeginLabel", begin);
 	auto* label = labelObject->AddComponent<platform::Text>();
 	// The words sit right of the picture's icon.
@@ -56,4 +59,12 @@ void BuildIntroStartScene(platform::Scene& scene)
 	label->size = {330, 80};
 	label->fontSize = 34;
 	languages->textToTranslate.push_back({label, "Begin"});
+	// The key under the button.
+	GameObject* keyObject = scene.CreateObject("KeysBegin", begin);
+	keyObject->SetLocalPosition({0, -80, 0});
+	auto* key = keyObject->AddComponent<platform::Text>();
+	key->color = {0.85f, 0.82f, 0.75f, 0.7f};
+	key->size = {300, 34};
+	key->fontSize = 20;
+	languages->textToTranslate.push_back({key, "KeysBegin"});
 }

@@ -14,6 +14,7 @@
 #include "presentation/Loading_ProgressBar.h"
 #include "presentation/RandomImage.h"
 #include "presentation/StartSceneString.h"
+#include "platform/scene/KeyFocus.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -72,6 +73,7 @@ void BuildLoaderScene(Scene& scene)
 	GameObject& button = buttonImage->gameObject();
 	auto* startScene = button.AddComponent<StartSceneString>();
 	button.AddComponent<platform::Button>()->onClick.AddListener([startScene] { startScene->EndGame(); });
+	toEndings->AddComponent<platform::KeyFocus>();
 	Text* continueText = PlaceText(scene, "ContinueText", &button, {}, 32);
 	continueText->size = {300, 80};
 	continueText->color = {0.16f, 0.14f, 0.12f, 1.0f};

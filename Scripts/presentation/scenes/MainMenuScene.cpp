@@ -19,6 +19,7 @@
 #include "presentation/AudioContent.h"
 #include "presentation/BookBuilder.h"
 #include "presentation/ClickToScene.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/MenuKeys.h"
 #include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
@@ -133,8 +134,9 @@ namespace {
 		toggle->objectToChange = panel;
 		open->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
 		outside->onClick.AddListener([panel] { panel->SetActive(false); });
-		AddButton(scene, "SettingsClose", panel, {Width / 2, 340, 0}, {300, 90}, &label)
-			->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
+		platform::Button* close = AddButton(scene, "SettingsClose", panel, {Width / 2, 340, 0}, {300, 90}, &label);
+		close->onClick.AddListener([toggle] { toggle->ChangeObjectActive(); });
+		panel->AddComponent<platform::KeyFocus>()->back = close;
 		label->fontSize = 32;
 		languages->textToTranslate.push_back({label, "Close"});
 		return panel;
@@ -172,6 +174,12 @@ void BuildMainMenuScene(Scene& scene)
 	// Over the book, the settings.
 	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages, book);
 	BuildAdConsent(scene, settingsPanel, *languages);
+
+	// Which key does what, at the foot of the book.
+	Text* keysHint = AddLabel(scene, "KeysBook", scene.CreateObject("KeysCanvas"), {Width / 2, 36, 0}, 19,
+		{0.93f, 0.9f, 0.82f, 0.6f});
+	keysHint->size = {700, 34};
+	languages->textToTranslate.push_back({keysHint, "KeysBook"});
 
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/ListScroll.h"
 #include "world/ResearchObject.h"
 #include "world/ResearchSystem.h"
@@ -153,7 +154,7 @@ void BuildResearchScreen(Scene& scene, GameObject* canvas, ResearchSystem* resea
 	GameObject* close = Local(scene, "ResearchClose", screen, {300.f, TitleY - ScreenCentre.y});
 	AddImage(close, {72.f, 72.f}, {}, SlotFill);
 	AddText(close, "\xC3\x97", 50.f, {72.f, 72.f}, Paper);
-	AddButton(close, [research] { research->Close(); });
+	screen->AddComponent<platform::KeyFocus>()->back = AddButton(close, [research] { research->Close(); });
 
 	// The funding: what has come in against what the studies earn, and the button that collects it.
 	GameObject* funding = At(scene, "ResearchFunding", screen, FundingCentre);

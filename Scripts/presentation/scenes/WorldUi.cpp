@@ -10,6 +10,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/ListScroll.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
@@ -225,7 +226,9 @@ GameObject* BuildItemPopup(Scene& scene, GameObject* parent)
 	use->SetActive(false);
 
 	GameObject* close = BuildCloseButton(scene, panel, {PopupPanelSize.x * 0.5f - 44.f, PopupPanelSize.y * 0.5f - 44.f}, 64.f);
-	AddButton(close, [info] { info->Close(); });
+	auto* keys = root->AddComponent<platform::KeyFocus>();
+	keys->back = AddButton(close, [info] { info->Close(); });
+	keys->first = info->usage;
 
 	auto* appear = panel->AddComponent<Animator>();
 	appear->AddState("Appear", AnimationClip("Appear", AppearSeconds)
@@ -363,7 +366,7 @@ void BuildStorageScreen(Scene& scene, GameObject* canvas, StorageSystem* storage
 	AddText(Local(scene, "Title", screen, {0.f, StorageTitleY - ScreenCentre.y}), Langs("Storage"), 44.f, {500.f, 70.f}, Paper);
 	AddText(Local(scene, "Hint", screen, {0.f, StorageHintY - ScreenCentre.y}), Langs("StorageHint"), 22.f, {640.f, 50.f}, PaperShade);
 	GameObject* close = BuildCloseButton(scene, screen, {300.f, StorageTitleY - ScreenCentre.y}, 72.f);
-	AddButton(close, [storage] { storage->Close(); });
+	screen->AddComponent<platform::KeyFocus>()->back = AddButton(close, [storage] { storage->Close(); });
 
 	// The list: a window with the content that scrolls in it.
 	GameObject* list = At(scene, "StorageList", screen, ListCentre);

@@ -3,6 +3,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 
@@ -60,6 +61,20 @@ TEST_F(ConsentTest, TheSettingsAskAgainAndTheNewAnswerStands)
 	Consent::Choose(true);
 	driver.Frames(3);
 	EXPECT_TRUE(Consent::Allowed());
+}
+
+TEST_F(ConsentTest, TheKeysAnswerTheBanner)
+{
+	Start();
+	ASSERT_TRUE(Consent::Showing());
+	// Escape makes no choice; the arrows go between the two and Return gives the one framed.
+	driver.Press(platform::Key::Escape);
+	EXPECT_TRUE(Consent::Showing());
+	driver.Press(platform::Key::Right);
+	driver.Press(platform::Key::Return);
+	driver.Frames(3);
+	EXPECT_FALSE(Consent::Showing());
+	EXPECT_EQ(Prefs::GetInt("AdsConsent"), 2);
 }
 
 TEST_F(ConsentTest, LeavingTheSceneWithTheFormOpenAsksAgainNextTime)

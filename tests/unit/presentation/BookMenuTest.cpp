@@ -8,6 +8,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/UiPointer.h"
 #include "presentation/ClickToScene.h"
 #include "presentation/GraphBarView.h"
+#include "platform/scene/KeyFocus.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/EventsManager.h"
@@ -44,6 +46,9 @@ protected:
 			Prefs::SetInt("PlayedTimeID" + std::to_string(n), 10 * (n + 1));
 		Prefs::SetInt("charactersAmount", 2);
 		Prefs::SetInt("currentCharacterID", 1);
+		// The advert question was answered at an earlier start: its banner, which takes the keys while
+		// it asks, stays away.
+		Prefs::SetInt("AdsConsent", 2);
 		RegisterScenes();
 		platform::SceneManager::LoadScene(SceneMap::MainMenu);
 		driver.Frames(2);
@@ -129,6 +134,29 @@ TEST_F(BookMenuTest, TheOpenSettingsPanelTakesTheKeysAndTheTouches)
 	EXPECT_FALSE(panel->ActiveSelf());
 	EXPECT_EQ(platform::SceneManager::ActiveScene().Name(), SceneMap::MainMenu);
 	EXPECT_EQ(book->menuStatus, 1);
+}
+
+TEST_F(BookMenuTest, KeysAloneOpenTheSettingsChangeAValueAndCloseThem)
+{
+	Prefs::SetInt("Language", 0);
+	platform::GameObject* panel = Find("SettingsPanel");
+	driver.Press(Key::Up);
+	ASSERT_TRUE(panel->ActiveSelf()) << "Up opens the settings, whose button is at the top";
+	// The language row comes first: its right arrow, pressed, moves the language on.
+	driver.Press(Key::Right);
+	driver.Press(Key::Return);
+	EXPECT_EQ(Languages::CurrentLanguage, "Spanish");
+	// Down past the quality and the sound rows to the way back, which closes the panel.
+	for(int row = 0; row < 3; ++row)
+		driver.Press(Key::Down);
+	ASSERT_EQ(panel->GetComponent<platform::KeyFocus>()->Focused()->gameObject().Name(), "SettingsClose");
+	driver.Press(Key::Return);
+	EXPECT_FALSE(panel->ActiveSelf());
+	EXPECT_EQ(book->menuStatus, 0) << "the book stayed as it was";
+	driver.Press(Key::Up);
+	ASSERT_TRUE(panel->ActiveSelf());
+	driver.Press(Key::Escape);
+	EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(BookMenuTest, SwipesTurnNoPageUnderTheSettingsPanel)

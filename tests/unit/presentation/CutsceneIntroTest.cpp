@@ -16,6 +16,8 @@
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutsceneBuilder.h"
 #include "presentation/Dialogues_CutScene.h"
+#include "presentation/SceneMap.h"
+#include "presentation/scenes/IntroStartScene.h"
 #include "world/EventsManager.h"
 
 using platform::Prefs;
@@ -123,6 +125,50 @@ TEST_F(CutsceneIntroTest, AnswersAreChosenByTouchAndTheLookedAtFolderIsHighlight
 	ASSERT_TRUE(driver.Tap("AnswerRightPanel"));
 	EXPECT_FALSE(scene.Find("QuestionFrame")->ActiveSelf());
 	EXPECT_EQ(scene.FindComponent<Dialogues_CutScene>()->_sceneAnim->GetInteger("Status"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CutsceneIntroTest, ReturnOrSpaceBeginsTheIntroFromItsFirstScreen)
+{
+	for(const platform::Key key : {platform::Key::Return, platform::Key::Space})
+	{
+		SceneManager::Register(std::string(SceneMap::CutSceneStart), SceneMap::CutSceneStartIndex, BuildIntroStartScene);
+		ASSERT_TRUE(SceneManager::LoadScene(SceneMap::CutSceneStartIndex));
+		driver.Frames(2);
+		driver.Press(key);
+		driver.Frames(1);
+		EXPECT_EQ(SceneManager::ActiveScene().BuildIndex(), 10);
+	}
+}
+
+TEST_F(CutsceneIntroTest, KeysAloneAnswerTheIntro)
+{
+	ASSERT_TRUE(SceneManager::LoadScene(10));
+	driver.Seconds(3.5f);
+	platform::Scene& scene = SceneManager::ActiveScene();
+	// The arrows choose the answer on their side, as its arrow shows.
+	driver.Press(platform::Key::Left);
+	EXPECT_EQ(Question(), "Which report?");
+	// Keys pressed before the answers are up choose nothing.
+	driver.Press(platform::Key::Right);
+	EXPECT_TRUE(scene.Find("QuestionFrame")->ActiveSelf());
+	driver.Seconds(1.5f);
+	driver.Press(platform::Key::Right);
+	EXPECT_FALSE(scene.Find("QuestionFrame")->ActiveSelf());
+	EXPECT_EQ(scene.FindComponent<Dialogues_CutScene>()->_sceneAnim->GetInteger("Status"), 2);
+
+	// Return chooses the folder looked at, as the action button does.
+	driver.Seconds(5.f);
+	ASSERT_EQ(Question(), "Office?");
+	platform::GameObject* eye = scene.Find("CutSceneCamera");
+	eye->SetRotation(platform::Quat::LookRotation(scene.Find("AnswerLeft")->Position() - eye->Position()));
+	driver.Frames(1);
+	driver.Press(platform::Key::Return);
+	driver.Seconds(2.5f);
+	EXPECT_EQ(SceneManager::ActiveScene().BuildIndex(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Button;
+class Scene;
+
+// Keys for a screen of buttons. While its object is shown, and it is the screen shown last, a frame
+// marks one of its buttons: the arrows move the frame to the nearest button that way, Return or Space
+// presses the framed button, and Escape presses the screen's way back. Keys of the frame a screen
+// appears in are left to what opened it. The scene's other readers of keys stand aside while a screen
+// is shown (AnyShown).
+class KeyFocus : public Component
+{
+public:
+	// Pressed by Escape: the screen's close button; none where Escape means something else there.
+	Button* back = nullptr;
+	// Framed first when the screen appears; else the top left button other than the way back.
+	Button* first = nullptr;
+
+	void Update() override;
+	void OnDisable() override;
+
+	Button* Focused() const { return _focus; }
+
+	// A screen with keys is shown, or one took a key this frame (it may have closed itself).
+	static bool AnyShown(const Scene& scene);
+
+private:
+	bool OnTop() const;
+	void Move(float dx, float dy);
+	void Mark();
+
+	Button* _focus = nullptr;
+	GameObject* _frame = nullptr;
+	long long _lastFrame = -2;
+	long long _shownSince = 0;
+};
+
+}  // namespace platform
