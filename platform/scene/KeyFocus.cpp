@@ -49,12 +49,19 @@ namespace {
 	}
 }
 
+namespace {
+	bool HasKeys(const KeyFocus& keys)
+	{
+		return keys.gameObject().ActiveInHierarchy() && keys.IsEnabled() && (!keys.onCall || keys.Called());
+	}
+}
+
 bool KeyFocus::AnyShown(const Scene& scene)
 {
 	if(keyTakenFrame == Time::FrameCount())
 		return true;
 	for(const KeyFocus* each : scene.FindComponents<KeyFocus>())
-		if(each->gameObject().ActiveInHierarchy() && each->IsEnabled())
+		if(HasKeys(*each))
 			return true;
 	return false;
 }
@@ -62,13 +69,24 @@ bool KeyFocus::AnyShown(const Scene& scene)
 bool KeyFocus::OnTop() const
 {
 	for(const KeyFocus* each : GetScene().FindComponents<KeyFocus>())
-		if(each != this && each->gameObject().ActiveInHierarchy() && each->IsEnabled() && each->_shownSince > _shownSince)
+		if(each != this && HasKeys(*each) && each->_shownSince > _shownSince)
 			return false;
 	return true;
 }
 
+void KeyFocus::Call()
+{
+	if(_called)
+		return;
+	_called = true;
+	// As a screen that appears: the calling key is not read again here.
+	_lastFrame = -2;
+	keyTakenFrame = Time::FrameCount();
+}
+
 void KeyFocus::OnDisable()
 {
+	_called = false;
 	_lastFrame = -2;
 	_focus = nullptr;
 	if(_frame)
@@ -77,6 +95,12 @@ void KeyFocus::OnDisable()
 
 void KeyFocus::Update()
 {
+	if(onCall && !_called)
+	{
+		if(_frame)
+			_frame->SetActive(false);
+		return;
+	}
 	const long long frame = Time::FrameCount();
 	const bool appeared = _lastFrame != frame - 1;
 	_lastFrame = frame;
@@ -121,6 +145,12 @@ void KeyFocus::Update()
 	bool took = true;
 	if(Input::KeyDown(Key::Escape) && back)
 		back->Click();
+	else if(Input::KeyDown(Key::Escape) && onCall)
+	{
+		_called = false;
+		if(_frame)
+			_frame->SetActive(false);
+	}
 	else if((Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space)) && _focus)
 		_focus->Click();
 	else if(Input::KeyDown(Key::Left))

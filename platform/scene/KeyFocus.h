@@ -19,6 +19,12 @@ public:
 	Button* back = nullptr;
 	// Framed first when the screen appears; else the top left button other than the way back.
 	Button* first = nullptr;
+	// A row that is always shown but has the keys only once called (a key of the screen around it
+	// calls it) and until Escape sends them back.
+	bool onCall = false;
+
+	void Call();
+	bool Called() const { return _called; }
 
 	void Update() override;
 	void OnDisable() override;
@@ -37,6 +43,7 @@ private:
 	GameObject* _frame = nullptr;
 	long long _lastFrame = -2;
 	long long _shownSince = 0;
+	bool _called = false;
 };
 
 }  // namespace platform

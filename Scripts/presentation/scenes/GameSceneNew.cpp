@@ -248,6 +248,8 @@ public:
 	CameraControl* cam = nullptr;
 	MinigamesController* minigames = nullptr;
 	Text* daysText = nullptr;
+	// The inventory row, which Down hands the keys to.
+	platform::KeyFocus* inventoryKeys = nullptr;
 
 	void Start() override
 	{
@@ -302,6 +304,11 @@ private:
 		if(Input::KeyDown(Key::Up) && swipe)
 		{
 			swipe->OnSwipeUp();
+			return;
+		}
+		if(Input::KeyDown(Key::Down) && inventoryKeys)
+		{
+			inventoryKeys->Call();
 			return;
 		}
 		const bool left = Input::KeyDown(Key::Left);
@@ -796,6 +803,8 @@ void BuildGameSceneNew(Scene& scene)
 	// The world's screens, over the card table: the storage screen hooks into the inventory's slots.
 	BuildEventBar(scene, canvas, events);
 	BuildInventoryUi(scene, canvas, inventory, events);
+	if(GameObject* row = canvas->FindChild("Inventory"))
+		table->inventoryKeys = row->GetComponent<platform::KeyFocus>();
 	BuildStorageScreen(scene, canvas, storage, inventory);
 
 	// The research screen belongs to the room's view: its terminal opens it.

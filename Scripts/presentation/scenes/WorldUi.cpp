@@ -309,6 +309,8 @@ void BuildInventoryUi(Scene& scene, GameObject* canvas, InventoryController* inv
 	if(!inventory)
 		return;
 	GameObject* row = At(scene, "Inventory", canvas, {ScreenCentre.x, InventoryY});
+	// Down at the table hands the keys to the row; Escape hands them back.
+	row->AddComponent<platform::KeyFocus>()->onCall = true;
 	inventory->itemImage.clear();
 	inventory->itemsAnimator.clear();
 	inventory->nothingSprite = "items/empty";
