@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "DialogsCommand.h"
+#include "PoolCommand.h"
 #include "SimulateCommand.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
@@ -163,6 +164,29 @@ int main(int argc, char** argv)
 		->check(CLI::Range(1, 1000000));
 	simulate->add_flag("--from-save", simulation.fromSave, "Start from the values of the save file (never written)");
 
+	auto* pool = app.add_subcommand("pool", "Query, check and bulk-edit the card library")
+		->footer("  pool find character NAME | influence | events | adds-card ID | adds-character NAME | adds-item ID"
+				 " | adds-death ID\n  pool names | commands | conflicts | eligible [--progress P --days D --answers A]\n"
+				 "  pool fix research | progress | statuses [--yes]\n"
+				 "  pool edit normalize CARDS | clear-deaths CARDS | days [--yes]   (CARDS: 10-12,15 or death-8)\n"
+				 "  pool card ID   (step through the cards in the terminal)\n"
+				 "Edits show their diff, are checked like `validate`, and are written after a yes.");
+	PoolOptions pooling;
+	std::string poolContent;
+	pool->add_option("verb", pooling.verb, "find, names, commands, eligible, conflicts, fix, edit or card")->required();
+	pool->add_option("what", pooling.what, "What to find, fix or edit (or the card id)");
+	pool->add_option("value", pooling.value, "The name, id or cards it takes");
+	pool->add_flag("--yes", pooling.yes, "Write the change without asking");
+	pool->add_option("--content", poolContent, "Content folder")->check(CLI::ExistingDirectory);
+	pool->add_option("--progress", pooling.progress, "Tech points for eligible");
+	pool->add_option("--days", pooling.days, "The director's days for eligible");
+	pool->add_option("--answers", pooling.answers, "Answers over all directors for eligible");
+	pool->add_option("--low-max", pooling.lowMax, "normalize: changes below this are low");
+	pool->add_option("--mid-max", pooling.midMax, "normalize: changes below this (and not low) are middle");
+	pool->add_option("--low", pooling.low, "normalize: the low change");
+	pool->add_option("--mid", pooling.mid, "normalize: the middle change");
+	pool->add_option("--high", pooling.high, "normalize: the high change");
+
 	CLI11_PARSE(app, argc, argv);
 
 	if(!dataDir.empty())
@@ -181,6 +205,11 @@ int main(int argc, char** argv)
 	{
 		simulation.contentDir = simulateContent.empty() ? contentDir : simulateContent;
 		return Simulate(simulation);
+	}
+	if(*pool)
+	{
+		pooling.contentDir = poolContent.empty() ? contentDir : poolContent;
+		return Pool(pooling);
 	}
 	if(*dialogs)
 		return ExportDialogs(contentDir, dialogsFirst, dialogsLast, dialogsSprite, dialogsLocale);
