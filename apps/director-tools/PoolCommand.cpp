@@ -1,13 +1,12 @@
 #include "PoolCommand.h"
 
+#include "ContentEdit.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
@@ -15,8 +14,6 @@
 #include "platform/localization/Localization.h"
 #include "Tools/CardFiles.h"
 #include "Tools/PullTools.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using Card = PullController::Card;
@@ -85,62 +82,6 @@ std::string Matching(const Card& card, const std::function<std::string(const Res
 	return text;
 }
 
-// `diff -u` of two texts, run without a shell.
-void ShowDiff(const std::string& name, const std::string& before, const std::string& after)
-{
-	const fs::path dir = fs::temp_directory_path() / ("director-pool-" + std::to_string(getpid()));
-	fs::create_directories(dir);
-	const fs::path a = dir / "before.json";
-	const fs::path b = dir / "after.json";
-	std::ofstream(a, std::ios::binary) << before;
-	std::ofstream(b, std::ios::binary) << after;
-	const std::string labelA = "--label=a/" + name;
-	const std::string labelB = "--label=b/" + name;
-	std::vector<std::string> args = {"diff", "-u", labelA, labelB, a.string(), b.string()};
-	std::vector<char*> argv;
-	for(auto& arg : args)
-		argv.push_back(arg.data());
-	argv.push_back(nullptr);
-	std::cout.flush();
-	pid_t pid = 0;
-	if(posix_spawnp(&pid, "diff", nullptr, nullptr, argv.data(), environ) == 0)
-		waitpid(pid, nullptr, 0);
-	else
-		std::cout << name << " changes (no diff program to show how)" << std::endl;
-	std::error_code ignored;
-	fs::remove_all(dir, ignored);
-}
-
-// The changed files in a copy of the content, checked as the game would load them.
-bool Validates(const std::string& contentDir, const CardFiles& files, std::string& faults)
-{
-	const fs::path copy = fs::temp_directory_path() / ("director-pool-check-" + std::to_string(getpid()));
-	std::error_code code;
-	fs::remove_all(copy, code);
-	fs::create_directories(copy);
-	for(const auto& entry : fs::directory_iterator(contentDir))
-	{
-		if(entry.path().filename() == "data")
-			fs::copy(entry.path(), copy / "data", fs::copy_options::recursive, code);
-		else
-			fs::create_directory_symlink(fs::absolute(entry.path()), copy / entry.path().filename(), code);
-	}
-	std::string error;
-	bool ok = files.Write(copy, error);
-	if(ok)
-	{
-		platform::ContentReport report;
-		GameContent before = Content::Get();
-		ok = Content::Load(copy, report);
-		faults = report.Text();
-		Content::Install(std::move(before));
-	}
-	else
-		faults = error;
-	fs::remove_all(copy, code);
-	return ok;
-}
-
 // Shows what the edit changes in content/, checks it, and writes it after a yes.
 int Store(const std::string& contentDir, const PullLib& lib, bool yes)
 {
@@ -154,45 +95,10 @@ int Store(const std::string& contentDir, const PullLib& lib, bool yes)
 	for(const auto& card : lib.CardsDefault)
 		if(files.Has(card.CardThis.CardID))
 			files.Sync(card);
-	const auto changes = files.Changes();
-	if(changes.empty())
-	{
-		std::cout << "Nothing to change." << std::endl;
-		return 0;
-	}
-	for(const auto& change : changes)
-		ShowDiff("data/cards/" + change.file, change.before, change.after);
-	std::string faults;
-	if(!Validates(contentDir, files, faults))
-	{
-		std::cerr << faults << "The change would make the content invalid; nothing was written." << std::endl;
-		return 1;
-	}
-	if(!yes)
-	{
-		if(!isatty(fileno(stdin)))
-		{
-			std::cout << "Dry run: " << changes.size() << (changes.size() == 1 ? " file" : " files")
-				<< " would change. Run again with --yes to write." << std::endl;
-			return 0;
-		}
-		std::cout << "Write " << changes.size() << (changes.size() == 1 ? " file" : " files") << " in " << contentDir
-			<< "? [y/N] " << std::flush;
-		std::string answer;
-		std::getline(std::cin, answer);
-		if(answer != "y" && answer != "Y" && answer != "yes")
-		{
-			std::cout << "Nothing written." << std::endl;
-			return 0;
-		}
-	}
-	if(!files.Write(contentDir, error))
-	{
-		std::cerr << error << std::endl;
-		return 1;
-	}
-	std::cout << "Written: " << changes.size() << (changes.size() == 1 ? " file." : " files.") << std::endl;
-	return 0;
+	std::vector<ContentFile> changed;
+	for(const auto& change : files.Changes())
+		changed.push_back({"data/cards/" + change.file, change.before, change.after});
+	return WriteChecked(contentDir, changed, yes);
 }
 
 std::vector<int> ParseCards(const std::string& text, std::string& error)

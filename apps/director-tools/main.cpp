@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "DialogsCommand.h"
+#include "GenerateCommand.h"
 #include "PoolCommand.h"
 #include "SimulateCommand.h"
 #include "content/Content.h"
@@ -187,6 +188,22 @@ int main(int argc, char** argv)
 	pool->add_option("--mid", pooling.mid, "normalize: the middle change");
 	pool->add_option("--high", pooling.high, "normalize: the high change");
 
+	auto* generate = app.add_subcommand("generate",
+		"Have the chat-completion service write a card; shown, then added to content/ after a yes")
+		->footer("The service's key is read from the environment variable DIRECTOR_LLM_KEY only; the address and the model\n"
+				 "are the settings generator/endpoint and generator/model of settings.json.");
+	GenerateOptions generation;
+	std::string generateContent;
+	generate->add_option("--prompt", generation.prompt, "Added to the prompt, to steer the card");
+	generate->add_option("--endpoint", generation.endpoint, "The service's chat-completion address (https)");
+	generate->add_option("--model", generation.model, "The model to ask");
+	generate->add_option("--timeout", generation.timeoutSeconds, "Seconds to wait for the answer")->check(CLI::PositiveNumber);
+	generate->add_option("--ca", generation.caFile, "Trust this certificate file for the service")->check(CLI::ExistingFile);
+	generate->add_option("--sprite", generation.sprite, "The card's picture (portraits/Assistant)");
+	generate->add_option("--file", generation.file, "The card file under data/cards/ the card joins");
+	generate->add_option("--content", generateContent, "Content folder")->check(CLI::ExistingDirectory);
+	generate->add_flag("--yes", generation.yes, "Accept the card without asking");
+
 	CLI11_PARSE(app, argc, argv);
 
 	if(!dataDir.empty())
@@ -205,6 +222,11 @@ int main(int argc, char** argv)
 	{
 		simulation.contentDir = simulateContent.empty() ? contentDir : simulateContent;
 		return Simulate(simulation);
+	}
+	if(*generate)
+	{
+		generation.contentDir = generateContent.empty() ? contentDir : generateContent;
+		return Generate(generation);
 	}
 	if(*pool)
 	{

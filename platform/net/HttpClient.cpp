@@ -75,7 +75,19 @@ HttpClient::Response HttpClient::GetNow(const Request& request)
 	sink.maxBytes = request.maxBytes;
 	char errorText[CURL_ERROR_SIZE] = {};
 	curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-	curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+	if (request.post)
+	{
+		curl_easy_setopt(curl, CURLOPT_POST, 1L);
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+	}
+	else
+		curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+	curl_slist* headers = nullptr;
+	for (const auto& header : request.headers)
+		headers = curl_slist_append(headers, header.c_str());
+	if (headers)
+		curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.allowPlainHttp ? "https,http" : "https");
 	curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
 	curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -95,6 +107,7 @@ HttpClient::Response HttpClient::GetNow(const Request& request)
 	const CURLcode code = curl_easy_perform(curl);
 	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
 	curl_easy_cleanup(curl);
+	curl_slist_free_all(headers);
 
 	if (sink.tooLong)
 	{

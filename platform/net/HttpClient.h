@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
-// HTTPS GET on a worker thread; the answer is handed to the main thread (MainThread::Post) and reaches
+// HTTPS GET (or POST) on a worker thread; the answer is handed to the main thread (MainThread::Post) and reaches
 // the caller's completion in a later frame. TLS is always verified and every request has a deadline.
 class HttpClient {
 public:
@@ -23,6 +24,12 @@ public:
 		bool allowPlainHttp = false;
 		// An answer longer than this is an error, not a body.
 		std::size_t maxBytes = 64 * 1024;
+		// A POST of this body instead of a GET.
+		bool post = false;
+		std::string body;
+		// Extra header lines ("Content-Type: application/json"). They may hold a secret: nothing here
+		// writes them anywhere.
+		std::vector<std::string> headers;
 	};
 
 	struct Response
