@@ -15,7 +15,6 @@
 #include "progression/AchievementsManager.h"
 #include "presentation/CameraControl.h"
 #include "progression/ShopButton.h"
-#include "progression/NewIcons.h"
 #include "content/Content.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/EventTrigger.h"
@@ -94,10 +93,6 @@ void BuildShopButton(Scene& scene, GameObject* roomMenu, GameObject* roomWindow,
 	// On the room's window, so that it goes with it (the door opening, the pack view).
 	auto* button = KeyButton(scene, "ShopButton", roomWindow, {250.f, -530.f, 0.f}, {170.f, 80.f}, languages, "Shop");
 	button->onClick.AddListener([cam] { cam->openShop(); });
-	// Its "new" badge while the shop has opened and not been visited since ("Icon1").
-	Image* badge = PlaceImage(scene, "ShopNewMark", &button->gameObject(), {75.f, 35.f, 0.f}, {26.f, 26.f},
-		Color{0.85f, 0.2f, 0.15f});
-	button->gameObject().AddComponent<NewIcons>()->IconItems = {{1, &badge->gameObject()}};
 }
 
 void BuildAchievementNotification(Scene& scene, GameObject* canvas, AchievementsManager* achievements,
