@@ -1,6 +1,8 @@
 #include "progression/GalleryController.h"
 
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/GameObject.h"
+#include "progression/AchievementsBrowser.h"
 
 using platform::Prefs;
 
@@ -18,4 +20,18 @@ void GalleryController::OpenDeath(int id)
 	Prefs::SetInt(death + "GalleryDeath", 1);
 	Prefs::SetInt(death + "GalleryDeathFirstName", Prefs::GetInt("characterGetFirstNameID" + director));
 	Prefs::SetInt(death + "GalleryDeathLastName", Prefs::GetInt("characterGetLastNameID" + director));
+}
+
+void GalleryController::OpenWindow()
+{
+	if(window)
+		window->SetActive(true);
+	if(achievements)
+		achievements->openWindow(2);
+}
+
+void GalleryController::CloseGallery()
+{
+	if(window)
+		window->SetActive(false);
 }

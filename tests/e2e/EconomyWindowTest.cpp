@@ -1,5 +1,5 @@
 // The economy in the real window: from the room through the door into the shop, a crate opened there and
-// back; from the room to the pack view, a pack bought and torn open. Screenshots go under
+// back; from the room to the pack view, a pack bought and torn open; the gallery's achievements page. Screenshots go under
 // tests/e2e/artifacts/ of the build.
 
 #include "e2e/VirtualDisplay.h"
@@ -109,7 +109,26 @@ frames 20
 click RevealPrize
 frames 30
 text LootHeaderText
-)" + Shot("pack_prize.png") + "\n";
+)" + Shot("pack_prize.png") + R"(
+click RevealPrize
+frames 10
+click RevealPrize
+frames 10
+click RevealPrize
+frames 10
+click RevealPrize
+frames 10
+click RevealPrize
+frames 30
+click PackViewBack
+frames 30
+drag 560 640 200 640 20
+frames 60
+text ActionText
+click ActionButton
+frames 30
+text AchievementsTitle
+)" + Shot("achievements.png") + "\n";
 	data.Write("script.txt", script);
 	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
 		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "'");
@@ -117,6 +136,7 @@ text LootHeaderText
 	EXPECT_NE(result.output.find("Text PrizeName: "), std::string::npos) << result.output;
 	EXPECT_NE(result.output.find("Text ActionText: Card packs"), std::string::npos) << result.output;
 	EXPECT_NE(result.output.find("Text PacksAmount: x1"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text AchievementsTitle: Achievements"), std::string::npos) << result.output;
 	const auto header = result.output.find("Text LootHeaderText: ");
 	ASSERT_NE(header, std::string::npos) << result.output;
 	EXPECT_NE(result.output.substr(header, 22), "Text LootHeaderText: \n") << "a prize is named";

@@ -24,6 +24,8 @@
 #include "progression/PackMenuUI.h"
 #include "progression/PackageOpen.h"
 #include "progression/PackageShow.h"
+#include "progression/AchievementsBrowser.h"
+#include "progression/GalleryController.h"
 
 #include <algorithm>
 #include <iterator>
@@ -208,7 +210,7 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 {
 	const std::vector<PackageInfo>& packs = Content::Get().economy.packs;
 	GameObject* view = HiddenObject(scene, "PackView", roomMenu);
-	PlaceImage(scene, "PackViewBack", view, {}, {720.f, 1280.f}, Panel);
+	PlaceImage(scene, "PackViewPanel", view, {}, {720.f, 1280.f}, Panel);
 	auto* audio = view->AddComponent<platform::AudioSource>();
 	auto* menu = view->AddComponent<PackMenuUI>();
 	menu->_packageShow = show;
@@ -363,15 +365,6 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 	std::size_t slots = 0;
 	for(const PackageInfo& pack : packs)
 		slots = std::max(slots, pack.priseId.size());
-	GameObject* reveal = HiddenObject(scene, "RevealPrize", station);
-	open1->getLootButton = reveal;
-	menu->getLoot = reveal;
-	auto* revealImage = reveal->AddComponent<Image>();
-	revealImage->size = {720.f, 900.f};
-	revealImage->color = Color::Clear();
-	reveal->AddComponent<platform::Button>()->onClick.AddListener([queue] { queue->NextCard(); });
-	languages.textToTranslate.push_back(
-		{Label(scene, "RevealHint", reveal, {0.f, -330.f, 0.f}, 28.f, {600.f, 50.f}), "TapToReveal"});
 	for(std::size_t i = slots; i-- > 0;)
 	{
 		GameObject* slot = PlaceObject(scene, "LootSlot" + std::to_string(i), station, queue->packPos);
@@ -406,6 +399,16 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 	headerAnim->AddTransition(std::string(platform::Animator::AnyState), "Pop", {AnimatorCondition::Trigger("Next")});
 	headerAnim->AddTransitionOnEnd("Pop", "Shown");
 	menu->_lootHeaderAnim = headerAnim;
+	// Over the prizes, so that a tap anywhere on them reveals or puts away the current one.
+	GameObject* reveal = HiddenObject(scene, "RevealPrize", station);
+	open1->getLootButton = reveal;
+	menu->getLoot = reveal;
+	auto* revealImage = reveal->AddComponent<Image>();
+	revealImage->size = {720.f, 900.f};
+	revealImage->color = Color::Clear();
+	reveal->AddComponent<platform::Button>()->onClick.AddListener([queue] { queue->NextCard(); });
+	languages.textToTranslate.push_back(
+		{Label(scene, "RevealHint", reveal, {0.f, -330.f, 0.f}, 28.f, {600.f, 50.f}), "TapToReveal"});
 
 	back->onClick.AddListener([menu, cam] {
 		if(PackageOpen::IsOpening())
@@ -418,4 +421,99 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 	keys->queue = queue;
 	cam->_objectsToActivePacks = {view};
 	return menu;
+}
+
+// --- The achievements page of the gallery ---
+
+namespace {
+constexpr float AchievementRowStep = 230.f;
+constexpr float AchievementsShown = 780.f;
+// Rows show only between the title and the scroll buttons.
+constexpr float RowsTop = 420.f;
+constexpr float RowsBottom = -430.f;
+
+class AchievementRowsWindow : public platform::Component
+{
+public:
+	AchievementsBrowser* browser = nullptr;
+	GameObject* content = nullptr;
+	void Update() override
+	{
+		for(GameObject* row : browser->browserItems)
+		{
+			const float y = content->LocalPosition().y + row->LocalPosition().y;
+			row->SetActive(y <= RowsTop && y >= RowsBottom);
+		}
+	}
+};
+
+// One row of the page: its panel, picture, name and the director who earned it; a tap shows its details.
+platform::ObjectTemplate AchievementRow(const char* name, Color panel, bool texts)
+{
+	return [name, panel, texts](Scene& scene, GameObject* parent) {
+		Image* back = PlaceImage(scene, name, parent, {}, {620.f, 210.f}, panel);
+		GameObject* row = &back->gameObject();
+		auto* info = row->AddComponent<AchievementInfo>();
+		info->image = PlaceImage(scene, "AchievementRowPicture", row, {-220.f, 0.f, 0.f}, {160.f, 160.f}, Color::White());
+		if(texts)
+		{
+			info->achievementName = Label(scene, "AchievementRowName", row, {80.f, 40.f, 0.f}, 30.f, {420.f, 60.f}, Ink);
+			info->characterName1 = Label(scene, "AchievementRowDirector", row, {80.f, -40.f, 0.f}, 24.f, {420.f, 50.f}, Ink);
+		}
+		else
+		{
+			info->image->color = Color{0.3f, 0.3f, 0.32f};
+			Label(scene, "AchievementRowName", row, {80.f, 0.f, 0.f}, 60.f, {420.f, 90.f}, Ink)->text = "?";
+		}
+		row->AddComponent<platform::Button>()->onClick.AddListener([info] { info->ShowInfo(); });
+		return row;
+	};
+}
+}  // namespace
+
+void BuildAchievementsPage(Scene& scene, GameObject* roomMenu, CameraControl* cam, GalleryController* gallery,
+	AchievementsManager* achievements, Languages& languages)
+{
+	GameObject* window = HiddenObject(scene, "GalleryWindow", roomMenu);
+	PlaceImage(scene, "GalleryPanel", window, {}, {720.f, 1280.f}, Color{Panel.r, Panel.g, Panel.b, 1.f});
+	GameObject* page = PlaceObject(scene, "AchievementsPage", window);
+	languages.textToTranslate.push_back(
+		{Label(scene, "AchievementsTitle", page, {0.f, 520.f, 0.f}, 40.f, {520.f, 70.f}, Gold), "Achievements"});
+	// The rows scroll under the title: the buttons move them by two rows.
+	GameObject* content = PlaceObject(scene, "AchievementsContent", page, {0.f, 320.f, 0.f});
+	auto* browser = page->AddComponent<AchievementsBrowser>();
+	auto* rowsWindow = page->AddComponent<AchievementRowsWindow>();
+	rowsWindow->browser = browser;
+	rowsWindow->content = content;
+	browser->lib = achievements;
+	browser->window2 = page;
+	browser->browserTransform = content;
+	browser->parentObject = content;
+	browser->obj1 = AchievementRow("AchievementEarned", Paper, true);
+	browser->obj2 = AchievementRow("AchievementOpen", Soft, true);
+	browser->obj3 = AchievementRow("AchievementHidden", Color{0.55f, 0.55f, 0.56f}, false);
+	auto scroll = [content, browser](float by) {
+		const float last = std::max(0.f, AchievementRowStep * static_cast<float>(browser->browserItems.size())
+			- AchievementsShown);
+		const float y = std::clamp(content->LocalPosition().y + by, 320.f, 320.f + last);
+		content->SetLocalPosition({0.f, y, 0.f});
+	};
+	KeyButton(scene, "AchievementsUp", page, {-170.f, -560.f, 0.f}, {150.f, 70.f}, languages, "Prev")
+		->onClick.AddListener([scroll] { scroll(-2.f * AchievementRowStep); });
+	KeyButton(scene, "AchievementsDown", page, {170.f, -560.f, 0.f}, {150.f, 70.f}, languages, "Next")
+		->onClick.AddListener([scroll] { scroll(2.f * AchievementRowStep); });
+	KeyButton(scene, "GalleryClose", window, {-250.f, 580.f, 0.f}, {180.f, 70.f}, languages, "Back")
+		->onClick.AddListener([cam] { cam->CloseFromAchievements(); });
+
+	// The detail panel of a tapped row, closed by a tap on it.
+	GameObject* info = HiddenObject(scene, "AchievementInfoPanel", window);
+	PlaceImage(scene, "AchievementInfoBack", info, {}, {640.f, 520.f}, Paper);
+	browser->infoImage = PlaceImage(scene, "AchievementInfoPicture", info, {0.f, 120.f, 0.f}, {200.f, 200.f}, Color::White());
+	browser->infoDescription = Label(scene, "AchievementInfoText", info, {0.f, -70.f, 0.f}, 26.f, {580.f, 150.f}, Ink);
+	browser->nameDescription = Label(scene, "AchievementInfoDirector", info, {0.f, -190.f, 0.f}, 26.f, {580.f, 50.f}, Ink);
+	browser->objInfo = info;
+	info->AddComponent<platform::Button>()->onClick.AddListener([info] { info->SetActive(false); });
+
+	gallery->window = window;
+	gallery->achievements = browser;
 }

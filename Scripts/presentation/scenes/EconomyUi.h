@@ -13,6 +13,7 @@ class AchievementsManager;
 class CameraControl;
 class CharacterUnlock;
 class EventsManager;
+class GalleryController;
 class GameManager;
 class Languages;
 class PackMenuUI;
@@ -39,3 +40,8 @@ void BuildPackTable(platform::Scene& scene, platform::GameObject* room, PackageS
 // a pack is torn open and its prizes revealed. Hidden until the camera's action shows it.
 PackMenuUI* BuildPackView(platform::Scene& scene, platform::GameObject* roomMenu, CameraControl* cam,
 	PackageShow* show, EventsManager* events, CharacterUnlock* characters, Languages& languages);
+
+// The gallery's window on its achievements page, opened by the room camera's gallery action: a row per
+// achievement (earned, open, hidden), their details on a tap, and the way back to the room.
+void BuildAchievementsPage(platform::Scene& scene, platform::GameObject* roomMenu, CameraControl* cam,
+	GalleryController* gallery, AchievementsManager* achievements, Languages& languages);

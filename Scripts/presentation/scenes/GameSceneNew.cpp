@@ -892,6 +892,7 @@ void BuildGameSceneNew(Scene& scene)
 	ads->givePackByAds = [packMenu] { packMenu->GivePackByAds(); };
 	swipe->_packagesObject = &packMenu->gameObject();
 	swipe->changePack = [packMenu](bool isLeft) { packMenu->ChangePack(isLeft); };
+	BuildAchievementsPage(scene, roomMenu, cam, gallery, achievements, *languages);
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }
