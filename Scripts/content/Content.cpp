@@ -65,6 +65,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	content.cutscene = CutsceneContent::Load(root, report);
 	content.endings = EndingsContent::Load(root, report);
 	content.notes = StoryHelper::StoryHelperConfig::Load(root, report);
+	content.storyLines = StoryTypes::Load(root, report);
 	content.economy = EconomyContent::Read(root, report);
 	EconomyContent::Check(content.economy, report);
 	EconomyContent::CheckReferences(content.economy, content.cards, content.characters, content.items, content.events,

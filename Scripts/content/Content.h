@@ -17,6 +17,7 @@
 #include "presentation/CutsceneContent.h"
 #include "presentation/EndingsContent.h"
 #include "presentation/StoryHelper.h"
+#include "presentation/StoryTypes.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one
@@ -48,6 +49,8 @@ struct GameContent {
 	EndingsContent endings;
 	// data/notes.json and i18n/note_texts.json: the story notes.
 	StoryHelper::StoryHelperConfig notes;
+	// data/story_lines.json: the story lines the notes window replays, in the five languages.
+	std::vector<StoryTypes::Translated> storyLines;
 	// data/shop.json, crates.json, packs.json, achievements.json and i18n/achievement_texts.json.
 	EconomyContent economy;
 };

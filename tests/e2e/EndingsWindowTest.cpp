@@ -66,10 +66,14 @@ float ReadFloat(const fs::path& dataDir, const char* key)
 }
 
 // A director at work whose pool starts with the given card, with the progress the council's offer asks for.
+// The guides are done, so that no overlay hides what the screenshots show.
 std::map<std::string, int> DirectorFacing(int card)
 {
-	return {{"StartCutScene", 2}, {"charactersAmount", 1}, {"PlayedTimeID0", 20}, {"PullCardsAmount", 2},
-		{"PullCard0", card}, {"PullCard1", 150}};
+	std::map<std::string, int> save = {{"StartCutScene", 2}, {"charactersAmount", 1}, {"PlayedTimeID0", 20},
+		{"PullCardsAmount", 2}, {"PullCard0", card}, {"PullCard1", 150}};
+	for(int guide = 0; guide < 40; ++guide)
+		save["Guide" + std::to_string(guide)] = 1;
+	return save;
 }
 const std::map<std::string, float> Progress = {{"ProgressScale", 60.f}, {"ComplexLife", 150.f}, {"coins", 75.f}};
 
@@ -129,18 +133,21 @@ TEST_F(EndingsWindow, TheCouncilsChairDarkensTheTableAndOpensTheFirstEnding)
 	EXPECT_EQ(save.at("CardStatus1174"), 1);
 }
 
-// The room's notes show the note of the story so far; then the warrant, taken quietly, ends in the cell.
+// The room's notes show the note of the story so far and replay the first night as cards; then the
+// warrant, taken quietly, ends in the cell.
 TEST_F(EndingsWindow, TheNotesTellTheStoryAndTheWarrantEndsInTheCell)
 {
 	auto save = DirectorFacing(1175);
 	save["CardStatus470"] = 2;
 	WriteSave(_data.Path(), save, Progress);
 	const auto run = Play(std::string(IntoTheCards) + "drag 360 150 360 700 6\nframes 90\nclick NotesButton\nframes 30\n"
-		+ Shot("notes.png") + "text NoteHeader\nclick NoteClose\nclick BackToCards\nframes 120\n" + Answer("Right")
+		+ Shot("notes.png") + "text NoteHeader\nclick NoteRemember\nframes 30\n" + Shot("story_line.png")
+		+ "text StoryQuestion\nclick StoryClose\nclick BackToCards\nframes 120\n" + Answer("Right")
 		+ Answer("Left") + Answer("Right")
 		+ "scene Ending2 600\nframes 700\n" + Shot("ending2.png") + "drag 360 640 160 600 12\n" + Shot("ending2_look.png"));
 	ASSERT_EQ(run.exitCode, 0) << run.output;
 	EXPECT_NE(run.output.find("Text NoteHeader: A door on B-4"), std::string::npos) << run.output;
+	EXPECT_NE(run.output.find("Text StoryQuestion: The lights went out"), std::string::npos) << run.output;
 	const auto after = ReadInts(_data.Path(), {"ed2status", "currentEd", "AchEd2"});
 	EXPECT_EQ(after.at("ed2status"), 1);
 	EXPECT_EQ(after.at("currentEd"), 2);

@@ -89,6 +89,7 @@
 #include "presentation/CameraControl.h"
 #include "presentation/EndingsContent.h"
 #include "presentation/StoryHelper.h"
+#include "presentation/StoryTypes.h"
 #include "presentation/LoadMenu.h"
 #include "presentation/scenes/Scenes.h"
 #include "turn/BlinkSystem.h"
@@ -171,6 +172,8 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.endings = EndingsContent::Load(root, report);
 	if(fs::exists(root / "data" / "notes.json"))
 		content.notes = StoryHelper::StoryHelperConfig::Load(root, report);
+	if(fs::exists(root / "data" / "story_lines.json"))
+		content.storyLines = StoryTypes::Load(root, report);
 	content.cards.ForcedCardsID = cards.ForcedCardsID;
 	if(fs::exists(root / "data" / "events.json"))
 		content.events = EventsContent::Read(root, report);

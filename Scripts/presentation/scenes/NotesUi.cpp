@@ -4,10 +4,14 @@
 #include "localization/Languages.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/EventTrigger.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Slider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "presentation/StoryController.h"
 #include "presentation/StoryHelper.h"
+#include "presentation/StorySlider.h"
 #include "presentation/scenes/SceneParts.h"
 
 using platform::Color;
@@ -29,6 +33,67 @@ Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, f
 	text->size = box;
 	text->color = InkColor;
 	return text;
+}
+
+// The story line the notes window replays: the card's picture and question, the two answers, the
+// slider across the foot, a close button. Escape closes it too.
+class StoryEscape : public platform::Component
+{
+public:
+	void Update() override
+	{
+		if(platform::Input::KeyDown(platform::Key::Escape))
+			gameObject().SetActive(false);
+	}
+};
+
+GameObject* BuildStoryLinePanel(Scene& scene, GameObject* roomMenu, Languages& languages)
+{
+	GameObject* panel = scene.CreateObject("StoryLinePanel", roomMenu);
+	PlaceImage(scene, "Back", panel, {}, {660.f, 1000.f}, PanelColor);
+	auto* controller = panel->AddComponent<StoryController>();
+	UIConfig& ui = controller->uiElements;
+	ui.questionText = Label(scene, "StoryQuestion", panel, {0.f, 380.f, 0.f}, 28.f, {600.f, 180.f});
+	ui.cardImage = PlaceImage(scene, "StoryCard", panel, {0.f, 60.f, 0.f}, {420.f, 420.f}, Color(1.f, 1.f, 1.f, 1.f));
+	ui.scale = &ui.cardImage->gameObject();
+	auto hint = [&](const char* name, float x) {
+		platform::Image* box = PlaceImage(scene, name, panel, {x, -250.f, 0.f}, {290.f, 90.f}, Gold);
+		return box;
+	};
+	platform::Image* left = hint("StoryLeft", -150.f);
+	platform::Image* right = hint("StoryRight", 150.f);
+	ui.leftText = Label(scene, "StoryLeftText", &left->gameObject(), {}, 26.f, {280.f, 80.f});
+	ui.rightText = Label(scene, "StoryRightText", &right->gameObject(), {}, 26.f, {280.f, 80.f});
+	ui.leftAnswer = &left->gameObject();
+	ui.rightAnswer = &right->gameObject();
+
+	auto* answer = panel->AddComponent<StorySlider>();
+	answer->controller = controller;
+	// The answer about to be given is marked under its box as the slider leans.
+	answer->leftAnswerObject = &PlaceImage(scene, "LeftLean", panel, {-150.f, -305.f, 0.f}, {290.f, 6.f}, InkColor)->gameObject();
+	answer->rightAnswerObject = &PlaceImage(scene, "RightLean", panel, {150.f, -305.f, 0.f}, {290.f, 6.f}, InkColor)->gameObject();
+	answer->leftAnswerObject2 = &PlaceImage(scene, "LeftCommit", panel, {-150.f, -200.f, 0.f}, {290.f, 6.f}, MarkColor)->gameObject();
+	answer->rightAnswerObject2 = &PlaceImage(scene, "RightCommit", panel, {150.f, -200.f, 0.f}, {290.f, 6.f}, MarkColor)->gameObject();
+	answer->answerFog = PlaceObject(scene, "StoryFog", panel);
+	GameObject* sliderObject = PlaceObject(scene, "StorySlider", panel, {0.f, -360.f, 0.f});
+	auto* slider = sliderObject->AddComponent<platform::Slider>();
+	slider->size = {600.f, 0.f};
+	slider->SetValueWithoutNotify(StorySlider::RestValue);
+	platform::Image* track = sliderObject->AddComponent<platform::Image>();
+	track->size = {600.f, 60.f};
+	track->color = Color(0.16f, 0.14f, 0.13f, 0.25f);
+	auto* trigger = sliderObject->AddComponent<platform::EventTrigger>();
+	slider->onValueChanged.AddListener([answer](float) { answer->ValueChangeCheck(); });
+	trigger->onPointerUp.AddListener([answer] { answer->Mouse_Up_Event(); });
+	answer->Select_Side_Slider = slider;
+	answer->InitObjects();
+
+	platform::Image* close = PlaceImage(scene, "StoryClose", panel, {0.f, -440.f, 0.f}, {240.f, 80.f}, Gold);
+	languages.textToTranslate.push_back({Label(scene, "Label", &close->gameObject(), {}, 30.f, {240.f, 80.f}), "Close"});
+	close->gameObject().AddComponent<platform::Button>()->onClick.AddListener([panel] { panel->SetActive(false); });
+	panel->AddComponent<StoryEscape>();
+	panel->SetActive(false);
+	return panel;
 }
 
 // Escape closes the window, as its close button does.
@@ -68,6 +133,23 @@ StoryHelper::StoryHelperController* BuildNotesUi(Scene& scene, GameObject* roomM
 	languages.textToTranslate.push_back({Label(scene, "Label", &close->gameObject(), {}, 30.f, {240.f, 80.f}), "Close"});
 	close->gameObject().AddComponent<platform::Button>()->onClick.AddListener([ui] { ui->CloseNoteUI(); });
 	window->AddComponent<NotesEscape>()->ui = ui;
+	// The first night, read again as cards from the note's window.
+	if(!Content::Get().storyLines.empty())
+	{
+		GameObject* story = BuildStoryLinePanel(scene, roomMenu, languages);
+		platform::Image* remember = PlaceImage(scene, "NoteRemember", window, {0.f, -230.f, 0.f}, {240.f, 80.f}, Gold);
+		languages.textToTranslate.push_back({Label(scene, "Label", &remember->gameObject(), {}, 30.f, {240.f, 80.f}), "Remember"});
+		remember->gameObject().AddComponent<platform::Button>()->onClick.AddListener([ui, story] {
+			ui->CloseNoteUI();
+			story->SetActive(true);
+			// In the language chosen now.
+			if(auto* controller = story->GetComponent<StoryController>())
+			{
+				controller->types = StoryTypes::InLanguage(Content::Get().storyLines, Languages::CurrentLanguage);
+				controller->Restart();
+			}
+		});
+	}
 	window->SetActive(false);
 	ui->_noteUI = window;
 	buttonObject.AddComponent<platform::Button>()->onClick.AddListener([ui] { ui->OpenNoteUI(); });
