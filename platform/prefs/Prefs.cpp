@@ -189,6 +189,11 @@ bool Prefs::HasPending()
 	return Store().HasPending();
 }
 
+Prefs::CommitStats Prefs::Stats()
+{
+	return Store().Stats();
+}
+
 Prefs::Health Prefs::SaveHealth()
 {
 	if(_memoryHealth.memoryOnly)

@@ -80,6 +80,14 @@ public:
 	static bool HasPending();
 	// Whether the last commit reached the file, and why not.
 	static Health SaveHealth();
+
+	// What the commits cost the file (tests, benchmarks): the pages the last commit added to the
+	// write-ahead log, and the checkpoints made off the frame so far.
+	struct CommitStats {
+		int lastCommitPages = 0;
+		int checkpoints = 0;
+	};
+	static CommitStats Stats();
 	// While held, Commit() keeps the writes pending, so that an operation spanning many frames (a
 	// minigame between an answer and its outcome) reaches the disk whole or not at all. Closing the
 	// store while held drops the held writes. Releasing does not commit; the next Commit() does.

@@ -1,5 +1,7 @@
 #include "platform/prefs/PrefsBackend.h"
 
+#include <cstring>
+
 namespace platform {
 
 const PrefsValue* PrefsBackend::Find(const std::string& key) const
@@ -8,8 +10,22 @@ const PrefsValue* PrefsBackend::Find(const std::string& key) const
 	return it == _table.end() ? nullptr : &it->second;
 }
 
+bool SameValue(const PrefsValue& a, const PrefsValue& b)
+{
+	if(a.index() != b.index())
+		return false;
+	// Floats compare by their bits: 0 and -0 are two values, and a NaN is the same NaN again.
+	if(const float* x = std::get_if<float>(&a))
+		return std::memcmp(x, &std::get<float>(b), sizeof(float)) == 0;
+	return a == b;
+}
+
 void PrefsBackend::Set(const std::string& key, PrefsValue value)
 {
+	// Writing the value a key already has changes nothing, so it is no part of the next commit.
+	const auto it = _table.find(key);
+	if(it != _table.end() && SameValue(it->second, value))
+		return;
 	Remember(key);
 	_unsaved.insert(key);
 	_table.insert_or_assign(key, std::move(value));

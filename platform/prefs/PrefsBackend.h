@@ -15,6 +15,9 @@ namespace platform {
 // One stored value; the alternative's index is its Prefs::Type.
 using PrefsValue = std::variant<int, float, std::string>;
 
+// The same type and the same value (a float to the bit).
+bool SameValue(const PrefsValue& a, const PrefsValue& b);
+
 inline Prefs::Type TypeOf(const PrefsValue& value)
 {
 	return static_cast<Prefs::Type>(value.index());
@@ -43,6 +46,8 @@ public:
 	virtual std::filesystem::path FilePath() const { return {}; }
 	// Why the last write did not reach the file (None when it did).
 	virtual Prefs::Health SaveHealth() const { return {}; }
+	// What the commits cost the file; nothing for a store in memory.
+	virtual Prefs::CommitStats Stats() const { return {}; }
 
 protected:
 	// What one commit must make true on disk: if cleared, every stored key goes first; then each

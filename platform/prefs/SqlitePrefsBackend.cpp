@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefsBackend.h"
 
 #include "platform/log/Log.h"
+#include "platform/prefs/WalCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -29,6 +30,8 @@ namespace {
 const char* const kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
 // Opening may wait a moment for another program's transaction; a frame never waits.
 const int kOpenBusyTimeoutMs = 500;
+// A log this long (in pages of the file, as SQLite's own default) is copied back by the worker.
+const int kCheckpointPages = 1000;
 
 // close_v2: a connection closed while a query still lives is freed once the query is.
 struct DbCloser {
@@ -397,6 +400,14 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 	// Without WAL (a file system with no shared memory) a commit is still one atomic transaction.
 	if(journal != "wal")
 		Log::Line("Prefs: " + file.string() + " cannot use WAL, keeping journal mode " + journal);
+	else
+	{
+		// The log file stays when the game closes, at the size it reached, so that the commits of the
+		// next launch write into it instead of growing it again (which costs the file system a sync of
+		// its own on every commit).
+		int persist = 1;
+		sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+	}
 	if((code = Exec(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK)
 		return stop(SqliteFailure(db.get(), code, "setting synchronous", why));
 
@@ -549,6 +560,9 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
 		return failed({std::string("preparing: ") + sqlite3_errmsg(backend->_db), Prefs::Problem::Other});
 	for(auto& [key, value] : rows)
 		backend->Load(std::move(key), std::move(value));
+	// Checkpoints run off the frame: the commit only asks for one, the worker makes it.
+	backend->_checkpointer = std::make_unique<WalCheckpointer>(file);
+	sqlite3_wal_hook(backend->_db, &SqlitePrefsBackend::WalCommitted, backend.get());
 	if(outcome == Outcome::Unwritable)
 	{
 		// Played on: every frame tries again, and the player hears of it and of its end.
@@ -565,8 +579,26 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)
 	_health.folder = _file.has_parent_path() ? _file.parent_path() : std::filesystem::path(".");
 }
 
+int SqlitePrefsBackend::WalCommitted(void* self, sqlite3*, const char*, int pages)
+{
+	auto* store = static_cast<SqlitePrefsBackend*>(self);
+	// A log that was copied back in full starts again from its beginning.
+	store->_lastCommitPages = pages >= store->_walPages ? pages - store->_walPages : pages;
+	store->_walPages = pages;
+	if(pages >= kCheckpointPages)
+		store->_checkpointer->Request();
+	return SQLITE_OK;
+}
+
+Prefs::CommitStats SqlitePrefsBackend::Stats() const
+{
+	return {_lastCommitPages, _checkpointer ? _checkpointer->Done() : 0};
+}
+
 SqlitePrefsBackend::~SqlitePrefsBackend()
 {
+	// The worker's connection goes first, so that the game's is the last one and closes the file.
+	_checkpointer.reset();
 	// Statements first: SQLite will not close a connection that still has them.
 	_begin.reset();
 	_commit.reset();

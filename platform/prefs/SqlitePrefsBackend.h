@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+class WalCheckpointer;
+
 // The store kept in a SQLite file (WAL, synchronous=FULL): each commit is one transaction, so a
 // crash or power loss leaves the last whole frame on disk.
 class SqlitePrefsBackend : public PrefsBackend {
@@ -23,6 +25,7 @@ public:
 	~SqlitePrefsBackend() override;
 
 	std::filesystem::path FilePath() const override { return _file; }
+	Prefs::CommitStats Stats() const override;
 	Prefs::Health SaveHealth() const override { return _health; }
 
 protected:
@@ -35,6 +38,8 @@ private:
 	using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 	SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
+	// After each commit: a long log asks the worker for a checkpoint.
+	static int WalCommitted(void* self, sqlite3* db, const char* name, int pages);
 	bool Prepare();
 	void Fail(const std::string& what, Prefs::Problem problem);
 
@@ -50,6 +55,10 @@ private:
 	// Why the last write failed (None when it worked). A failing disk fails every frame; it is logged
 	// once until a commit succeeds again.
 	Prefs::Health _health;
+	std::unique_ptr<WalCheckpointer> _checkpointer;
+	// Pages in the log after the last commit, and how many of them that commit added.
+	int _walPages = 0;
+	int _lastCommitPages = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include "support/FaultyDisk.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -603,6 +605,75 @@ TEST_F(PrefsTest, FailedCommitKeepsTheFramePending)
 	EXPECT_FALSE(Prefs::HasPending());
 	Reopen();
 	EXPECT_EQ(Prefs::Dump(), (Dump {{"a", "1"}, {"b", "2"}}));
+}
+
+// A write of the value a key already has is no change: the frame has nothing to commit for it. A float
+// is the same only to the bit, and another type is always a change.
+TEST_F(PrefsTest, WriteOfTheSameValueIsNoChange)
+{
+	Prefs::SetInt("i", 3);
+	Prefs::SetFloat("f", 0.f);
+	Prefs::SetString("s", "text");
+	Prefs::Commit();
+	const struct {
+		const char* name;
+		std::function<void()> write;
+		bool change;
+	} writes[] = {
+		{"same int", [] { Prefs::SetInt("i", 3); }, false},
+		{"same float", [] { Prefs::SetFloat("f", 0.f); }, false},
+		{"same string", [] { Prefs::SetString("s", "text"); }, false},
+		{"other int", [] { Prefs::SetInt("i", 4); }, true},
+		{"negative zero", [] { Prefs::SetFloat("f", -0.f); }, true},
+		{"same number as another type", [] { Prefs::SetFloat("i", 3.f); }, true},
+		{"new key at its default", [] { Prefs::SetInt("new", 0); }, true},
+	};
+	for(const auto& write : writes)
+	{
+		write.write();
+		EXPECT_EQ(Prefs::HasPending(), write.change) << write.name;
+		Prefs::Rollback();
+	}
+}
+
+// The write-ahead log stays beside the save when the game closes and is written into again by the
+// next launch, so that commits do not grow it anew; a long log is copied back by the worker, not by
+// a commit, and then written from its start again.
+TEST_F(PrefsTest, WriteAheadLogIsKeptBetweenLaunchesAndCopiedBackOffTheFrame)
+{
+	const auto wal = std::filesystem::path(_file.string() + "-wal");
+	const std::string filler(1000, 'x');
+	auto frame = [&filler](int n) {
+		for(int k = 0; k < 40; ++k)
+			Prefs::SetString("text" + std::to_string(k), std::to_string(n) + filler);
+		Prefs::SetInt("frame", n);
+		Prefs::Commit();
+		EXPECT_FALSE(Prefs::HasPending());
+	};
+
+	ASSERT_TRUE(Prefs::Open(_file).ok);
+	int n = 0;
+	// Frames until the log is long enough for the worker to copy it back.
+	for(auto start = std::chrono::steady_clock::now(); Prefs::Stats().checkpoints == 0; )
+	{
+		frame(++n);
+		ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "no checkpoint after " << n;
+	}
+	EXPECT_GT(n, 10);
+	Reopen();
+	EXPECT_EQ(Prefs::GetInt("frame"), n);
+	ASSERT_TRUE(std::filesystem::exists(wal));
+	const auto kept = std::filesystem::file_size(wal);
+	EXPECT_GT(kept, 0u);
+
+	// The next launch writes into the log it found: a few frames do not make it longer.
+	for(int i = 0; i < 5; ++i)
+		frame(++n);
+	EXPECT_GT(Prefs::Stats().lastCommitPages, 0);
+	EXPECT_EQ(std::filesystem::file_size(wal), kept);
+	Reopen();
+	EXPECT_EQ(Prefs::GetInt("frame"), n);
+	EXPECT_EQ(Prefs::GetString("text0"), std::to_string(n) + filler);
 }
 
 // The child commits numbered frames forever and reports each one down the pipe once Commit returns.

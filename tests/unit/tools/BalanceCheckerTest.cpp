@@ -224,6 +224,9 @@ TEST(SimulateCommand, ReportsFromACopyOfTheSaveAndNeverWritesIt)
 		return std::string(std::istreambuf_iterator<char>(in), {});
 	};
 	const std::string before = read(save);
+	// The write-ahead log stays beside the save between runs; it must not change either.
+	const fs::path wal = dir.Path() / "save.db-wal";
+	const std::string walBefore = read(wal);
 	const fs::path page = dir.Path() / "report.html";
 	const auto run = test::Run(tools + "simulate --lives 60 --seed 9 --jobs 2 --from-save --report '" + page.string() + "'");
 	EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -231,7 +234,7 @@ TEST(SimulateCommand, ReportsFromACopyOfTheSaveAndNeverWritesIt)
 	EXPECT_NE(run.output.find("Smerti money <= 0"), std::string::npos);
 	EXPECT_TRUE(fs::exists(page));
 	EXPECT_EQ(read(save), before);
-	EXPECT_FALSE(fs::exists(dir.Path() / "save.db-wal") && fs::file_size(dir.Path() / "save.db-wal") > 0);
+	EXPECT_EQ(read(wal), walBefore);
 
 	const auto same = test::Run(tools + "simulate --lives 60 --seed 9 --jobs 1 --from-save");
 	const auto figures = [](const std::string& output) { return output.substr(0, output.find(" lives in ")); };
