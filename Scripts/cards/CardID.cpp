@@ -138,13 +138,38 @@ int CardID::DrawCardOf(const std::vector<int>& cards, const std::string* name, i
 		if(!pullLib || !pullLib->IsCardIndex(id))
 			throw platform::GameError("BC6: W randome personaja (" + character() + ") jest id (" + std::to_string(id)
 				+ "), kotorogo net w pulllib!!!");
-		auto& card = pullLib->CardsDefault[id];
-		if(card.chance == 0)
-			card.chance = 100;
-		if(r <= card.chance && IsCardRequirements(id))
+		if(r <= Chance(id) && IsCardRequirements(id))
 			return id;
 	}
 	throw platform::GameError("BC7: Net podhodiashej  karty u personaga: " + character());
+}
+
+int CardID::Chance(int id)
+{
+	auto read = [this](int card) {
+		int& chance = pullLib->CardsDefault[card].chance;
+		// A card without a chance of its own is always drawn.
+		if(chance == 0)
+			chance = 100;
+		return chance;
+	};
+	if(!DrawRound::IsOpen())
+		return read(id);
+	OpenRoundTables();
+	int& known = _chance[static_cast<std::size_t>(id)];
+	if(known < 0)
+		known = read(id);
+	return known;
+}
+
+void CardID::OpenRoundTables() const
+{
+	if(_eligibleRound == DrawRound::Serial() && _eligiblePool == pull && _eligible.size() == pullLib->CardsDefault.size())
+		return;
+	_eligible.assign(pullLib->CardsDefault.size(), -1);
+	_chance.assign(pullLib->CardsDefault.size(), -1);
+	_eligibleRound = DrawRound::Serial();
+	_eligiblePool = pull;
 }
 
 bool CardID::IsCardRequirements(int rnd) const
@@ -153,12 +178,7 @@ bool CardID::IsCardRequirements(int rnd) const
 		return false;
 	if(!DrawRound::IsOpen())
 		return ComputeRequirements(rnd);
-	if(_eligibleRound != DrawRound::Serial() || _eligiblePool != pull || _eligible.size() != pullLib->CardsDefault.size())
-	{
-		_eligible.assign(pullLib->CardsDefault.size(), -1);
-		_eligibleRound = DrawRound::Serial();
-		_eligiblePool = pull;
-	}
+	OpenRoundTables();
 	signed char& known = _eligible[static_cast<std::size_t>(rnd)];
 	if(known < 0)
 		known = ComputeRequirements(rnd) ? 1 : 0;

@@ -58,10 +58,16 @@ private:
 	// looked up by characterId when name is null, and only when it is needed.
 	int DrawCardOf(const std::vector<int>& cards, const std::string* name, int characterId);
 	bool ComputeRequirements(int rnd) const;
+	// The card's chance to be drawn when it comes up (0 reads as 100, and is kept so).
+	int Chance(int id);
+	// The round's tables, emptied when they belong to an earlier round or another pool.
+	void OpenRoundTables() const;
 
 	// The eligibility of each card worked out in the current draw round, by card id: unknown (-1),
 	// not eligible (0), eligible (1); kept for the round numbered _eligibleRound and the pool it saw.
 	mutable std::vector<signed char> _eligible;
+	// The chance of each card as the round first read it (-1: not read yet).
+	mutable std::vector<int> _chance;
 	mutable unsigned _eligibleRound = 0;
 	mutable const PullController* _eligiblePool = nullptr;
 };

@@ -316,12 +316,16 @@ int CharacterUnlock::PickCharacter()
 		{
 			round->weights.assign(CharactersList.size(), 0.f);
 			round->weighted.assign(CharactersList.size(), 0);
+			round->names.resize(CharactersList.size());
 			for(std::size_t i = 0; i < CharactersList.size(); ++i)
+			{
 				if(const auto weight = CharacterChance.find(CharactersList[i]); weight != CharacterChance.end())
 				{
 					round->weights[i] = weight->second;
 					round->weighted[i] = 1;
 				}
+				round->names[i] = NameOf(CharactersList[i]);
+			}
 			round->weightsKnown = true;
 		}
 		for(int attempt = 0; attempt < PickAttempts; ++attempt)
@@ -342,7 +346,10 @@ int CharacterUnlock::PickCharacter()
 			}
 			if(weighted && IsCharacterPass(weight, threshold, id))
 			{
-				Log::Line(NameOf(id));
+				if(round)
+					Log::Line(round->names[static_cast<std::size_t>(place)]);
+				else
+					Log::Line(NameOf(id));
 				return id;
 			}
 		}

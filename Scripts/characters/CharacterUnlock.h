@@ -140,6 +140,7 @@ private:
 		bool weightsKnown = false;
 		std::vector<float> weights;
 		std::vector<char> weighted;
+		std::vector<std::string> names;
 		// By character id: unknown (-1), no drawable card (0), a drawable card (1).
 		std::vector<signed char> hasCards;
 		// By character id: the character's cards, and whether the list is built.

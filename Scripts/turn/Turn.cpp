@@ -487,10 +487,18 @@ void Turn::Balance()
 	// it gives up, the pool stays as it is and the turn goes on. Nothing changes between its draws,
 	// so they all share one draw round.
 	const DrawRound round;
+	// Whether each card drawn would take a parameter to its edge, worked out once per card.
+	std::vector<signed char> needsBalance(lib.CardsDefault.size(), -1);
+	auto keepsAway = [&](int id) {
+		signed char& known = needsBalance[static_cast<std::size_t>(id)];
+		if(known < 0)
+			known = _parts.parametrs.IsBalancerNeeded(lib.CardsDefault[id], id) ? 1 : 0;
+		return known == 0;
+	};
 	for(int draws = 1; draws <= GameManager::BalancerDrawLimit; ++draws)
 	{
 		const int id = _parts.draw.RandomCardID();
-		if(lib.IsCardIndex(id) && !_parts.parametrs.IsBalancerNeeded(lib.CardsDefault[id], id))
+		if(lib.IsCardIndex(id) && keepsAway(id))
 		{
 			pool.insert(pool.begin(), id);
 			CardID::BalancerCounter = platform::Random::Range(1, 5);

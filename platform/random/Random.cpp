@@ -79,8 +79,16 @@ int UniformInt(int min, int max, Draw next)
 	if(max <= min)
 		return min;
 	const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-	// Rejection keeps the draw exactly uniform.
-	const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+	// Rejection keeps the draw exactly uniform. The game draws from the same few spans over and over,
+	// so the bound of the last one is kept rather than divided out again.
+	thread_local std::uint64_t lastSpan = 0;
+	thread_local std::uint64_t lastLimit = 0;
+	if(span != lastSpan)
+	{
+		lastSpan = span;
+		lastLimit = UINT64_MAX - UINT64_MAX % span;
+	}
+	const std::uint64_t limit = lastLimit;
 	std::uint64_t value;
 	do
 		value = next();

@@ -2,8 +2,11 @@
 // no animation frames), and reading and checking all of the content.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
+#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "cards/CardID.h"
@@ -60,55 +63,64 @@ void EnterGame(FrameLoop& loop)
 	});
 }
 
-void BM_Turn(benchmark::State& state)
+// The shipped game headless: content, string tables and the card scene with a director at the table.
+// It answers the cards with sides of a fixed seed; a death or a minigame that leaves the table is dealt
+// with as the game would (the next director is hired, the minigame ends), in Recover.
+class HeadlessGame
 {
-	ResetGame();
-	// The log goes to a file as in the game, written at the end of each turn's frame.
-	const auto logDir = std::filesystem::temp_directory_path() / ("director-bench-log-" + std::to_string(::getpid()));
-	std::filesystem::create_directories(logDir);
-	Log::SetEcho(false);
-	Log::OpenFile(logDir / "director.log");
-	Localization::Init(std::filesystem::path(DIRECTOR_CONTENT_DIR) / "strings");
-	ContentReport report;
-	if(!Content::Load(DIRECTOR_CONTENT_DIR, report))
+public:
+	// In a memory store, or in a save file of the store's own kind when one is named.
+	bool Start(benchmark::State& state, const std::filesystem::path& saveFile = {})
 	{
-		state.SkipWithError("the content is not valid");
-		return;
-	}
-	RegisterScenes();
-	FrameLoop loop;
-	loop.onFrameEnd = [] { Prefs::Commit(); };
-	PersonsManager::createPerson();
-	Prefs::SetInt("StartCutScene", 2);
-	EnterGame(loop);
-
-	std::mt19937 sides(5);
-	// Found again only when the scene was built anew, so that finding them is not timed as the turn.
-	Card_Answer* answer = Find<Card_Answer>("Answer");
-	auto* minigames = Find<MinigamesController>("Minigames");
-	for(auto _ : state)
-	{
-		// A death or a minigame leaves the card table: hire the next director, or end the minigame
-		// as its game would, outside the measured time.
-		if(!answer || Prefs::GetInt("isDead") > 0 || (minigames && minigames->_currentMiniGame > 0))
+		ResetGame();
+		if(!saveFile.empty() && !Prefs::Open(saveFile).ok)
 		{
-			state.PauseTiming();
-			if(minigames && minigames->_currentMiniGame > 0)
-				GameErrorGuard::Run([minigames] { minigames->EndMiniGame(0, 1090); });
-			else
-			{
-				Prefs::SetInt("isDead", 0);
-				PersonsManager::createPerson();
-				EnterGame(loop);
-			}
-			answer = Find<Card_Answer>("Answer");
-			minigames = Find<MinigamesController>("Minigames");
-			state.ResumeTiming();
-			continue;
+			state.SkipWithError("cannot open a save file");
+			return false;
 		}
-		const bool answered = GameErrorGuard::Run([answer, &sides] {
+		Localization::Init(std::filesystem::path(DIRECTOR_CONTENT_DIR) / "strings");
+		ContentReport report;
+		if(!Content::Load(DIRECTOR_CONTENT_DIR, report))
+		{
+			state.SkipWithError("the content is not valid");
+			return false;
+		}
+		RegisterScenes();
+		_loop.onFrameEnd = [] { Prefs::Commit(); };
+		PersonsManager::createPerson();
+		Prefs::SetInt("StartCutScene", 2);
+		EnterGame(_loop);
+		FindTable();
+		return true;
+	}
+
+	// Whether the card on the table takes an answer now.
+	bool AtTheTable() const
+	{
+		return _answer && Prefs::GetInt("isDead") <= 0 && !(_minigames && _minigames->_currentMiniGame > 0);
+	}
+
+	// Back to a card that takes an answer.
+	void Recover()
+	{
+		if(_minigames && _minigames->_currentMiniGame > 0)
+			GameErrorGuard::Run([this] { _minigames->EndMiniGame(0, 1090); });
+		else
+		{
+			Prefs::SetInt("isDead", 0);
+			PersonsManager::createPerson();
+			EnterGame(_loop);
+		}
+		FindTable();
+	}
+
+	// One answer, from the side chosen to the next card shown (logic only, no animation frames).
+	void Answer()
+	{
+		Card_Answer* answer = _answer;
+		const bool answered = GameErrorGuard::Run([answer, this] {
 			answer->ChangedReset();
-			if(sides() % 2 == 0)
+			if(_sides() % 2 == 0)
 				answer->LeftAnswer();
 			else
 				answer->RightAnswer();
@@ -117,19 +129,164 @@ void BM_Turn(benchmark::State& state)
 		});
 		// A game error reloads the scene.
 		if(!answered)
+			FindTable();
+	}
+
+private:
+	// Found again only when the scene was built anew, so that finding them is not timed as the turn.
+	void FindTable()
+	{
+		_answer = Find<Card_Answer>("Answer");
+		_minigames = Find<MinigamesController>("Minigames");
+	}
+
+	FrameLoop _loop;
+	std::mt19937 _sides{5};
+	Card_Answer* _answer = nullptr;
+	MinigamesController* _minigames = nullptr;
+};
+
+std::filesystem::path BenchDir()
+{
+	const auto dir = std::filesystem::temp_directory_path() / ("director-bench-" + std::to_string(::getpid()));
+	std::filesystem::create_directories(dir);
+	return dir;
+}
+
+void BM_Turn(benchmark::State& state)
+{
+	// The log goes to a file as in the game, written at the end of each turn's frame.
+	const auto dir = BenchDir();
+	Log::SetEcho(false);
+	Log::OpenFile(dir / "director.log");
+	HeadlessGame game;
+	if(!game.Start(state))
+		return;
+	for(auto _ : state)
+	{
+		if(!game.AtTheTable())
 		{
-			answer = Find<Card_Answer>("Answer");
-			minigames = Find<MinigamesController>("Minigames");
+			state.PauseTiming();
+			game.Recover();
+			state.ResumeTiming();
+			continue;
 		}
+		game.Answer();
 		Log::Flush();
 		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
 	}
 	state.counters["game errors"] = GameErrorGuard::ErrorCount();
 	ResetGame();
 	Log::CloseFile();
-	std::filesystem::remove_all(logDir);
+	std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Turn)->Unit(benchmark::kMicrosecond);
+
+// The durable commit of one turn's writes to a save file, timed alone; beside it, in the same run, a raw
+// write of as many bytes as the commit added to the write-ahead log, at a place in a file that is
+// already that long, and one fsync: what the disk cannot do faster.
+void BM_TurnCommit(benchmark::State& state)
+{
+	const auto dir = BenchDir();
+	HeadlessGame game;
+	// The game's own save file, with the store's settings (WAL, a sync on every commit).
+	if(!game.Start(state, dir / "save.db"))
+		return;
+
+	constexpr std::size_t RawSize = 8u << 20;
+	const int raw = ::open((dir / "raw").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+	std::vector<char> bytes(RawSize, 'r');
+	if(raw < 0 || ::pwrite(raw, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) || ::fsync(raw) != 0)
+	{
+		state.SkipWithError("cannot prepare the raw file");
+		return;
+	}
+	std::size_t offset = 0;
+	double commitSeconds = 0.;
+	double rawSeconds = 0.;
+	long pages = 0;
+	long commits = 0;
+	using Clock = std::chrono::steady_clock;
+	for(auto _ : state)
+	{
+		if(!game.AtTheTable())
+			game.Recover();
+		else
+			game.Answer();
+		const auto start = Clock::now();
+		Prefs::Commit();
+		const auto committed = Clock::now();
+		const std::chrono::duration<double> commit = committed - start;
+		state.SetIterationTime(commit.count());
+
+		const int written = Prefs::Stats().lastCommitPages;
+		if(written <= 0)
+			continue;
+		// A page of the log is the page of the file and a header of 24 bytes.
+		const std::size_t size = static_cast<std::size_t>(written) * (4096 + 24);
+		if(offset + size > RawSize)
+			offset = 0;
+		const auto rawStart = Clock::now();
+		const bool ok = ::pwrite(raw, bytes.data(), size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size)
+			&& ::fsync(raw) == 0;
+		const std::chrono::duration<double> rawTime = Clock::now() - rawStart;
+		if(!ok)
+		{
+			state.SkipWithError("the raw write failed");
+			break;
+		}
+		offset += size;
+		commitSeconds += commit.count();
+		rawSeconds += rawTime.count();
+		pages += written;
+		++commits;
+	}
+	::close(raw);
+	if(commits > 0)
+	{
+		state.counters["raw write+fsync us"] = rawSeconds / static_cast<double>(commits) * 1e6;
+		state.counters["commit/raw"] = commitSeconds / rawSeconds;
+		state.counters["pages"] = static_cast<double>(pages) / static_cast<double>(commits);
+	}
+	state.counters["checkpoints"] = Prefs::Stats().checkpoints;
+	ResetGame();
+	std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TurnCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A headless start of the card scene to its first card on the table, with the content loaded: the
+// scene is built, its components start, and frames of 1/60 s run until the pool has brought a card.
+void BM_FirstCard(benchmark::State& state)
+{
+	HeadlessGame game;
+	if(!game.Start(state))
+		return;
+	int frames = 0;
+	// The content and the string tables stay loaded; the rest starts from nothing each time.
+	for(auto _ : state)
+	{
+		state.PauseTiming();
+		ResetGame();
+		RegisterScenes();
+		PersonsManager::createPerson();
+		Prefs::SetInt("StartCutScene", 2);
+		FrameLoop loop;
+		loop.onFrameEnd = [] { Prefs::Commit(); };
+		state.ResumeTiming();
+		SceneManager::LoadScene(SceneMap::GameSceneNew);
+		frames = 0;
+		GameErrorGuard::Run([&loop, &frames] {
+			while(frames < 600 && !(GameManager::manager && GameManager::manager->CurrentCardID != 0))
+			{
+				loop.RunFrame(1.f / 60.f);
+				++frames;
+			}
+		});
+	}
+	state.counters["frames"] = frames;
+	ResetGame();
+}
+BENCHMARK(BM_FirstCard)->Unit(benchmark::kMillisecond);
 
 void BM_ContentLoad(benchmark::State& state)
 {
