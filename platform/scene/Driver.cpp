@@ -160,6 +160,13 @@ bool Driver::Tap(const char* objectName)
 
 void Driver::DragSlider(Slider& slider, float to, int moveFrames)
 {
+	HoldSlider(slider, to, moveFrames);
+	ReleaseSlider();
+}
+
+void Driver::HoldSlider(Slider& slider, float to, int moveFrames)
+{
+	ReleaseSlider();
 	if (!slider.interactable || !slider.IsActiveAndEnabled())
 		return;
 	moveFrames = std::max(1, moveFrames);
@@ -173,7 +180,10 @@ void Driver::DragSlider(Slider& slider, float to, int moveFrames)
 		return Vec2{across * Camera::ReferenceWidth, Camera::ReferenceHeight * 0.5f};
 	};
 
-	Input::FeedPointerDown(fingerAt(from));
+	_held = target;
+	_heldTrigger = trigger;
+	_heldFinger = fingerAt(from);
+	Input::FeedPointerDown(_heldFinger);
 	{
 		InputStep step(_loop, [trigger] {
 			if (Alive(trigger))
@@ -181,15 +191,14 @@ void Driver::DragSlider(Slider& slider, float to, int moveFrames)
 		});
 		Frame();
 	}
-	Vec2 finger = fingerAt(from);
 	for (int i = 1; i <= moveFrames; ++i)
 	{
 		// A listener may destroy the slider; then the finger only lifts.
 		if (!Alive(target))
 			break;
 		const float value = Mathf::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(moveFrames));
-		finger = fingerAt(value);
-		Input::FeedPointerMove(finger);
+		_heldFinger = fingerAt(value);
+		Input::FeedPointerMove(_heldFinger);
 		InputStep step(_loop, [target, value] {
 			// The finger slips off a slider that was hidden, locked or destroyed meanwhile.
 			if (Alive(target) && target->interactable)
@@ -197,7 +206,16 @@ void Driver::DragSlider(Slider& slider, float to, int moveFrames)
 		});
 		Frame();
 	}
-	Input::FeedPointerUp(finger);
+}
+
+void Driver::ReleaseSlider()
+{
+	if (!_held)
+		return;
+	EventTrigger* trigger = _heldTrigger;
+	_held = nullptr;
+	_heldTrigger = nullptr;
+	Input::FeedPointerUp(_heldFinger);
 	{
 		InputStep step(_loop, [trigger] {
 			if (Alive(trigger))

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class EventTrigger;
+
 class Button;
 class GameObject;
 class Slider;
@@ -49,10 +51,18 @@ public:
 	// down, moves and lifts with it, across the screen's width as the value crosses the slider's range:
 	// moveFrames + 2 frames. Nothing happens for a slider that is hidden or not interactable.
 	void DragSlider(Slider& slider, float to, int moveFrames = 10);
+	// The same drag in two halves: the finger goes down and moves the slider to "to", and stays there
+	// (moveFrames + 1 frames) until ReleaseSlider lifts it (one frame). A second hold lifts the first.
+	void HoldSlider(Slider& slider, float to, int moveFrames = 10);
+	void ReleaseSlider();
 
 private:
 	void Frame();
 
+	// The slider a finger holds, its trigger and where the finger is.
+	Slider* _held = nullptr;
+	EventTrigger* _heldTrigger = nullptr;
+	Vec2 _heldFinger{};
 	float _frameSeconds;
 	ManualClock _clock;
 	FrameLoop _loop;

@@ -8,6 +8,7 @@
 //   set KEY INT              a preference (before "load")
 //   setf KEY FLOAT
 //   text TABLE KEY TEXT...   a string-table entry in English
+//   seed N                   the seed of the game's draws (before "load"; a script starts from seed 5)
 //   load [SCENE]             build the scene "GameSceneNew" (or the one named)
 //   wait seconds S | wait frames N
 //   answer left | answer right [N]   drag the card's slider to that side and let go (N times, a
@@ -29,6 +30,9 @@
 //                            the room, if it has one of that name)
 //   hold KEY SECONDS         a key held down that long
 //   drag X1 Y1 X2 Y2         a finger dragged across the screen (reference pixels, y up) in 10 steps
+//   drag VALUE               a finger takes the card's answer slider to VALUE (1 answers "Left", 0
+//                            "Right") and stays on it
+//   release                  the finger on the slider lets go
 //   screen WIDTH HEIGHT      the window's size in pixels
 //   tilt X Y Z               the device's acceleration in g
 //   restart                  the game is killed: what was not yet saved is lost, and a new process
@@ -37,6 +41,7 @@
 //                            (then "load" plays on with them)
 //   expect pref KEY INT
 //   expect float KEY FLOAT        a float preference, to 1e-4
+//   expect float KEY MIN..MAX     a float preference from MIN to MAX
 //   expect between KEY MIN MAX    an int preference from MIN to MAX
 //   expect scene NAME             the scene loaded last
 //   expect text OBJECT TEXT...    the plain text of the named object's label
@@ -44,7 +49,13 @@
 //   expect gone OBJECT            no object of that name is in the scene (destroyed, as a completed
 //                                 guide's overlay is)
 //   expect card ID                the card on the table
-//   expect pool ID ID ...         the head of the pool
+//   expect pool ID ID ...         the head of the pool; * stands for any card
+//   expect pool-size N            the number of cards in the pool
+//   expect active OBJECT 0|1      the named object is switched on (1) or off (0) itself, whatever its
+//                                 parents are
+//   expect log TEXT...            a line of the developer log since the script began holds the text
+//   expect error PREFIX           the step before raised a game error that starts so; a game error
+//                                 that no "expect error" takes fails the script
 //   expect ad 0|1                 an ad is on screen
 //   expect view room | cards      which view the game scene shows
 //   expect pitch LOW HIGH         the room camera's pitch in degrees (positive looks down)
@@ -58,6 +69,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -73,6 +85,7 @@
 #include "localization/Languages.h"
 #include "platform/ads/AdPackage.h"
 #include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/device/Device.h"
@@ -234,10 +247,19 @@ protected:
 	void TearDown() override { platform::SceneTestReset(); }
 
 	// One step of the driver, through the guard that keeps a game error from ending the run.
+	// An error waits for the script's next line, which may expect it.
 	void Guarded(const std::function<void()>& step)
 	{
 		if(!platform::GameErrorGuard::Run(step))
-			ADD_FAILURE() << "game error: " << platform::GameErrorGuard::LastError();
+			_errors.push_back(platform::GameErrorGuard::LastError());
+	}
+
+	// Game errors that no "expect error" took fail the script.
+	void UnexpectedErrors()
+	{
+		for(const std::string& error : _errors)
+			ADD_FAILURE() << "game error: " << error;
+		_errors.clear();
 	}
 
 	void Run(const fs::path& file)
@@ -252,10 +274,13 @@ protected:
 			if(line.empty() || line[0] == '#')
 				continue;
 			SCOPED_TRACE(file.filename().string() + ":" + std::to_string(number) + ": " + line);
+			if(line.rfind("expect error", 0) != 0)
+				UnexpectedErrors();
 			Step(line);
 			if(HasFatalFailure())
 				return;
 		}
+		UnexpectedErrors();
 	}
 
 	void Step(const std::string& line)
@@ -273,6 +298,14 @@ protected:
 			ASSERT_TRUE(report.Ok()) << report.Text();
 			Content::Install(std::move(content));
 		}
+		else if(verb == "seed")
+		{
+			std::uint64_t seed = 0;
+			ASSERT_TRUE(in >> seed) << "seed N";
+			platform::Random::Seed(seed);
+		}
+		else if(verb == "release")
+			Guarded([this] { _driver.ReleaseSlider(); });
 		else if(verb == "set")
 		{
 			std::string key;
@@ -482,9 +515,25 @@ protected:
 		}
 		else if(verb == "drag")
 		{
-			platform::Vec2 from, to;
-			in >> from.x >> from.y >> to.x >> to.y;
-			Guarded([this, from, to] { _driver.Drag(from, to); });
+			std::vector<float> numbers;
+			for(float number; in >> number;)
+				numbers.push_back(number);
+			if(numbers.size() == 1)
+			{
+				auto* object = platform::SceneManager::ActiveScene().Find("AnswerSlider");
+				ASSERT_NE(object, nullptr);
+				auto* slider = object->GetComponent<platform::Slider>();
+				ASSERT_NE(slider, nullptr);
+				const float to = numbers[0];
+				Guarded([this, slider, to] { _driver.HoldSlider(*slider, to); });
+			}
+			else
+			{
+				ASSERT_EQ(numbers.size(), 4u) << "drag VALUE | drag X1 Y1 X2 Y2";
+				const platform::Vec2 from{numbers[0], numbers[1]};
+				const platform::Vec2 to{numbers[2], numbers[3]};
+				Guarded([this, from, to] { _driver.Drag(from, to); });
+			}
 		}
 		else if(verb == "screen")
 		{
@@ -543,10 +592,47 @@ protected:
 		}
 		else if(what == "float")
 		{
-			std::string key;
-			float value = 0.f;
+			std::string key, value;
 			in >> key >> value;
-			EXPECT_NEAR(Prefs::GetFloat(key), value, 1e-4f) << key;
+			const float stored = Prefs::GetFloat(key);
+			if(const auto dots = value.find(".."); dots != std::string::npos)
+			{
+				EXPECT_GE(stored, std::stof(value.substr(0, dots))) << key;
+				EXPECT_LE(stored, std::stof(value.substr(dots + 2))) << key;
+			}
+			else
+				EXPECT_NEAR(stored, std::stof(value), 1e-4f) << key;
+		}
+		else if(what == "pool-size")
+		{
+			std::size_t size = 0;
+			in >> size;
+			ASSERT_NE(GameManager::manager, nullptr);
+			EXPECT_EQ(GameManager::manager->PullController->Pull.size(), size);
+		}
+		else if(what == "active")
+		{
+			std::string name;
+			int active = 0;
+			in >> name >> active;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			EXPECT_EQ(object->ActiveSelf(), active != 0) << name;
+		}
+		else if(what == "log")
+		{
+			const std::string text = Rest(in);
+			EXPECT_TRUE(_log.Contains(text)) << "no log line holds \"" << text << "\"";
+		}
+		else if(what == "error")
+		{
+			const std::string prefix = Rest(in);
+			const auto found = std::find_if(_errors.begin(), _errors.end(),
+				[&prefix](const std::string& error) { return error.rfind(prefix, 0) == 0; });
+			if(found == _errors.end())
+				ADD_FAILURE() << "no game error starting \"" << prefix << "\"";
+			else
+				_errors.erase(found);
 		}
 		else if(what == "scene")
 		{
@@ -607,13 +693,22 @@ protected:
 		}
 		else if(what == "pool")
 		{
-			std::vector<int> head;
-			for(int id; in >> id;)
+			std::vector<std::string> head;
+			for(std::string id; in >> id;)
 				head.push_back(id);
 			ASSERT_NE(GameManager::manager, nullptr);
 			const auto& pool = GameManager::manager->PullController->Pull;
 			ASSERT_GE(pool.size(), head.size());
-			EXPECT_EQ(std::vector<int>(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+			std::string expected, found;
+			bool same = true;
+			for(std::size_t i = 0; i < head.size(); ++i)
+			{
+				expected += head[i] + " ";
+				found += std::to_string(pool[i]) + " ";
+				if(head[i] != "*" && head[i] != std::to_string(pool[i]))
+					same = false;
+			}
+			EXPECT_TRUE(same) << "the pool starts " << found << "instead of " << expected;
 		}
 		else if(what == "ad")
 		{
@@ -710,6 +805,10 @@ protected:
 	}
 
 	platform::Driver _driver;
+	// Every line the game logs while the script runs.
+	platform::LogCapture _log;
+	// Game errors not yet taken by an "expect error".
+	std::vector<std::string> _errors;
 };
 
 TEST_P(ScenarioScripts, Script)
