@@ -78,4 +78,63 @@ screenshot )" + (Artifacts() / "bonus_code.png").string() + "\n";
 	Prefs::Close();
 }
 
+// In the shop: the coin bonus paid for a house ad watched to its end, then the first crate opened for
+// another, each ad's countdown run out before its close button.
+TEST(OnlineWindow, HouseAdsPayTheCoinBonusAndOpenTheFirstCrate)
+{
+	test::VirtualDisplay display;
+	if (display.Missing())
+		GTEST_SKIP() << display.WhyNot();
+	ASSERT_TRUE(display.Ready()) << display.WhyNot();
+	test::ScopedEnv env;
+	env.Set("LC_ALL", std::nullopt);
+	env.Set("LANGUAGE", std::nullopt);
+	env.Set("LANG", "C.UTF-8");
+	test::TempDir data;
+	const std::string script = R"(
+scene IntroStart 600
+click Begin
+scene Intro 600
+clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
+frames 120
+drag 360 150 360 700 6
+frames 90
+click ShopButton
+scene Shop 900
+frames 60
+text CoinBonusAmount
+click CoinBonus
+frames 60
+screenshot )" + (Artifacts() / "house_ad.png").string() + R"(
+frames 330
+click AdClose
+frames 30
+text CoinBonusAmount
+text MoneyText
+click ToCrates
+frames 30
+click Crate0
+frames 30
+click AdCrate
+frames 400
+click AdClose
+frames 150
+text PrizeName
+screenshot )" + (Artifacts() / "ad_crate_prize.png").string() + "\n";
+	data.Write("script.txt", script);
+	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --ads fill --script '"
+		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "'");
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	// The first start's bonus, then a quarter of it once paid.
+	EXPECT_NE(result.output.find("Text CoinBonusAmount: 450"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text CoinBonusAmount: 112"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text PrizeName: "), std::string::npos) << result.output;
+
+	const auto opened = Prefs::Open(data / "save.db");
+	ASSERT_TRUE(opened.ok) << opened.message;
+	EXPECT_GE(Prefs::GetFloat("coins"), 450.f);
+	EXPECT_EQ(Prefs::GetInt("AdsBonus"), 20);
+	Prefs::Close();
+}
+
 }  // namespace

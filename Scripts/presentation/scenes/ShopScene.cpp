@@ -132,6 +132,18 @@ void BuildShopScene(Scene& scene)
 	KeyButton(scene, "OpenShop", hall, {0, 60, 0}, {320, 110}, *languages, "Buy")->onClick.AddListener([cam] {
 		cam->ActionById(4);
 	});
+	// The coin bonus of a watched ad: it grows by the minute and falls to a quarter once paid.
+	auto* coinBonus = KeyButton(scene, "CoinBonus", hall, {-70, -190, 0}, {400, 80}, *languages, "CoinBonus",
+		Color(0.39f, 0.62f, 0.33f, 0.53f));
+	coinBonus->onClick.AddListener([ads] { ads->UserChoseToWatchAd(0); });
+	ads->connectionImage = PlaceImage(scene, "CoinBonusReady", hall, {-300, -190, 0}, {40, 40}, Color::White());
+	ads->spriteConnection = "icons/coin";
+	ads->spriteNoConnection = "icons/lock";
+	PlaceImage(scene, "CoinBonusCoin", hall, {180, -190, 0}, {44, 44}, Color::White())->sprite = "icons/coin";
+	ads->bonusText = Label(scene, "CoinBonusAmount", hall, {270, -190, 0}, 34.f, {130, 60});
+	ads->coinsText = money;
+	ads->source = audio;
+	ads->moneyBonus = "fx/coin";
 	KeyButton(scene, "ToCrates", hall, {0, -320, 0}, {320, 90}, *languages, "Crates")->onClick.AddListener([cam] {
 		cam->ActionById(5);
 	});
