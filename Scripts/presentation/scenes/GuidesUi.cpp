@@ -97,12 +97,13 @@ GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 pla
 	overlay->SetActive(false);
 	PlaceImage(scene, "Edge", overlay, {}, {BandWidth + 6.f, height + 6.f}, Edge);
 	PlaceImage(scene, "Band", overlay, {}, {BandWidth, height}, Band);
-	platform::Text* text = Translated(scene, "Text", overlay, {0.f, closeByTap ? 12.f : 0.f, 0.f}, 24.f, textKey);
-	text->size = {BandWidth - 40.f, height - (closeByTap ? 36.f : 12.f)};
+	// The text above the line that says how to close it.
+	platform::Text* text = Translated(scene, "Text", overlay, {0.f, closeByTap ? 11.f : 0.f, 0.f}, 22.f, textKey);
+	text->size = {BandWidth - 40.f, height - (closeByTap ? 34.f : 12.f)};
 	text->color = Light;
 	if(!closeByTap)
 		return overlay;
-	platform::Text* close = Translated(scene, "Close", overlay, {0.f, -height * 0.5f + 18.f, 0.f}, 17.f, "GuideClose");
+	platform::Text* close = Translated(scene, "Close", overlay, {0.f, -height * 0.5f + 15.f, 0.f}, 16.f, "GuideClose");
 	close->size = {BandWidth - 40.f, 26.f};
 	close->color = Shade;
 	auto* target = overlay->AddComponent<GuideTarget>();
@@ -129,7 +130,7 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 {
 	std::vector<GameObject*> overlays(GameGuides, nullptr);
 	// Under the bars, at the first card; the answer's band lies over the inventory row.
-	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 405.f, 0.f}, 110.f, "GuideBars",
+	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 410.f, 0.f}, 124.f, "GuideBars",
 		&system, BarsGuide);
 	if(parts.dragHint)
 	{
