@@ -122,6 +122,12 @@ void EndAnswerGuide(GuidSystem& system, int position)
 	const bool first = position == AnswerGuide && position < static_cast<int>(system.guides.size())
 		&& !system.guides[position].IsCompleted();
 	system.EndGuide(position);
+	// A lean also closes the table's notes that are open, as a tap would (a player on the keys has no
+	// tap): they have been read by the time the next card is answered.
+	for(int note : {BarsGuide, EventGuide, ItemGuide})
+		if(note < static_cast<int>(system.guides.size()) && system.guides[note].guideObj
+			&& system.guides[note].guideObj->ActiveSelf())
+			system.EndGuide(note);
 	if(first)
 		system.CheckGuide(SwipeUpGuide);
 }

@@ -54,8 +54,8 @@ struct GameParts
 	platform::GameObject* dragHint = nullptr;
 };
 NewIcons* BuildGameGuides(platform::Scene& scene, GuidSystem& system, const GameParts& parts);
-// What a lean of the card does to the guides: it ends the answer guide, and the first time it does,
-// the swipe-up guide comes.
+// What a lean of the card does to the guides: it ends the answer guide and the table's open notes (the
+// bars, an event, an item), and the first time it ends the answer guide, the swipe-up guide comes.
 void EndAnswerGuide(GuidSystem& system, int position);
 
 // The shop: its guide system with the shop guide, and the controller that clears the shop's mark.
