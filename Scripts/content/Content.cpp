@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/localization/Localization.h"
+#include "world/MinigamesController.h"
 
 GameContent Content::_content;
 bool Content::_loaded = false;
@@ -73,6 +75,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	CheckEventCards(content, report);
 	CheckResearchCards(content, report);
 	CheckCardTexts(content, tableKeys, report);
+	CheckCardReferences(content, root, report);
 
 	if(!report.Ok())
 		return false;
@@ -105,6 +108,98 @@ void Content::CheckCardTexts(const GameContent& content, const platform::Localiz
 			}
 		}
 	}
+}
+
+namespace {
+
+// A file of the folder under root named name plus one of the extensions, as the game looks for it.
+bool HasFile(const std::filesystem::path& folder, const std::string& name, std::initializer_list<const char*> extensions)
+{
+	for(const char* extension : extensions)
+	{
+		std::error_code error;
+		if(std::filesystem::is_regular_file(folder / (name + extension), error))
+			return true;
+	}
+	return false;
+}
+
+bool IsFolder(const std::filesystem::path& folder)
+{
+	std::error_code error;
+	return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace
+
+// What the cards and the deaths name outside the card library: their pictures and sounds (where the
+// content has an art/ or an audio/ folder), the items, the events and the minigames. A name the game
+// cannot find shows a blank picture, plays nothing or does nothing, silently.
+void Content::CheckCardReferences(const GameContent& content, const std::filesystem::path& root,
+	platform::ContentReport& report)
+{
+	const bool pictures = IsFolder(root / "art");
+	const bool sounds = IsFolder(root / "audio");
+	const int items = static_cast<int>(content.items.items.size());
+	const int events = static_cast<int>(content.events.backgroundEvents.size());
+	const CardContent& cards = content.cards;
+
+	const auto media = [&](const std::string& file, const std::string& record, const std::string& sprite,
+		const std::string& sound, const std::string& at) {
+		if(pictures && !sprite.empty() && !HasFile(root / "art", sprite, {".svg", ".png"}))
+			report.Fault(file, record, at + "CardSprite", "no picture art/" + sprite + ".svg or .png");
+		if(sounds && !sound.empty() && !HasFile(root / "audio", sound, {".ogg", ".wav"}))
+			report.Fault(file, record, "StartCardSound", "no sound audio/" + sound + ".ogg or .wav");
+	};
+	// Item 0 is the empty item: a card can neither be given it nor ask for it.
+	const auto item = [&](const std::string& file, const std::string& record, const std::string& field, int id) {
+		if(items > 0 && (id < 1 || id >= items))
+			report.Fault(file, record, field, "item " + std::to_string(id) + " is not in data/items.json");
+	};
+	const auto itemList = [&](const std::string& file, const std::string& record, const std::string& field,
+		const std::vector<int>& ids) {
+		for(std::size_t i = 0; i < ids.size(); ++i)
+			item(file, record, field + "[" + std::to_string(i) + "]", ids[i]);
+	};
+
+	for(int id = 0; id < static_cast<int>(cards.CardsDefault.size()); ++id)
+	{
+		if(!cards.IsAuthoredCard(id))
+			continue;
+		const PullController::Card& card = cards.CardsDefault[id];
+		const std::string file = id < static_cast<int>(cards.cardFile.size()) && !cards.cardFile[id].empty()
+			? cards.cardFile[id]
+			: "data/cards";
+		const std::string record = "card " + std::to_string(id);
+		media(file, record, card.CardThis.CardSprite, card.StartCardSound, "CardThis.");
+		itemList(file, record, "requiredItemsId", card.requiredItemsId);
+		itemList(file, record, "requiredInStorageId", card.requiredInStorageId);
+		for(const auto* side : {&card.CardThis.CardResultLeft, &card.CardThis.CardResultRight})
+		{
+			const std::string sideName = side == &card.CardThis.CardResultLeft ? "CardResultLeft" : "CardResultRight";
+			for(std::size_t i = 0; i < side->size(); ++i)
+			{
+				const PullController::Result& result = (*side)[i];
+				const std::string at = "CardThis." + sideName + "[" + std::to_string(i) + "].";
+				if(result.itemToAdd != 0)
+					item(file, record, at + "itemToAdd", result.itemToAdd);
+				if(result.itemToDetele != 0)
+					item(file, record, at + "itemToDetele", result.itemToDetele);
+				itemList(file, record, at + "requirements.requiredItems", result.requirements.requiredItems);
+				for(const auto& [field, event] : {std::pair{"eventToAdd", result.eventToAdd},
+						std::pair{"eventToDetele", result.eventToDetele}})
+					if(event != 0 && events > 0 && (event < 1 || event >= events))
+						report.Fault(file, record, at + field, "event " + std::to_string(event) + " is not in data/events.json");
+				if(result.miniGameToStart != 0
+					&& (result.miniGameToStart < 1 || result.miniGameToStart > MinigamesController::GameCount))
+					report.Fault(file, record, at + "miniGameToStart", "minigame " + std::to_string(result.miniGameToStart)
+						+ " does not exist: the minigames are 1 to " + std::to_string(MinigamesController::GameCount));
+			}
+		}
+	}
+	for(std::size_t id = 0; id < cards.DeathDefault.size(); ++id)
+		media("data/deaths.json", "death " + std::to_string(id), cards.DeathDefault[id].CardSprite,
+			cards.DeathDefault[id].StartCardSound, "");
 }
 
 // The cards the events put in front of the player must be cards the library defines.

@@ -74,6 +74,8 @@ private:
 	static void CheckResearchCards(const GameContent& content, platform::ContentReport& report);
 	static void CheckCardTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);
+	static void CheckCardReferences(const GameContent& content, const std::filesystem::path& root,
+		platform::ContentReport& report);
 
 	static GameContent _content;
 	static bool _loaded;

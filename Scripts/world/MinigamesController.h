@@ -31,6 +31,10 @@ struct MiniGameAssets
 class MinigamesController : public platform::Component
 {
 public:
+	// The minigames the card scene builds, numbered from 1: the watched creature and the shy creature.
+	// A card may start only these.
+	static constexpr int GameCount = 2;
+
 	// -1 = none running.
 	int _currentMiniGame = -1;
 	// Indexed by the minigame's number; entry 0 is never started.

@@ -100,6 +100,36 @@ TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
 				table.erase("110_Question");
 				dir.Write("strings/id/Card.json", table.dump());
 			}, "strings/id/Card.json: 110_Question: is missing"},
+		{"a death whose picture is not there", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/deaths.json"));
+				file["deaths"][1]["CardSprite"] = "deaths/Nowhere";
+				dir.Write("data/deaths.json", file.dump());
+			}, "data/deaths.json: death 1: CardSprite: no picture art/deaths/Nowhere.svg or .png"},
+		{"a card whose sound is not there", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["StartCardSound"] = "fx/nothing";
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "StartCardSound: no sound audio/fx/nothing.ogg or .wav"},
+		{"an item no table holds", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["CardThis"]["CardResultLeft"][0]["itemToAdd"] = 99;
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "CardResultLeft[0].itemToAdd: item 99 is not in data/items.json"},
+		{"an item asked for that no table holds", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["requiredItemsId"] = {3, -2};
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "requiredItemsId[1]: item -2 is not in data/items.json"},
+		{"an event no table holds", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["CardThis"]["CardResultRight"][0]["eventToAdd"] = 40;
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "CardResultRight[0].eventToAdd: event 40 is not in data/events.json"},
+		{"a minigame the game does not have", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Cleaner.json"));
+				file["cards"][0]["CardThis"]["CardResultLeft"][0]["miniGameToStart"] = 7;
+				dir.Write("data/cards/Cleaner.json", file.dump());
+			}, "CardResultLeft[0].miniGameToStart: minigame 7 does not exist: the minigames are 1 to 2"},
 		{"a card text longer than any screen holds", [&] {
 				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
 				table[table.begin().key()] = std::string(9000, 'x');
