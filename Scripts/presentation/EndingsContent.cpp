@@ -156,8 +156,10 @@ void ReadTexts(const nlohmann::json& part, const std::string& language, const st
 // Every text the scenes will look up is there, in every language.
 void CheckTexts(const EndingsContent& content, platform::ContentReport& report)
 {
-	for(const auto& [index, language] : Languages::LanguageString)
+	for(const auto& entry : Languages::LanguageString)
 	{
+		// A name of its own: the lambda below cannot capture a structured binding on every compiler.
+		const std::string& language = entry.second;
 		for(int stage = 0; stage < EndingsContent::FirstKingStage; ++stage)
 			for(int id : content.stages[stage])
 				for(const char* field : {"Question", "Left", "Right"})

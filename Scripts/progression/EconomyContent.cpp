@@ -37,9 +37,12 @@ void OnlyFields(const RecordReader& reader, std::initializer_list<const char*> f
 {
 	if(!reader.Json().is_object())
 		return;
-	for(const auto& [name, value] : reader.Json().items())
+	for(const auto& item : reader.Json().items())
+	{
+		const std::string& name = item.key();
 		if(std::find_if(fields.begin(), fields.end(), [&](const char* f) { return name == f; }) == fields.end())
 			reader.Fault(name, "unknown field");
+	}
 }
 
 platform::Color ReadColor(const RecordReader& reader, const char* field)
