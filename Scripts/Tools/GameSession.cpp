@@ -9,7 +9,6 @@
 #include "presentation/NoticeBanner.h"
 #include "Tools/SaveRenames.h"
 #include "Tools/SavedRanges.h"
-#include "BuildPaths.h"
 
 using namespace platform;
 
@@ -35,7 +34,7 @@ SessionResult GameSession::Open(const SessionOptions& options)
 	Log::Line("Seed " + std::to_string(Random::CurrentSeed()));
 
 	const std::filesystem::path contentDir = options.contentDir.empty()
-		? std::filesystem::path(DIRECTOR_CONTENT_DIR) : options.contentDir;
+		? platform::Device::ContentDir() : options.contentDir;
 	// The string tables load on a worker thread while the rest of the content is read and checked.
 	Localization::InitAsync(contentDir / "strings");
 	ContentReport report;

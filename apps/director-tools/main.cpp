@@ -15,7 +15,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
-#include "BuildPaths.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ int main(int argc, char** argv)
 {
 	CLI::App app{"Developer tools of the director game"};
 	app.require_subcommand(1);
-	std::string contentDir = DIRECTOR_CONTENT_DIR;
+	std::string contentDir = platform::Device::ContentDir().string();
 	std::string dataDir;
 	std::uint64_t seed = 0;
 	app.add_option("--content", contentDir, "Content folder")->check(CLI::ExistingDirectory);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/InputScript.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "platform/scene/UiPointer.h"
@@ -38,7 +40,6 @@
 #include "presentation/SoundSetting.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/TimeControll.h"
-#include "BuildPaths.h"
 
 using namespace platform;
 
@@ -70,8 +71,8 @@ bool ParseSize(const std::string& text, WindowOptions& window)
 	return true;
 }
 
-// The window, its renderer and its sound; false (and the reason printed) when the game has to run headless.
-bool OpenWindow(const WindowOptions& options, const std::filesystem::path& content, std::unique_ptr<SdlAudio>& audio)
+// The window and its renderer; false (and the reason printed) when the game has to run headless.
+bool OpenWindow(const WindowOptions& options, const std::filesystem::path& content)
 {
 	std::string error;
 	if(!Window::Init(options, error))
@@ -85,11 +86,59 @@ bool OpenWindow(const WindowOptions& options, const std::filesystem::path& conte
 		Window::Shutdown();
 		return false;
 	}
-	audio = SdlAudio::Init(content, error);
-	if(!audio)
-		std::cout << "No sound (" << error << ")." << std::endl;
 	return true;
 }
+
+// The sound device, opened on a thread of its own: a device that does not answer keeps it waiting for
+// a tenth of a second and more, which the first frames do not wait for. Until it is open the game is
+// silent.
+class PendingAudio {
+public:
+	void Open(const std::filesystem::path& content)
+	{
+		_opening = std::async(std::launch::async, [content] {
+			Opened opened;
+			opened.audio = SdlAudio::Init(content, opened.error);
+			return opened;
+		});
+	}
+
+	// The player, once the device is open; null before and when there is none (said once).
+	AudioPlayer* Player()
+	{
+		if(_opening.valid() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+		{
+			Opened opened = _opening.get();
+			_audio = std::move(opened.audio);
+			if(_audio)
+				_player = std::make_unique<AudioPlayer>(*_audio);
+			else
+				std::cout << "No sound (" << opened.error << ")." << std::endl;
+		}
+		return _player.get();
+	}
+
+	void Close()
+	{
+		if(_opening.valid())
+			_opening.wait();
+		Player();
+		if(_player)
+			_player->Clear();
+		_player.reset();
+		_audio.reset();
+	}
+
+private:
+	struct Opened
+	{
+		std::unique_ptr<SdlAudio> audio;
+		std::string error;
+	};
+	std::future<Opened> _opening;
+	std::unique_ptr<SdlAudio> _audio;
+	std::unique_ptr<AudioPlayer> _player;
+};
 
 // The card table shows a card: its question is on screen with a text.
 bool CardShown()
@@ -99,6 +148,17 @@ bool CardShown()
 		return false;
 	const Text* text = question->GetComponent<Text>();
 	return text && text->IsActiveAndEnabled() && !text->PlainText().empty();
+}
+
+// The book of directors takes a tap: the main menu is up and its main button can be pressed.
+bool MenuInteractive()
+{
+	const Scene& scene = SceneManager::ActiveScene();
+	if(scene.Name() != "MainMenu")
+		return false;
+	const GameObject* object = scene.Find("MainButton");
+	const Button* button = object ? object->GetComponent<Button>() : nullptr;
+	return button && button->interactable && button->IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -116,6 +176,7 @@ int main(int argc, char** argv)
 	bool fullscreen = false;
 	std::string scriptFile;
 	bool benchFirstCard = false;
+	bool benchMenu = false;
 	bool noFrameCap = false;
 	bool traceTurns = false;
 	bool fixedStep = false;
@@ -141,6 +202,8 @@ int main(int argc, char** argv)
 	app.add_option("--script", scriptFile, "Play the input steps of this file, then quit (window tests)")
 		->check(CLI::ExistingFile);
 	app.add_flag("--bench-first-card", benchFirstCard, "Print the time from the start to the first frame that shows a card");
+	app.add_flag("--bench-menu", benchMenu,
+		"Print the time from the start to the first frame of the main menu that takes a tap");
 	app.add_flag("--no-frame-cap", noFrameCap, "Draw frames as fast as they go, not at most 60 a second (benchmarks)");
 	app.add_flag("--trace-turns", traceTurns, "Print each turn once it is on disk and each card shown (the crash test)");
 	app.add_flag("--fixed-step", fixedStep, "Run every frame as 1/60 s of game time, however long it takes (tests)");
@@ -198,16 +261,17 @@ int main(int argc, char** argv)
 	Log::Line("Language: " + language);
 	std::cout << "Save file: " << GameSession::SaveFile().string() << '\n'
 		<< "Log: " << Log::FilePath().string() << '\n'
-		<< "Content: " << (contentDir.empty() ? std::string(DIRECTOR_CONTENT_DIR) : contentDir) << '\n'
+		<< "Content: " << (contentDir.empty() ? Device::ContentDir().string() : contentDir) << '\n'
 		<< "Language: " << language << '\n';
 
 	std::signal(SIGINT, RequestQuit);
 	std::signal(SIGTERM, RequestQuit);
 
-	std::unique_ptr<SdlAudio> audio;
-	const bool windowed = !headless
-		&& OpenWindow(windowOptions, contentDir.empty() ? std::string(DIRECTOR_CONTENT_DIR) : contentDir, audio);
-	std::unique_ptr<AudioPlayer> player = audio ? std::make_unique<AudioPlayer>(*audio) : nullptr;
+	const std::filesystem::path content = contentDir.empty() ? Device::ContentDir() : std::filesystem::path(contentDir);
+	const bool windowed = !headless && OpenWindow(windowOptions, content);
+	PendingAudio audio;
+	if(windowed)
+		audio.Open(content);
 	bool screenshotFailed = false;
 	// Reads back the frame just drawn, once.
 	auto saveScreenshot = [&] {
@@ -273,6 +337,13 @@ int main(int argc, char** argv)
 		const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
 		std::cout << "first card on screen after " << static_cast<long long>(since.count() + 0.5) << " ms" << std::endl;
 	};
+	auto checkMenu = [&benchMenu] {
+		if(!benchMenu || !MenuInteractive())
+			return;
+		benchMenu = false;
+		const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - processStart;
+		std::cout << "menu interactive after " << static_cast<long long>(since.count() + 0.5) << " ms" << std::endl;
+	};
 	FrameLoop loop;
 	loop.onFrameEnd = [traceTurns] {
 		Prefs::Commit();
@@ -308,7 +379,7 @@ int main(int argc, char** argv)
 						screenshotFailed = true;
 					}
 				}
-			if(player)
+			if(AudioPlayer* player = audio.Player())
 			{
 				// The player's sound switch holds for every sound of every scene, the menus included.
 				player->SetMuted(!SoundSetting::IsSoundOn());
@@ -319,6 +390,7 @@ int main(int argc, char** argv)
 				saveScreenshot();
 			Window::Render();
 			checkFirstCard();
+			checkMenu();
 		};
 	}
 	else
@@ -339,7 +411,10 @@ int main(int argc, char** argv)
 		for(const auto& message : GameErrorGuard::TakeMessages())
 			std::cout << message << std::endl;
 		if(!windowed)
+		{
 			checkFirstCard();
+			checkMenu();
+		}
 		++frame;
 		if(script && (script->Finished() || script->Failed()))
 			break;
@@ -363,10 +438,8 @@ int main(int argc, char** argv)
 		std::cerr << script->Failure() << std::endl;
 		screenshotFailed = true;
 	}
-	if(player)
-		player->Clear();
 	HttpClient::JoinAll();
-	audio.reset();
+	audio.Close();
 	Renderer::Shutdown();
 	Window::Shutdown();
 	SceneManager::Reset();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/log/Log.h"
+#include "BuildPaths.h"
 
 extern char** environ;
 
@@ -69,6 +70,19 @@ std::filesystem::path Device::DataDir()
 void Device::SetDataDir(const std::filesystem::path& dir)
 {
 	_dataDir = dir;
+}
+
+std::filesystem::path Device::ContentDir()
+{
+	std::error_code error;
+	const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+	if(!error)
+	{
+		const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "director" / "content";
+		if(std::filesystem::is_directory(installed / "data", error))
+			return installed;
+	}
+	return DIRECTOR_CONTENT_DIR;
 }
 
 int Device::ScreenWidth()

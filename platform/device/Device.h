@@ -19,6 +19,10 @@ public:
 	static std::filesystem::path DataDir();
 	static void SetDataDir(const std::filesystem::path& dir);
 
+	// The content folder when --content is not given: share/director/content beside the program's
+	// bin/ folder once the game is installed, else this checkout's content/.
+	static std::filesystem::path ContentDir();
+
 	// Screen size in pixels (the window's, later); 720x1280 until a window says otherwise.
 	static int ScreenWidth();
 	static int ScreenHeight();

@@ -4,6 +4,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -28,10 +31,18 @@ Billboards::View Billboards::View::Of(const Camera& camera)
 	return view;
 }
 
-void Billboards::AddParticles(const ParticleSystem& system, const View& view, std::vector<ColorVertex>& out)
+void Billboards::AddParticles(const ParticleSystem& system, const View& view, std::vector<ColorVertex>& out,
+	float share)
 {
+	share = std::clamp(share, 0.0f, 1.0f);
+	float kept = 0.0f;
 	for (const Particle& particle : system.Particles())
 	{
+		// The count kept grows by share a particle: each time it passes a whole number, one is drawn.
+		const float before = kept;
+		kept += share;
+		if (std::floor(kept) == std::floor(before))
+			continue;
 		const float half = system.SizeOf(particle) * 0.5f;
 		const Color color = system.ColorOf(particle);
 		if (half <= 0.0f || color.a <= 0.0f)

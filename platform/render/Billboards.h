@@ -34,7 +34,9 @@ public:
 		static View Of(const Camera& camera);
 	};
 
-	static void AddParticles(const ParticleSystem& system, const View& view, std::vector<ColorVertex>& out);
+	// share (0 to 1) of the particles, spread evenly over the system's list: the rest are left out.
+	static void AddParticles(const ParticleSystem& system, const View& view, std::vector<ColorVertex>& out,
+		float share = 1.0f);
 	// Each segment a band of the line's width, its face turned to the camera.
 	static void AddLine(const LineRenderer& line, const View& view, std::vector<ColorVertex>& out);
 };

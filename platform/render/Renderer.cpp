@@ -1,10 +1,12 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/render/Billboards.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlTexture.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -32,7 +34,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-#include "BuildPaths.h"
 
 namespace platform {
 
@@ -74,30 +75,70 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uTransform;
 uniform mat4 uModel;
+uniform vec3 uScale;
+uniform float uTextureSize;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vWorld;
 void main()
 {
 	vNormal = mat3(uModel) * aNormal;
-	vUv = aUv;
+	vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+	if (uTextureSize > 0.0)
+	{
+		// The picture repeats over the surface in metres, laid on each face by the way it faces.
+		vec3 p = aPosition * uScale;
+		vec3 n = abs(aNormal);
+		vec2 uv = n.y > 0.5 ? p.xz : (n.x > 0.5 ? vec2(p.z, -p.y) : vec2(p.x, -p.y));
+		vUv = uv / uTextureSize;
+	}
+	else
+		vUv = aUv;
 	gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 	const char* MeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform float uEmission;
+uniform int uLightCount;
+uniform int uPointCount;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uEye;
+uniform vec3 uPointPosition[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
 out vec4 outColor;
-// One light from above, a little to the right and behind the viewer, and the ambient light that keeps
-// the faces turned away from it seen. Both sides of a face are lit alike.
+// Without lights of the world: one light from above, a little to the right and behind the viewer, and
+// the ambient light that keeps the faces turned away from it seen. Both sides of a face are lit alike.
 const vec3 LightDirection = vec3(0.35, 0.9, -0.55);
 const float Ambient = 0.45;
 void main()
 {
 	vec4 base = texture(uTexture, vUv) * uColor;
-	float lit = abs(dot(normalize(vNormal), normalize(LightDirection)));
-	outColor = vec4(base.rgb * (Ambient + (1.0 - Ambient) * lit), base.a);
+	vec3 n = normalize(vNormal);
+	vec3 light;
+	if (uLightCount == 0)
+		light = vec3(Ambient + (1.0 - Ambient) * abs(dot(n, normalize(LightDirection))));
+	else
+	{
+		// The side of the face the viewer sees is the one lit.
+		if (dot(n, uEye - vWorld) < 0.0)
+			n = -n;
+		light = mix(uGround, uSky, n.y * 0.5 + 0.5);
+		for (int i = 0; i < uPointCount; ++i)
+		{
+			vec3 toLight = uPointPosition[i] - vWorld;
+			float distance = length(toLight);
+			float fade = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
+			light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+		}
+	}
+	outColor = vec4(base.rgb * mix(light, vec3(1.0), uEmission), base.a);
 }
 )";
 	// Particles and lines: coloured triangles in world space.
@@ -186,11 +227,53 @@ void main()
 		int height = 0;
 	};
 
+	// Where the world is drawn: the window's canvas, or a framebuffer of its own (a render scale other
+	// than 1, multisampling), copied onto the canvas before the UI is drawn.
+	struct WorldTarget
+	{
+		GLuint framebuffer = 0;
+		GLuint color = 0;
+		GLuint depth = 0;
+		int width = 0;
+		int height = 0;
+		int samples = 0;
+	};
+
+	// The mesh program's uniforms beyond the common ones.
+	struct MeshUniforms
+	{
+		GLint scale = -1;
+		GLint textureSize = -1;
+		GLint emission = -1;
+		GLint lightCount = -1;
+		GLint pointCount = -1;
+		GLint sky = -1;
+		GLint ground = -1;
+		GLint eye = -1;
+		GLint pointPosition = -1;
+		GLint pointColor = -1;
+		GLint pointRange = -1;
+	};
+
+	// The world's lights one camera sees, ready for the mesh program.
+	constexpr int MaxPointLights = 4;
+	struct Lights
+	{
+		int count = 0;
+		int points = 0;
+		glm::vec3 sky{0.0f};
+		glm::vec3 ground{0.0f};
+		std::array<glm::vec3, MaxPointLights> position{};
+		std::array<glm::vec3, MaxPointLights> color{};
+		std::array<float, MaxPointLights> range{};
+	};
+
 	struct State
 	{
 		std::filesystem::path contentDir;
 		Program quad;
 		Program mesh;
+		MeshUniforms meshUniforms;
 		Program batch;
 		Program outline;
 		GLint outlineTexel = -1;
@@ -210,6 +293,19 @@ void main()
 		int drawableWidth = 0;
 		int drawableHeight = 0;
 		Canvas canvas;
+		// This frame's settings of the quality level, and where its world goes.
+		QualitySettings quality;
+		WorldTarget world;
+		WorldTarget resolved;
+		int maxSamples = 0;
+		// The framebuffer and the viewport the world is drawn in now (the canvas's, or the target's).
+		GLuint view = 0;
+		int viewX = 0;
+		int viewY = 0;
+		int viewWidth = 0;
+		int viewHeight = 0;
+		Lights lights;
+		FrameStats stats;
 	};
 
 	std::unique_ptr<State>& Current()
@@ -424,6 +520,14 @@ void main()
 				}
 				texture.id = UploadTexture(surface, texture.width, texture.height);
 				SDL_FreeSurface(surface);
+				// Surface textures repeat over their faces and are seen from far off at a slant.
+				if (texture.id && name.rfind("textures/", 0) == 0)
+				{
+					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+					glGenerateMipmap(GL_TEXTURE_2D);
+				}
 				break;
 			}
 		if (!texture.id)
@@ -504,6 +608,10 @@ void main()
 		glUseProgram(state.mesh.id);
 		glUniformMatrix4fv(state.mesh.transform, 1, GL_FALSE, glm::value_ptr(viewProjection * model));
 		glUniformMatrix4fv(state.mesh.model, 1, GL_FALSE, glm::value_ptr(model));
+		const Vec3 scale = renderer.gameObject().LossyScale();
+		glUniform3f(state.meshUniforms.scale, scale.x, scale.y, scale.z);
+		glUniform1f(state.meshUniforms.textureSize, renderer.sprite.empty() ? 0.0f : renderer.textureSize);
+		glUniform1f(state.meshUniforms.emission, renderer.emission);
 		SetTint(state.mesh, color);
 		glBindTexture(GL_TEXTURE_2D, texture);
 		const Mesh& mesh = state.meshes[static_cast<std::size_t>(renderer.shape)];
@@ -540,8 +648,8 @@ void main()
 	bool PrepareMask(State& state)
 	{
 		Mask& mask = state.mask;
-		const int width = state.canvas.width;
-		const int height = state.canvas.height;
+		const int width = state.viewWidth;
+		const int height = state.viewHeight;
 		if (mask.framebuffer && mask.width == width && mask.height == height)
 			return true;
 		if (!mask.framebuffer)
@@ -571,8 +679,8 @@ void main()
 	std::array<int, 4> Reach(State& state, const std::vector<const WorldItem*>& items, const glm::mat4& viewProjection,
 		float radius)
 	{
-		const int width = state.canvas.width;
-		const int height = state.canvas.height;
+		const int width = state.viewWidth;
+		const int height = state.viewHeight;
 		float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
 		auto add = [&](const glm::mat4& transform, glm::vec3 local) {
 			const glm::vec4 clip = transform * glm::vec4(local, 1.0f);
@@ -610,17 +718,17 @@ void main()
 	void DrawOutline(State& state, const Outline& outline, const std::vector<const WorldItem*>& items,
 		const glm::mat4& viewProjection)
 	{
-		const float radius = std::min(outline.width * state.canvas.scale, MaxOutlinePixels);
+		const float pixels = static_cast<float>(state.viewWidth) / Camera::ReferenceWidth;
+		const float radius = std::min(outline.width * state.quality.outlineWidth * pixels, MaxOutlinePixels);
 		if (radius <= 0.0f || outline.color.a <= 0.0f || !PrepareMask(state))
 			return;
 		const std::array<int, 4> reach = Reach(state, items, viewProjection, radius);
 		if (reach[2] <= reach[0] || reach[3] <= reach[1])
 			return;
-		const Canvas& canvas = state.canvas;
-		const int canvasBottom = state.drawableHeight - canvas.y - canvas.height;
+		++state.stats.outlines;
 
 		glBindFramebuffer(GL_FRAMEBUFFER, state.mask.framebuffer);
-		glViewport(0, 0, canvas.width, canvas.height);
+		glViewport(0, 0, state.viewWidth, state.viewHeight);
 		glDisable(GL_SCISSOR_TEST);
 		glDisable(GL_DEPTH_TEST);
 		glDisable(GL_BLEND);
@@ -634,20 +742,70 @@ void main()
 			else
 				DrawSprite(state, *item->sprite, viewProjection * model, Color::White());
 		}
-		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		glBindFramebuffer(GL_FRAMEBUFFER, state.view);
 
-		glViewport(canvas.x, canvasBottom, canvas.width, canvas.height);
+		glViewport(state.viewX, state.viewY, state.viewWidth, state.viewHeight);
 		glEnable(GL_SCISSOR_TEST);
-		glScissor(canvas.x + reach[0], canvasBottom + reach[1], reach[2] - reach[0], reach[3] - reach[1]);
+		glScissor(state.viewX + reach[0], state.viewY + reach[1], reach[2] - reach[0], reach[3] - reach[1]);
 		glEnable(GL_BLEND);
 		glUseProgram(state.outline.id);
 		glUniformMatrix4fv(state.outline.transform, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
-		glUniform2f(state.outlineTexel, 1.0f / static_cast<float>(canvas.width), 1.0f / static_cast<float>(canvas.height));
+		glUniform2f(state.outlineTexel, 1.0f / static_cast<float>(state.viewWidth),
+			1.0f / static_cast<float>(state.viewHeight));
 		glUniform1f(state.outlineRadius, radius);
 		SetTint(state.outline, outline.color);
 		glBindTexture(GL_TEXTURE_2D, state.mask.texture);
 		DrawQuad(state, {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}, {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}});
-		glScissor(canvas.x, canvasBottom, canvas.width, canvas.height);
+		glScissor(state.viewX, state.viewY, state.viewWidth, state.viewHeight);
+	}
+
+	// The lights of the world the camera sees: the ambient ones summed, the nearest point lights.
+	Lights GatherLights(const Scene& scene, const Camera& camera)
+	{
+		Lights lights;
+		const Vec3 eye = camera.gameObject().Position();
+		std::vector<std::pair<float, const Light*>> points;
+		for (const Light* light : scene.FindComponents<Light>())
+		{
+			if (!light->IsActiveAndEnabled() || !camera.SeesLayer(light->gameObject().Layer()))
+				continue;
+			++lights.count;
+			const glm::vec3 color = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+			if (light->kind == Light::Kind::Ambient)
+			{
+				lights.sky += color;
+				lights.ground += glm::vec3(light->groundColor.r, light->groundColor.g, light->groundColor.b) * light->intensity;
+			}
+			else if (light->range > 0.0f)
+				points.emplace_back(Vec3::Distance(light->gameObject().Position(), eye), light);
+		}
+		std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+		for (const auto& [distance, light] : points)
+		{
+			if (lights.points == MaxPointLights)
+				break;
+			const Vec3 p = light->gameObject().Position();
+			const auto i = static_cast<std::size_t>(lights.points++);
+			lights.position[i] = {p.x, p.y, p.z};
+			lights.color[i] = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+			lights.range[i] = light->range;
+		}
+		return lights;
+	}
+
+	void UseLights(State& state, const Lights& lights, const Camera& camera)
+	{
+		const MeshUniforms& u = state.meshUniforms;
+		glUseProgram(state.mesh.id);
+		glUniform1i(u.lightCount, lights.count);
+		glUniform1i(u.pointCount, lights.points);
+		glUniform3fv(u.sky, 1, glm::value_ptr(lights.sky));
+		glUniform3fv(u.ground, 1, glm::value_ptr(lights.ground));
+		const Vec3 eye = camera.gameObject().Position();
+		glUniform3f(u.eye, eye.x, eye.y, eye.z);
+		glUniform3fv(u.pointPosition, MaxPointLights, glm::value_ptr(lights.position[0]));
+		glUniform3fv(u.pointColor, MaxPointLights, glm::value_ptr(lights.color[0]));
+		glUniform1fv(u.pointRange, MaxPointLights, lights.range.data());
 	}
 
 	void DrawWorld(State& state, const Scene& scene, const Camera& camera)
@@ -655,6 +813,7 @@ void main()
 		const glm::mat4 viewProjection = CameraMatrix(camera);
 		const Billboards::View view = Billboards::View::Of(camera);
 		const std::vector<WorldItem> items = DrawList::World(scene, camera);
+		UseLights(state, GatherLights(scene, camera), camera);
 		glEnable(GL_DEPTH_TEST);
 		glClear(GL_DEPTH_BUFFER_BIT);
 		for (const WorldItem& item : items)
@@ -673,7 +832,8 @@ void main()
 				DrawSprite(state, *item.sprite, viewProjection * model, item.sprite->color);
 			else if (item.particles)
 			{
-				Billboards::AddParticles(*item.particles, view, state.batchVertices);
+				Billboards::AddParticles(*item.particles, view, state.batchVertices, state.quality.particleShare);
+				state.stats.particles += static_cast<int>(state.batchVertices.size() / 6);
 				const GLuint texture = item.particles->sprite.empty() ? state.dot.id : Picture(state, item.particles->sprite).id;
 				DrawBatch(state, viewProjection, texture);
 			}
@@ -697,8 +857,110 @@ void main()
 				found = outlines.insert(outlines.end(), {item.outline, {}});
 			found->second.push_back(&item);
 		}
-		for (const auto& [outline, covered] : outlines)
-			DrawOutline(state, *outline, covered, viewProjection);
+		if (state.quality.outlineWidth > 0.0f)
+			for (const auto& [outline, covered] : outlines)
+				DrawOutline(state, *outline, covered, viewProjection);
+	}
+
+	void ReleaseTarget(WorldTarget& target)
+	{
+		if (target.framebuffer)
+			glDeleteFramebuffers(1, &target.framebuffer);
+		if (target.color)
+			glDeleteRenderbuffers(1, &target.color);
+		if (target.depth)
+			glDeleteRenderbuffers(1, &target.depth);
+		target = WorldTarget{};
+	}
+
+	// A framebuffer of renderbuffers of the given size and samples, kept while they stay the same.
+	bool PrepareTarget(WorldTarget& target, int width, int height, int samples, bool depth)
+	{
+		if (target.framebuffer && target.width == width && target.height == height && target.samples == samples)
+			return true;
+		ReleaseTarget(target);
+		glGenFramebuffers(1, &target.framebuffer);
+		glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+		glGenRenderbuffers(1, &target.color);
+		glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+		glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+		if (depth)
+		{
+			glGenRenderbuffers(1, &target.depth);
+			glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+			glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+			glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+		}
+		const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		if (!complete)
+		{
+			ReleaseTarget(target);
+			return false;
+		}
+		target.width = width;
+		target.height = height;
+		target.samples = samples;
+		return true;
+	}
+
+	// Points the world's drawing at a target of its own when the quality level asks for one; false
+	// draws it straight on the canvas.
+	bool BeginWorldTarget(State& state)
+	{
+		const Canvas& canvas = state.canvas;
+		const QualitySettings& quality = state.quality;
+		const int samples = std::min(quality.samples, state.maxSamples);
+		const int width = std::max(1, static_cast<int>(std::lround(canvas.width * quality.renderScale)));
+		const int height = std::max(1, static_cast<int>(std::lround(canvas.height * quality.renderScale)));
+		if (samples == 0 && width == canvas.width && height == canvas.height)
+			return false;
+		if (!PrepareTarget(state.world, width, height, samples, true)
+			|| (samples > 0 && !PrepareTarget(state.resolved, width, height, 0, false)))
+		{
+			static bool told = false;
+			if (!told)
+				Log::Line("The quality level's render target cannot be made; drawing on the canvas");
+			told = true;
+			return false;
+		}
+		state.view = state.world.framebuffer;
+		state.viewX = 0;
+		state.viewY = 0;
+		state.viewWidth = width;
+		state.viewHeight = height;
+		state.stats.worldWidth = width;
+		state.stats.worldHeight = height;
+		state.stats.samples = samples;
+		return true;
+	}
+
+	// The world's target onto the canvas: its samples resolved, then stretched or shrunk to fit.
+	void EndWorldTarget(State& state, int canvasBottom)
+	{
+		const Canvas& canvas = state.canvas;
+		const WorldTarget& world = state.world;
+		GLuint source = world.framebuffer;
+		glDisable(GL_SCISSOR_TEST);
+		if (world.samples > 0)
+		{
+			glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer);
+			glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.resolved.framebuffer);
+			glBlitFramebuffer(0, 0, world.width, world.height, 0, 0, world.width, world.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+			source = state.resolved.framebuffer;
+		}
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+		const bool same = world.width == canvas.width && world.height == canvas.height;
+		glBlitFramebuffer(0, 0, world.width, world.height, canvas.x, canvasBottom, canvas.x + canvas.width,
+			canvasBottom + canvas.height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+		glBindFramebuffer(GL_FRAMEBUFFER, 0);
+		state.view = 0;
+		state.viewX = canvas.x;
+		state.viewY = canvasBottom;
+		state.viewWidth = canvas.width;
+		state.viewHeight = canvas.height;
 	}
 
 	void DrawLabel(State& state, const UiItem& item)
@@ -736,6 +998,8 @@ void main()
 		glDeleteVertexArrays(1, &state.quadVao);
 		glDeleteBuffers(1, &state.batchVbo);
 		glDeleteVertexArrays(1, &state.batchVao);
+		ReleaseTarget(state.world);
+		ReleaseTarget(state.resolved);
 		if (state.mask.framebuffer)
 			glDeleteFramebuffers(1, &state.mask.framebuffer);
 		DeleteTexture(state.mask.texture);
@@ -767,7 +1031,7 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	std::filesystem::path fonts = contentDir / "fonts";
 	std::error_code ignored;
 	if (!std::filesystem::exists(fonts / "DejaVuSans.ttf", ignored))
-		fonts = std::filesystem::path(DIRECTOR_CONTENT_DIR) / "fonts";
+		fonts = Device::ContentDir() / "fonts";
 	if (!state->text.Init(fonts, error))
 	{
 		Release(*state);
@@ -796,6 +1060,13 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	glEnableVertexAttribArray(2);
 	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
 	state->outlineTexel = glGetUniformLocation(state->outline.id, "uTexel");
+	const GLuint mesh = state->mesh.id;
+	state->meshUniforms = {glGetUniformLocation(mesh, "uScale"), glGetUniformLocation(mesh, "uTextureSize"),
+		glGetUniformLocation(mesh, "uEmission"), glGetUniformLocation(mesh, "uLightCount"),
+		glGetUniformLocation(mesh, "uPointCount"), glGetUniformLocation(mesh, "uSky"), glGetUniformLocation(mesh, "uGround"),
+		glGetUniformLocation(mesh, "uEye"), glGetUniformLocation(mesh, "uPointPosition"),
+		glGetUniformLocation(mesh, "uPointColor"), glGetUniformLocation(mesh, "uPointRange")};
+	glGetIntegerv(GL_MAX_SAMPLES, &state->maxSamples);
 	state->outlineRadius = glGetUniformLocation(state->outline.id, "uRadius");
 
 	state->meshes[static_cast<std::size_t>(MeshShape::Box)] = MakeMesh(BoxVertices());
@@ -866,17 +1137,33 @@ void Renderer::Render(const Scene& scene)
 		return;
 	const Canvas& canvas = state->canvas;
 	const int bottom = state->drawableHeight - canvas.y - canvas.height;
-	glViewport(canvas.x, bottom, canvas.width, canvas.height);
-	glScissor(canvas.x, bottom, canvas.width, canvas.height);
-	glEnable(GL_SCISSOR_TEST);
+	state->stats = FrameStats{};
+	state->stats.level = Device::QualityLevel();
+	state->quality = SettingsFor(state->stats.level);
+	state->view = 0;
+	state->viewX = canvas.x;
+	state->viewY = bottom;
+	state->viewWidth = canvas.width;
+	state->viewHeight = canvas.height;
 
 	const std::vector<const Camera*> cameras = DrawList::Cameras(scene);
+	const bool ownTarget = !cameras.empty() && BeginWorldTarget(*state);
+	glBindFramebuffer(GL_FRAMEBUFFER, state->view);
+	glViewport(state->viewX, state->viewY, state->viewWidth, state->viewHeight);
+	glScissor(state->viewX, state->viewY, state->viewWidth, state->viewHeight);
+	glEnable(GL_SCISSOR_TEST);
 	const Color background = cameras.empty() ? EmptyCanvas : cameras.front()->backgroundColor;
 	glClearColor(background.r, background.g, background.b, 1.0f);
-	glClear(GL_COLOR_BUFFER_BIT);
+	glClear(GL_COLOR_BUFFER_BIT | (ownTarget ? GL_DEPTH_BUFFER_BIT : 0));
 	glEnable(GL_BLEND);
 	for (const Camera* camera : cameras)
 		DrawWorld(*state, scene, *camera);
+	if (ownTarget)
+		EndWorldTarget(*state, bottom);
+	glViewport(canvas.x, bottom, canvas.width, canvas.height);
+	glScissor(canvas.x, bottom, canvas.width, canvas.height);
+	glEnable(GL_SCISSOR_TEST);
+	glEnable(GL_BLEND);
 
 	// The UI over everything, in reference pixels.
 	glUseProgram(state->quad.id);
@@ -906,6 +1193,25 @@ void Renderer::Shutdown()
 	Release(*state);
 	state.reset();
 	IMG_Quit();
+}
+
+QualitySettings Renderer::SettingsFor(int level)
+{
+	// Very low, low, medium, high, ultra. Medium draws the world as it always was.
+	static constexpr std::array<QualitySettings, 5> levels = {{
+		{0.5f, 0, 0.0f, 0.25f},
+		{0.75f, 0, 0.6f, 0.5f},
+		{1.0f, 0, 1.0f, 1.0f},
+		{1.0f, 4, 1.0f, 1.0f},
+		{1.5f, 8, 1.0f, 1.0f},
+	}};
+	return levels[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(levels.size()) - 1))];
+}
+
+FrameStats Renderer::LastFrame()
+{
+	const State* state = Current().get();
+	return state ? state->stats : FrameStats{};
 }
 
 bool Renderer::IsReady()

@@ -245,6 +245,25 @@ def gallery(i):
     return s
 
 
+def app_icon():
+    """The game's icon in the desktop's menu: a card held over a second one, the site's eye on it."""
+    s = Svg(256, outline=5)
+    c = col("wine")
+    s.rect(8, 8, 240, 240, s.radial([(0, shade(c, 0.25), 1), (1, shade(c, -0.3), 1)]), rx=44)
+    s.group("rotate(-12 128 136)")
+    s.rect(70, 52, 112, 156, shade(col("paper"), -0.2), rx=12)
+    s.end()
+    s.group("rotate(8 128 136)")
+    s.rect(78, 46, 112, 160, col("paper"), rx=12)
+    brass = col("brass")
+    s.el("circle", False, cx=134, cy=112, r=34, fill="none", stroke=brass, stroke_width=7)
+    s.path("M 110 112 Q 134 90 158 112 Q 134 134 110 112 Z", brass, stroke=False)
+    s.circle(134, 112, 8, shade(c, -0.2), stroke=False)
+    bars(s, 100, 162, 68, [1, 0.7], 14, 0.5)
+    s.end()
+    return s
+
+
 def reticle():
     s = Svg(64, outline=1)
     s.el("circle", False, cx=32, cy=32, r=24, fill="none", stroke="#2a2521", stroke_width=8, stroke_opacity=0.5)
@@ -255,6 +274,7 @@ def reticle():
 
 def main(art):
     reticle().save(os.path.join(art, "ui", "reticle.svg"))
+    app_icon().save(os.path.join(art, "icons", "director.svg"))
     page().save(os.path.join(art, "book", "page.svg"))
     cover().save(os.path.join(art, "book", "cover.svg"))
     stamp().save(os.path.join(art, "book", "stamp.svg"))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Frames per second and CPU time per frame of the card view and of the room view in the real window,
 # drawn by Mesa's software rasterizer on a virtual 720x1280 display, and the time from the start to the
-# first card on screen. Builds the release preset first.
+# first card on screen and to the first frame of the menu that takes a tap. Builds the game and the tools
+# of the release preset first.
 #   scripts/bench/frames.sh            (make bench-frames)
 #   BUILD_DIR=build/other scripts/bench/frames.sh   uses that build folder as it is
 set -euo pipefail
@@ -13,7 +14,7 @@ starts="${BENCH_STARTS:-3}"
 
 if [[ -z "${BUILD_DIR:-}" ]]; then
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j "$(nproc)" >/dev/null
+	cmake --build --preset release -j "$(nproc)" --target director director-tools >/dev/null
 	BUILD_DIR=build/release
 fi
 game="$root/$BUILD_DIR/apps/director/director"
@@ -43,6 +44,11 @@ run_game() {
 		--script "$script" --data-dir "$dir" "$@" 2>"$dir/stderr.txt"
 }
 
+cat >"$work/menu.txt" <<SCRIPT
+scene MainMenu 900
+frames 5
+SCRIPT
+
 cat >"$work/first_card.txt" <<SCRIPT
 scene MainMenu 900
 clickuntil GameSceneNew 3000 MainButton
@@ -66,6 +72,13 @@ echo "Machine: $(nproc) threads, $(grep -m1 'model name' /proc/cpuinfo | cut -d:
 renderer="$(LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 720x1280x24" glxinfo -B 2>/dev/null \
 	| grep -m1 'OpenGL renderer' | cut -d: -f2 | sed 's/^ *//' || true)"
 [[ -n "$renderer" ]] && echo "Renderer: $renderer"
+
+echo "== Time to the first interactive frame of the menu (the book's main button takes a tap)"
+for i in $(seq 1 "$starts"); do
+	fresh_save "$work/menu$i"
+	run_game "$work/menu$i" "$work/menu.txt" --bench-menu | grep '^menu interactive' \
+		|| { cat "$work/menu$i/stderr.txt" >&2; exit 1; }
+done
 
 echo "== Time to the first card (fresh start, the script taps the book's main button as it shows)"
 for i in $(seq 1 "$starts"); do
