@@ -99,6 +99,7 @@ public:
 		_opening = std::async(std::launch::async, [content] {
 			Opened opened;
 			opened.audio = SdlAudio::Init(content, opened.error);
+			SdlAudio::EndThread();
 			return opened;
 		});
 	}

@@ -51,6 +51,11 @@ std::unique_ptr<SdlAudio> SdlAudio::Init(const std::filesystem::path& contentDir
 	return audio;
 }
 
+void SdlAudio::EndThread()
+{
+	SDL_TLSCleanup();
+}
+
 SdlAudio::~SdlAudio()
 {
 	Shutdown();

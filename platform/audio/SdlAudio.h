@@ -19,6 +19,9 @@ class SdlAudio : public AudioOutput {
 public:
 	// Opens the default device; null with the reason when there is none.
 	static std::unique_ptr<SdlAudio> Init(const std::filesystem::path& contentDir, std::string& error);
+	// Init on a thread of the caller's own (the device can keep it waiting); that thread calls this
+	// as it ends, so that what SDL kept for it is freed.
+	static void EndThread();
 	~SdlAudio() override;
 	void Shutdown();
 

@@ -264,6 +264,24 @@ def app_icon():
     return s
 
 
+def card_back():
+    """The picture a card shows before its character's is set: the site's eye on a dark field."""
+    s = Svg(512, outline=6)
+    c = col("slate")
+    s.rect(0, 0, 512, 512, s.radial([(0, shade(c, 0.1), 1), (1, shade(c, -0.45), 1)]), stroke=False)
+    brass = col("brass")
+    frame(s, 28, 28, 456, 456, 10, brass, 4, 0.6)
+    s.el("circle", False, cx=256, cy=256, r=110, fill="none", stroke=brass, stroke_width=12, stroke_opacity=0.8)
+    s.el("circle", False, cx=256, cy=256, r=84, fill="none", stroke=brass, stroke_width=4, stroke_opacity=0.8)
+    for a in range(0, 360, 45):
+        x1 = 256 + 110 * math.cos(math.radians(a)); y1 = 256 + 110 * math.sin(math.radians(a))
+        x2 = 256 + 140 * math.cos(math.radians(a)); y2 = 256 + 140 * math.sin(math.radians(a))
+        s.line(x1, y1, x2, y2, 1.6, brass)
+    s.path("M 192 256 Q 256 196 320 256 Q 256 316 192 256 Z", brass, stroke=False)
+    s.circle(256, 256, 22, shade(c, -0.35), stroke=False)
+    return s
+
+
 def reticle():
     s = Svg(64, outline=1)
     s.el("circle", False, cx=32, cy=32, r=24, fill="none", stroke="#2a2521", stroke_width=8, stroke_opacity=0.5)
@@ -275,6 +293,7 @@ def reticle():
 def main(art):
     reticle().save(os.path.join(art, "ui", "reticle.svg"))
     app_icon().save(os.path.join(art, "icons", "director.svg"))
+    card_back().save(os.path.join(art, "ui", "card_back.svg"))
     page().save(os.path.join(art, "book", "page.svg"))
     cover().save(os.path.join(art, "book", "cover.svg"))
     stamp().save(os.path.join(art, "book", "stamp.svg"))

@@ -542,10 +542,16 @@ void BuildGameSceneNew(Scene& scene)
 	auto* cardBody = AddImage(scene, "CardBody", cardObject, {}, CardSize, PaperColor);
 	AddImage(scene, "CardFrame", cardObject, {0.f, 40.f, 0.f}, {436.f, 436.f}, InkColor);
 	auto* cardSprite = AddImage(scene, "CardSprite", cardObject, {0.f, 40.f, 0.f}, {420.f, 420.f});
+	// Until the first card is dealt the picture is the back of a card, never a blank.
+	cardSprite->sprite = "ui/card_back";
 	auto* characterName = AddText(scene, "CharacterName", cardObject, {0.f, -240.f, 0.f}, 30.f, {460.f, 60.f}, InkColor);
 	auto* deathOverlay = Hidden(scene, "DeathOverlay", cardObject);
 	AddImage(scene, "DeathShade", deathOverlay, {0.f, 40.f, 0.f}, {420.f, 420.f}, Color(0.45f, 0.02f, 0.02f, 0.35f));
-	AddImage(scene, "DeathBand", deathOverlay, {0.f, -240.f, 0.f}, {CardSize.x, 70.f}, Color(0.35f, 0.03f, 0.03f, 0.9f));
+	auto* deathBand = AddImage(scene, "DeathBand", deathOverlay, {0.f, -240.f, 0.f}, {CardSize.x, 70.f},
+		Color(0.35f, 0.03f, 0.03f, 0.9f));
+	// The band stands where the name was: the director's file is closed.
+	languages->textToTranslate.push_back({AddText(scene, "DeathTitle", &deathBand->gameObject(), {}, 30.f, {460.f, 60.f},
+		PaperColor), "FileClosed"});
 	GameObject* fog = Hidden(scene, "AnswerFog", cardObject);
 	AddImage(scene, "Shade", fog, {}, CardSize, Color(0.f, 0.f, 0.f, 0.22f));
 	GameObject* leftAnswer = Hidden(scene, "LeftAnswer", cardObject);

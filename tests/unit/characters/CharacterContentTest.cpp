@@ -54,7 +54,8 @@ TEST(CharacterContentTest, EveryLanguageNamesTheSameCharacters)
 		for(const auto& record : table.characters)
 			if(record.id != 49)
 				expected.insert(record.name);
-		expected.insert({"Orvan_204", "Orvan_204-M", ""});
+		// The keeper of the books, met only in the space view, has no record on the roster.
+		expected.insert({"Orvan_204", "Orvan_204-M", "King", ""});
 		expected.erase("Orvan_079-1");
 		expected.insert(underscore ? "Orvan_079_1" : "Orvan_079-1");
 		std::set<std::string> keys;
