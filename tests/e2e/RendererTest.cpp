@@ -1,5 +1,7 @@
 #include "e2e/VirtualDisplay.h"
+#include "platform/device/Device.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -17,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -405,4 +409,98 @@ TEST_F(WindowRenderer, ShapesAreLitByOneLightFromAboveOverAnAmbientLight)
 	const Rgb front = At(camera->WorldToScreenPoint({0, 0, -0.5f}).XY());
 	EXPECT_TRUE(Near(top, {228, 228, 228}, 6)) << Show(top);
 	EXPECT_TRUE(Near(front, {184, 184, 184}, 6)) << Show(front);
+}
+
+TEST_F(WindowRenderer, QualityLevelsSetRenderScaleSamplesOutlinesAndParticles)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	// A box turned on its corner, outlined, and a cloud of sparks beside it.
+	GameObject* desk = scene->CreateObject("Desk");
+	auto* outline = desk->AddComponent<Outline>();
+	outline->color = {1, 0, 1, 1};
+	outline->width = 8.0f;
+	outline->highlighted = true;
+	MeshRenderer* box = AddMesh("Box", MeshShape::Box, {0, 0, 0}, Vec3::One(), {0, 1, 0}, desk);
+	box->gameObject().SetLocalEulerAngles({0, 0, 37});
+	auto* sparks = scene->CreateObject("Sparks")->AddComponent<ParticleSystem>();
+	sparks->gameObject().SetPosition({-1.5f, 1.5f, 0});
+	sparks->rate = 240.0f;
+	sparks->lifetime = 5.0f;
+	sparks->startSize = sparks->endSize = 0.05f;
+	for (int frame = 0; frame < 30; ++frame)
+		sparks->Simulate(1.0f / 60.0f);
+	const int all = static_cast<int>(sparks->Particles().size());
+	ASSERT_GT(all, 40);
+
+	// The box's topmost corner on the screen, whichever way the turn went.
+	Vec3 corner = camera->WorldToScreenPoint(box->gameObject().TransformPoint({0.5f, 0.5f, -0.5f}));
+	const Vec3 other = camera->WorldToScreenPoint(box->gameObject().TransformPoint({-0.5f, 0.5f, -0.5f}));
+	if (other.y > corner.y)
+		corner = other;
+	std::vector<Pixels> shots;
+	for (int level = 0; level < 5; ++level)
+	{
+		Device::SetQualityLevel(level);
+		Draw();
+		shots.push_back(pixels);
+		const FrameStats stats = Renderer::LastFrame();
+		const QualitySettings settings = Renderer::SettingsFor(level);
+		SCOPED_TRACE("level " + std::to_string(level));
+		EXPECT_EQ(stats.level, level);
+		if (settings.renderScale == 1.0f && settings.samples == 0)
+			EXPECT_EQ(stats.worldWidth, 0) << "drawn straight on the canvas";
+		else
+		{
+			EXPECT_EQ(stats.worldWidth, static_cast<int>(std::lround(pixels.width * settings.renderScale)));
+			EXPECT_EQ(stats.worldHeight, static_cast<int>(std::lround(pixels.height * settings.renderScale)));
+		}
+		EXPECT_EQ(stats.samples > 0, settings.samples > 0);
+		EXPECT_EQ(stats.outlines, settings.outlineWidth > 0.0f ? 1 : 0);
+		EXPECT_NEAR(stats.particles, all * settings.particleShare, 1.0);
+		// The box is there at every level, in its own colour.
+		const Rgb inside = At(camera->WorldToScreenPoint({0, 0, -0.5f}).XY());
+		EXPECT_GT(inside.g, 100) << Show(inside);
+		EXPECT_LT(inside.r, 40) << Show(inside);
+	}
+	Device::SetQualityLevel(2);
+	// Each level draws a picture of its own: the edges differ from one level to the next.
+	for (std::size_t a = 0; a + 1 < shots.size(); ++a)
+		EXPECT_NE(shots[a].rgba, shots[a + 1].rgba) << "levels " << a << " and " << a + 1 << " look the same";
+	// Where the ring runs, past the box's top corner: magenta at medium, the background at the lowest.
+	const Vec2 ring = Canvas::Fit(pixels.width, pixels.height).ToWindow({corner.x, corner.y + 6});
+	const auto at = [&](int level) { return ColorOf(shots[static_cast<std::size_t>(level)].At(static_cast<int>(ring.x), static_cast<int>(ring.y))); };
+	EXPECT_TRUE(Near(at(2), {255, 0, 255}, 40)) << Show(at(2));
+	EXPECT_TRUE(Near(at(0), Black, 20)) << Show(at(0));
+}
+
+TEST_F(WindowRenderer, LampsLightTheFacesTurnedToThemAndGlowingShapesIgnoreTheLight)
+{
+	Camera* camera = AddRoomCamera(Color::Black());
+	// A wall of two grey boxes, a lamp in front of the left one; a glowing box on the right.
+	AddMesh("Near", MeshShape::Box, {-1.2f, 0, 0}, Vec3::One(), {0.5f, 0.5f, 0.5f});
+	AddMesh("Far", MeshShape::Box, {0, 0, 0}, Vec3::One(), {0.5f, 0.5f, 0.5f});
+	AddMesh("Glow", MeshShape::Box, {1.2f, 0, 0}, Vec3::One(), {0.5f, 0.5f, 0.5f})->emission = 1.0f;
+	auto* ambient = scene->CreateObject("Ambience")->AddComponent<Light>();
+	ambient->kind = Light::Kind::Ambient;
+	ambient->color = ambient->groundColor = {0.2f, 0.2f, 0.2f, 1};
+	GameObject* lamp = scene->CreateObject("Lamp");
+	lamp->SetPosition({-1.2f, 0, -1.0f});
+	auto* light = lamp->AddComponent<Light>();
+	light->color = {1, 0.8f, 0.6f, 1};
+	light->range = 2.0f;
+	Draw();
+	const Rgb lit = At(camera->WorldToScreenPoint({-1.2f, 0, -0.5f}).XY());
+	const Rgb dim = At(camera->WorldToScreenPoint({0, 0, -0.5f}).XY());
+	const Rgb glow = At(camera->WorldToScreenPoint({1.2f, 0, -0.5f}).XY());
+	// The far box gets the ambient light only: a fifth of its grey.
+	EXPECT_TRUE(Near(dim, {26, 26, 26}, 6)) << Show(dim);
+	EXPECT_GT(lit.r, dim.r + 40) << Show(lit);
+	EXPECT_GT(lit.r, lit.b) << "the lamp's warm colour, " << Show(lit);
+	EXPECT_TRUE(Near(glow, {128, 128, 128}, 4)) << Show(glow);
+
+	// Without the lamp the left box is as dim as the other.
+	lamp->SetActive(false);
+	Draw();
+	const Rgb unlit = At(camera->WorldToScreenPoint({-1.2f, 0, -0.5f}).XY());
+	EXPECT_TRUE(Near(unlit, {26, 26, 26}, 4)) << Show(unlit);
 }
