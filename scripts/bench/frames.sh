@@ -100,3 +100,27 @@ for mode in capped uncapped; do
 		|| { echo "$out"; cat "$work/$mode/stderr.txt" >&2; exit 1; }
 	grep -E '^bench |^Text ActionText' <<<"$out"
 done
+
+# The room at each graphics quality, as the game runs (at most 60 frames a second) and uncapped.
+cat >"$work/room.txt" <<SCRIPT
+scene MainMenu 900
+clickuntil GameSceneNew 3000 MainButton
+frames 200
+key Up
+frames 200
+bench room $frames
+SCRIPT
+names=("very low" low medium high ultra)
+for level in 0 1 2 3 4; do
+	for mode in capped uncapped; do
+		extra=()
+		[[ $mode == uncapped ]] && extra=(--no-frame-cap)
+		dir="$work/quality$level$mode"
+		fresh_save "$dir"
+		"$tools" --data-dir "$dir" set QualitySet 1 --type int >/dev/null
+		"$tools" --data-dir "$dir" set Quality "$level" --type int >/dev/null
+		out="$(run_game "$dir" "$work/room.txt" "${extra[@]}")" \
+			|| { echo "$out"; cat "$dir/stderr.txt" >&2; exit 1; }
+		echo "quality $level (${names[$level]}), $mode: $(grep -E '^bench ' <<<"$out")"
+	done
+done

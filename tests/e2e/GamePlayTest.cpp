@@ -124,6 +124,8 @@ scene IntroStart 600
 screenshot )" + (Artifacts() / "intro_start.png").string() + R"(
 click Begin
 scene Intro 600
+frames 200
+screenshot )" + (Artifacts() / "intro.png").string() + R"(
 clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
 frames 120
 text CardQuestion
@@ -297,6 +299,16 @@ TEST_F(GamePlay, AfterARestartTheGameResumesOnTheSameCardWithTheSameBars)
 	const Save resumed = ReadSave(dir.Path(), {"currentCharacterID"});
 	EXPECT_EQ(resumed.Bars(), closed.Bars());
 	EXPECT_EQ(resumed.ints.at("currentCharacterID"), closed.ints.at("currentCharacterID"));
+}
+
+TEST_F(GamePlay, ADeathCardShowsTheDeathsPictureAndTheClosedFileWhereTheNameWas)
+{
+	WriteSave(dir.Path(), {}, {{"isDead", 1}, {"CurrentDeathID", 3}});
+	const auto result = RunGame(dir.Path(), std::string(IntoTheGame) + "text DeathTitle\ntext CharacterName\n"
+		+ Shot("death_card.png"));
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_EQ(PrintedText(result.output, "DeathTitle"), "File closed");
+	EXPECT_EQ(PrintedText(result.output, "CharacterName"), "");
 }
 
 TEST_F(GamePlay, ADeathLeadsToTheBookWhereANewDirectorIsHired)

@@ -48,6 +48,7 @@
 //   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
 //   expect gone OBJECT            no object of that name is in the scene (destroyed, as a completed
 //                                 guide's overlay is)
+//   expect picture OBJECT SPRITE  the picture the named object's image shows
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool; * stands for any card
 //   expect pool-size N            the number of cards in the pool
@@ -95,6 +96,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Slider.h"
@@ -683,6 +685,16 @@ protected:
 				EXPECT_GE(SpyDevicesController::DevicesAmount(), amount);
 			else
 				EXPECT_EQ(SpyDevicesController::DevicesAmount(), amount);
+		}
+		else if(what == "picture")
+		{
+			std::string name;
+			in >> name;
+			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			auto* image = object->GetComponent<platform::Image>();
+			ASSERT_NE(image, nullptr) << name;
+			EXPECT_EQ(image->sprite, Rest(in)) << name;
 		}
 		else if(what == "card")
 		{
