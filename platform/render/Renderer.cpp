@@ -130,12 +130,14 @@ void main()
 		if (dot(n, uEye - vWorld) < 0.0)
 			n = -n;
 		light = mix(uGround, uSky, n.y * 0.5 + 0.5);
-		for (int i = 0; i < uPointCount; ++i)
+		// A fixed count, unrolled by the compiler; the lamps beyond uPointCount add nothing.
+		for (int i = 0; i < 4; ++i)
 		{
 			vec3 toLight = uPointPosition[i] - vWorld;
 			float distance = length(toLight);
-			float fade = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
-			light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+			float fade = clamp(1.0 - distance / max(uPointRange[i], 1e-4), 0.0, 1.0);
+			float used = i < uPointCount ? 1.0 : 0.0;
+			light += used * uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
 		}
 	}
 	outColor = vec4(base.rgb * mix(light, vec3(1.0), uEmission), base.a);
