@@ -303,9 +303,10 @@ TEST_F(GamePlay, AfterARestartTheGameResumesOnTheSameCardWithTheSameBars)
 
 TEST_F(GamePlay, ADeathCardShowsTheDeathsPictureAndTheClosedFileWhereTheNameWas)
 {
-	WriteSave(dir.Path(), {}, {{"isDead", 1}, {"CurrentDeathID", 3}});
-	const auto result = RunGame(dir.Path(), std::string(IntoTheGame) + "text DeathTitle\ntext CharacterName\n"
-		+ Shot("death_card.png"));
+	// Safety at its bottom: the first answer brings its limit card, whose answer is the death.
+	WriteSave(dir.Path(), {{"p1", 0.f}}, {{"FirstDeathDialog", 1}});
+	const auto result = RunGame(dir.Path(), std::string(IntoTheGame)
+		+ "key Left\nframes 150\nkey Left\nframes 150\ntext DeathTitle\ntext CharacterName\n" + Shot("death_card.png"));
 	ASSERT_EQ(result.exitCode, 0) << result.output;
 	EXPECT_EQ(PrintedText(result.output, "DeathTitle"), "File closed");
 	EXPECT_EQ(PrintedText(result.output, "CharacterName"), "");
