@@ -52,8 +52,9 @@ void ParticleSystem::EnsureSeeded()
 {
 	if (_seeded)
 		return;
-	// Two draws of the game's generator make this system's seed.
-	_random = (static_cast<std::uint64_t>(Random::Range(0, INT_MAX)) << 31) ^ static_cast<std::uint64_t>(Random::Range(0, INT_MAX));
+	// Two draws of the effects' stream make this system's seed; the game's own draws are left as they are.
+	_random = (static_cast<std::uint64_t>(Random::EffectRange(0, INT_MAX)) << 31)
+		^ static_cast<std::uint64_t>(Random::EffectRange(0, INT_MAX));
 	_seeded = true;
 }
 

@@ -22,7 +22,7 @@ struct Particle
 // the object's up direction, each living for a while, its colour and size blending from start to end
 // over its life. It advances on the frame clock while its object is shown; the renderer draws each
 // particle as a square facing the camera. Its randomness is its own generator, seeded once from the
-// game's Random, so effects on screen never shift the draws the game's rules make.
+// effects' stream of Random, so effects on screen never shift the draws the game's rules make.
 class ParticleSystem : public Component {
 public:
 	// Emission.

@@ -57,6 +57,15 @@ TEST_F(BackendParticleSystem, TheSameSeedThrowsTheSameParticles)
 	EXPECT_NE(Run(43), first);
 }
 
+TEST_F(BackendParticleSystem, ThrowingParticlesLeavesTheGamesDrawsAsTheyWere)
+{
+	Random::Seed(7);
+	const int expected = Random::Range(0, 1 << 30);
+	ASSERT_FALSE(Run(7).empty());
+	// Run reseeds with the same seed, so the game's next draw is the first of the seed's.
+	EXPECT_EQ(Random::Range(0, 1 << 30), expected);
+}
+
 TEST_F(BackendParticleSystem, EmitsAtItsRateAndDropsParticlesAtTheEndOfTheirLife)
 {
 	ParticleSystem* system = Make();
