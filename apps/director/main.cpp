@@ -403,8 +403,10 @@ int main(int argc, char** argv)
 	}
 	while(!quitRequested && (frames == 0 || frame < frames))
 	{
+		// A script's frames are a sixtieth of a second of the game each, however long the machine takes to
+		// draw them: its drags, waits and answers play the same on a busy machine as on an idle one.
 		GameErrorGuard::Run([&] {
-			if(fixedStep)
+			if(fixedStep || script)
 				loop.RunFrame(1.0f / Time::FrameRate);
 			else
 				loop.Tick();
