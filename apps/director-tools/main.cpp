@@ -1,5 +1,5 @@
 // The developer command line: content check, save inspection, and (as they land) the balance
-// simulator, pool queries and the card generator.
+// simulator, pool queries, the card generator and the progress reset.
 #include <cstdio>
 #include <iostream>
 
@@ -9,6 +9,7 @@
 #include "DialogsCommand.h"
 #include "GenerateCommand.h"
 #include "PoolCommand.h"
+#include "ResetCommand.h"
 #include "SimulateCommand.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
@@ -139,6 +140,11 @@ int main(int argc, char** argv)
 	set->add_option("value", setValue, "The value")->required();
 	set->add_option("--type", setType, "int, float or string")->check(CLI::IsMember({"int", "float", "string"}));
 
+	auto* reset = app.add_subcommand("reset-progress",
+		"Start the story of the save again, keeping coins, items, achievements, the gallery and card backs");
+	bool resetYes = false;
+	reset->add_flag("-y,--yes", resetYes, "Do not ask before clearing");
+
 	auto* dialogs = app.add_subcommand("dialogs", "Export card texts to Scripts/dialogs.txt in the data folder");
 	int dialogsFirst = 0;
 	int dialogsLast = 0;
@@ -217,6 +223,8 @@ int main(int argc, char** argv)
 		return DumpSave(prefix);
 	if(*set)
 		return SetSaveKey(setKey, setValue, setType);
+	if(*reset)
+		return ResetSaveProgress(resetYes);
 	if(*simulate)
 	{
 		simulation.contentDir = simulateContent.empty() ? contentDir : simulateContent;
