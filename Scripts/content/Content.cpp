@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -76,6 +77,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	CheckResearchCards(content, report);
 	CheckCardTexts(content, tableKeys, report);
 	CheckCardReferences(content, root, report);
+	CheckDocumentTexts(content, tableKeys, report);
 
 	if(!report.Ok())
 		return false;
@@ -200,6 +202,37 @@ void Content::CheckCardReferences(const GameContent& content, const std::filesys
 	for(std::size_t id = 0; id < cards.DeathDefault.size(); ++id)
 		media("data/deaths.json", "death " + std::to_string(id), cards.DeathDefault[id].CardSprite,
 			cards.DeathDefault[id].StartCardSound, "");
+}
+
+// Every document a card's result can give has its header and its text in every language: the reading
+// panel would show the key itself ("3_Header").
+void Content::CheckDocumentTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+	platform::ContentReport& report)
+{
+	std::map<int, int> given;  // document id -> the first card that gives it
+	for(int id = 0; id < static_cast<int>(content.cards.CardsDefault.size()); ++id)
+	{
+		if(!content.cards.IsAuthoredCard(id))
+			continue;
+		const auto& card = content.cards.CardsDefault[id].CardThis;
+		for(const auto* side : {&card.CardResultLeft, &card.CardResultRight})
+			for(const auto& result : *side)
+				for(const auto& event : result.resultEvents)
+					if(event.action == "AddDocument")
+						given.emplace(event.actionArgument, id);
+	}
+	for(const auto& locale : platform::Localization::AvailableLocales())
+	{
+		const auto table = tableKeys.find(locale + "/Docs");
+		for(const auto& [document, card] : given)
+			for(const char* part : {"_Header", "_Content"})
+			{
+				const std::string key = std::to_string(document) + part;
+				if(table == tableKeys.end() || !table->second.contains(key))
+					report.Fault("strings/" + locale + "/Docs.json", key, "",
+						"is missing: card " + std::to_string(card) + " gives document " + std::to_string(document));
+			}
+	}
 }
 
 // The cards the events put in front of the player must be cards the library defines.

@@ -72,6 +72,8 @@ public:
 private:
 	static void CheckEventCards(const GameContent& content, platform::ContentReport& report);
 	static void CheckResearchCards(const GameContent& content, platform::ContentReport& report);
+	static void CheckDocumentTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+		platform::ContentReport& report);
 	static void CheckCardTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);
 	static void CheckCardReferences(const GameContent& content, const std::filesystem::path& root,

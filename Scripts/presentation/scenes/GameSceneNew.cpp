@@ -58,6 +58,7 @@
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
+#include "presentation/scenes/DocumentsUi.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
 #include "progression/NewIcons.h"
@@ -659,12 +660,7 @@ void BuildGameSceneNew(Scene& scene)
 	actionButton->gameObject().SetActive(false);
 	actionButton->onClick.AddListener([cam] { cam->Action(); });
 	auto* roomWindow2 = Hidden(scene, "RoomWindow2", roomMenu);
-	auto* documentsPanel = Hidden(scene, "DocumentsPanel", roomMenu);
-	AddImage(scene, "DocumentsBack", documentsPanel, {}, {660.f, 1000.f}, PanelColor);
-	languages->textToTranslate.push_back(
-		{AddText(scene, "DocumentsTitle", documentsPanel, {0.f, 430.f, 0.f}, 40.f, {600.f, 80.f}, InkColor), "Documents"});
-	AddButton(scene, "DocumentsClose", documentsPanel, {0.f, -420.f, 0.f}, {260.f, 80.f}, Gold, *languages, "Close")
-		->onClick.AddListener([cam] { cam->Action(); });
+	auto* documentsPanel = BuildDocumentsPanel(scene, roomMenu, *languages, *cam, *documents);
 	auto* disabler = roomMenu->AddComponent<objectsDisabler>();
 	disabler->objectsToChange = {roomWindow};
 

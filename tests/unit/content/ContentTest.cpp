@@ -130,6 +130,11 @@ TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
 				file["cards"][0]["CardThis"]["CardResultLeft"][0]["miniGameToStart"] = 7;
 				dir.Write("data/cards/Cleaner.json", file.dump());
 			}, "CardResultLeft[0].miniGameToStart: minigame 7 does not exist: the minigames are 1 to 2"},
+		{"a document a card gives without its text in one language", [&] {
+				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/pt/Docs.json"));
+				table.erase("3_Content");
+				dir.Write("strings/pt/Docs.json", table.dump());
+			}, "strings/pt/Docs.json: 3_Content: is missing: card 472 gives document 3"},
 		{"a card text longer than any screen holds", [&] {
 				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
 				table[table.begin().key()] = std::string(9000, 'x');
