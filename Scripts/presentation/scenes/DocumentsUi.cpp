@@ -52,8 +52,8 @@ Documents::PageInScene BuildPage(Scene& scene, const char* name, GameObject* par
 	page.image = PlaceImage(scene, std::string(prefix) + "Picture", sheet, {0.f, 290.f, 0.f}, {120.f, 90.f},
 		Color::White());
 	page.header = Label(scene, (std::string(prefix) + "Header").c_str(), sheet, {0.f, 200.f, 0.f}, 34.f, {540.f, 80.f});
-	page.content = Label(scene, (std::string(prefix) + "Content").c_str(), sheet, {0.f, -60.f, 0.f}, 26.f,
-		{520.f, 440.f});
+	page.content = Label(scene, (std::string(prefix) + "Content").c_str(), sheet, {0.f, 0.f, 0.f}, 26.f,
+		{520.f, 300.f});
 	page.content->alignment = platform::TextAlign::Left;
 	return page;
 }

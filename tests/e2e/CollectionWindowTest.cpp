@@ -1,0 +1,128 @@
+// What the director collects, in the real window: the documents on the room's shelves, read page by
+// page. Screenshots go under tests/e2e/artifacts/ of the build.
+
+#include "e2e/VirtualDisplay.h"
+#include "platform/prefs/Prefs.h"
+#include "support/Env.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BuildPaths.h"
+
+namespace fs = std::filesystem;
+using platform::Prefs;
+
+namespace {
+
+fs::path Artifacts()
+{
+	std::error_code error;
+	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
+	fs::create_directories(dir, error);
+	return dir;
+}
+
+std::string Shot(const std::string& name)
+{
+	return "screenshot " + (Artifacts() / name).string() + "\n";
+}
+
+// The intro answered through to the first card, then a swipe up into the room.
+const char* IntoTheRoom = R"(
+scene IntroStart 600
+click Begin
+scene Intro 600
+clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
+frames 120
+drag 360 150 360 700 6
+frames 90
+)";
+
+// The view turned right past the pack table to the shelves.
+const char* ToTheShelves = R"(
+drag 170 640 360 640 20
+frames 60
+drag 200 640 270 640 20
+frames 60
+drag 200 640 270 640 20
+frames 60
+text ActionText
+)";
+
+class CollectionWindow : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		display = std::make_unique<test::VirtualDisplay>();
+		if(display->Missing())
+			GTEST_SKIP() << display->WhyNot();
+		ASSERT_TRUE(display->Ready()) << display->WhyNot();
+		env.Set("LC_ALL", std::nullopt);
+		env.Set("LANGUAGE", std::nullopt);
+		env.Set("LANG", "C.UTF-8");
+	}
+
+	test::CommandResult Play(const std::string& script)
+	{
+		data.Write("script.txt", script);
+		return test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
+			+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "'");
+	}
+
+	std::unique_ptr<test::VirtualDisplay> display;
+	test::ScopedEnv env;
+	test::TempDir data;
+};
+
+TEST_F(CollectionWindow, TheShelvesOpenTheDocumentsWhichAreReadPageByPage)
+{
+	{
+		const auto opened = Prefs::Open(data / "save.db");
+		ASSERT_TRUE(opened.ok) << opened.message;
+		Prefs::SetInt("documentsAmount", 2);
+		Prefs::SetInt("document0", 1);
+		Prefs::SetInt("document1", 3);
+		// The room's guide has been read: its band would lie over the panel.
+		Prefs::SetInt("Guide10", 1);
+		Prefs::Close();
+	}
+	const std::string script = std::string(IntoTheRoom) + ToTheShelves + R"(
+click ActionButton
+frames 30
+text DocumentHeader
+text DocumentsCount
+)" + Shot("documents.png") + R"(
+key Right
+frames 40
+text DocumentHeader
+text DocumentsCount
+)" + Shot("documents_second_page.png") + R"(
+click DocumentsPrev
+frames 40
+text DocumentHeader
+key Escape
+frames 20
+text DocumentsTitle
+)";
+	const auto result = Play(script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_NE(result.output.find("Text ActionText: Shelves"), std::string::npos) << result.output;
+	const auto first = result.output.find("Text DocumentHeader: A letter from Zone 21");
+	const auto second = result.output.find("Text DocumentHeader: Personnel file");
+	ASSERT_NE(first, std::string::npos) << result.output;
+	ASSERT_NE(second, std::string::npos) << result.output;
+	EXPECT_LT(first, second);
+	EXPECT_NE(result.output.find("Text DocumentsCount: 1/2"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text DocumentsCount: 2/2"), std::string::npos) << result.output;
+	// Back on the first page, then closed with Escape.
+	EXPECT_NE(result.output.find("Text DocumentHeader: A letter from Zone 21", second), std::string::npos)
+		<< result.output;
+	EXPECT_NE(result.output.find("Text DocumentsTitle (hidden): "), std::string::npos) << result.output;
+}
+
+}  // namespace
