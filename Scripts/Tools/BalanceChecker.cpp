@@ -113,6 +113,21 @@ void BalanceStats::Merge(const BalanceStats& other)
 	answersToCard594 += other.answersToCard594;
 }
 
+void BalanceStats::CountStorySpacing(int card, int& counter)
+{
+	++counter;
+	const auto& story = BalanceChecker::StoryCards;
+	if(std::find(story.begin(), story.end(), card) == story.end())
+		return;
+	Spacing& spacing = storySpacing[card];
+	spacing.min = spacing.times == 0 ? counter : std::min(spacing.min, counter);
+	spacing.max = std::max(spacing.max, counter);
+	spacing.sum += counter;
+	++spacing.times;
+	spacing.last = counter;
+	counter = 0;
+}
+
 std::string BalanceError::Code() const
 {
 	const std::string text = what();
@@ -350,17 +365,7 @@ void BalanceChecker::SelectSide(const std::string&, const Result& result, int, i
 	else if(!_counterDisabled)
 		++_newCounter;
 
-	++cardsCounter;
-	if(Contains(StoryCards, card))
-	{
-		auto& spacing = _stats.storySpacing[card];
-		spacing.min = spacing.times == 0 ? cardsCounter : std::min(spacing.min, cardsCounter);
-		spacing.max = std::max(spacing.max, cardsCounter);
-		spacing.sum += cardsCounter;
-		++spacing.times;
-		spacing.last = cardsCounter;
-		cardsCounter = 0;
-	}
+	_stats.CountStorySpacing(card, cardsCounter);
 
 	if(card == 322)
 		Line("Select side 322");

@@ -60,6 +60,9 @@ struct BalanceStats
 
 	BalanceStats();
 	void Merge(const BalanceStats& other);
+	// A card came after `counter` cards since the last story card: a story card's spacing is counted
+	// and the counter starts again.
+	void CountStorySpacing(int card, int& counter);
 	static int Stage(float progressScale);
 };
 

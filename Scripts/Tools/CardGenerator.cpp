@@ -265,32 +265,36 @@ bool CardEditorTool::Generate(std::string& error)
 		return false;
 	}
 	platform::Log::Line(reply.text);
-	_cardData = CardParser::ParseCardData(reply.text);
+	BuildFromReply(reply.text);
+	return true;
+}
+
+void CardEditorTool::BuildFromReply(const std::string& reply)
+{
+	_cardData = CardParser::ParseCardData(reply);
 	Question = _cardData.Question;
 	AnswerLeft = _cardData.AnswerLeft;
 	AnswerRight = _cardData.AnswerRight;
 
+	const auto side = [](float safety, float influence, float money, float secrecy) {
+		PullController::Result result;
+		result.chance = 100;
+		result.Security = safety;
+		result.Infuence = influence;
+		result.Money = money;
+		result.Secrecy = secrecy;
+		return result;
+	};
 	PullController::Card card;
-	PullController::Result left;
-	left.chance = 100;
-	left.Security = _cardData.AnswerLeftSafety;
-	left.Infuence = _cardData.AnswerLeftInfluence;
-	left.Money = _cardData.AnswerLeftMoney;
-	left.Secrecy = _cardData.AnswerLeftSecrecy;
-	PullController::Result right;
-	right.chance = 100;
-	right.Security = _cardData.AnswerRightSafety;
-	right.Infuence = _cardData.AnswerRightInfluence;
-	right.Money = _cardData.AnswerRightMoney;
-	right.Secrecy = _cardData.AnswerRightSecrecy;
-	card.CardThis.CardResultLeft = {left};
-	card.CardThis.CardResultRight = {right};
+	card.CardThis.CardResultLeft = {side(_cardData.AnswerLeftSafety, _cardData.AnswerLeftInfluence,
+		_cardData.AnswerLeftMoney, _cardData.AnswerLeftSecrecy)};
+	card.CardThis.CardResultRight = {side(_cardData.AnswerRightSafety, _cardData.AnswerRightInfluence,
+		_cardData.AnswerRightMoney, _cardData.AnswerRightSecrecy)};
 	card.CardThis.CardSprite = _configuration.DefaultSprite;
 	card.CardThis.CardID = _configuration.NewCardId;
 	card.chance = 100;
 	card.addPlayedTime = 1;
 	_cardToEdit = card;
-	return true;
 }
 
 void CardEditorTool::CardIsReady()

@@ -102,6 +102,8 @@ public:
 
 	// Asks the service and builds the card from its reply; false (and the reason) when there is none.
 	bool Generate(std::string& error);
+	// The texts and the card record from a reply's text (what Generate does with the reply).
+	void BuildFromReply(const std::string& reply);
 	// Accept the card: its texts filed, the card in the library, the next id stored.
 	void CardIsReady();
 	void AddToPullLib();

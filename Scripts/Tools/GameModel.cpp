@@ -146,17 +146,7 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 				++stats.charactersUsed[static_cast<std::size_t>(stage)][static_cast<std::size_t>(id->second)];
 			}
 		}
-		++cardsCounter;
-		if(std::find(BalanceChecker::StoryCards.begin(), BalanceChecker::StoryCards.end(), card) != BalanceChecker::StoryCards.end())
-		{
-			auto& spacing = stats.storySpacing[card];
-			spacing.min = spacing.times == 0 ? cardsCounter : std::min(spacing.min, cardsCounter);
-			spacing.max = std::max(spacing.max, cardsCounter);
-			spacing.sum += cardsCounter;
-			++spacing.times;
-			spacing.last = cardsCounter;
-			cardsCounter = 0;
-		}
+		stats.CountStorySpacing(card, cardsCounter);
 
 		const bool left = sides() % 2 == 0;
 		const bool played = platform::GameErrorGuard::Run([answer, left] {

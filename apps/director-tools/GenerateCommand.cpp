@@ -122,10 +122,7 @@ int Generate(const GenerateOptions& options)
 		std::cerr << answer.error << std::endl;
 		return 1;
 	}
-	tool._cardData = CardParser::ParseCardData(answer.text);
-	tool.Question = tool._cardData.Question;
-	tool.AnswerLeft = tool._cardData.AnswerLeft;
-	tool.AnswerRight = tool._cardData.AnswerRight;
+	tool.BuildFromReply(answer.text);
 	if(tool.Question == "0.0" || tool.Question.empty())
 	{
 		std::cerr << "The reply has no question in the expected form:\n" << answer.text << std::endl;
@@ -133,30 +130,6 @@ int Generate(const GenerateOptions& options)
 	}
 	Show(tool);
 
-	// The card record, as CardEditorTool::Generate builds it from a reply, filed beside the other
-	// generated cards.
-	{
-		PullController::Card card;
-		PullController::Result left;
-		left.chance = 100;
-		left.Security = tool._cardData.AnswerLeftSafety;
-		left.Infuence = tool._cardData.AnswerLeftInfluence;
-		left.Money = tool._cardData.AnswerLeftMoney;
-		left.Secrecy = tool._cardData.AnswerLeftSecrecy;
-		PullController::Result right;
-		right.chance = 100;
-		right.Security = tool._cardData.AnswerRightSafety;
-		right.Infuence = tool._cardData.AnswerRightInfluence;
-		right.Money = tool._cardData.AnswerRightMoney;
-		right.Secrecy = tool._cardData.AnswerRightSecrecy;
-		card.CardThis.CardResultLeft = {left};
-		card.CardThis.CardResultRight = {right};
-		card.CardThis.CardSprite = config.DefaultSprite;
-		card.CardThis.CardID = config.NewCardId;
-		card.chance = 100;
-		card.addPlayedTime = 1;
-		tool._cardToEdit = card;
-	}
 	CardFiles files;
 	if(!files.Load(options.contentDir, error))
 	{

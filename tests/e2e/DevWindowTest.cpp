@@ -16,13 +16,7 @@ using platform::Pixels;
 
 namespace {
 
-fs::path Artifacts()
-{
-	std::error_code error;
-	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
-	fs::create_directories(dir, error);
-	return dir;
-}
+using test::Artifacts;
 
 // The card table, F12, and a screenshot of what the top left corner shows then.
 Pixels CardTableAfterF12(const std::string& options, const fs::path& shot, std::string& output)

@@ -21,13 +21,7 @@ using platform::Prefs;
 
 namespace {
 
-fs::path Artifacts()
-{
-	std::error_code error;
-	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
-	fs::create_directories(dir, error);
-	return dir;
-}
+using test::Artifacts;
 
 std::string Shot(const std::string& name)
 {

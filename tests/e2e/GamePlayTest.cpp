@@ -34,13 +34,7 @@ std::string Quoted(const std::string& text)
 }
 
 // Beside the test binary, so that each build keeps its own.
-fs::path Artifacts()
-{
-	std::error_code error;
-	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
-	fs::create_directories(dir, error);
-	return dir;
-}
+using test::Artifacts;
 
 // The last "Text NAME: ..." line the script printed for that object; "(missing)" when none.
 std::string PrintedText(const std::string& output, const std::string& name)

@@ -19,13 +19,7 @@ using platform::Prefs;
 
 namespace {
 
-fs::path Artifacts()
-{
-	std::error_code error;
-	fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
-	fs::create_directories(dir, error);
-	return dir;
-}
+using test::Artifacts;
 
 // What the script printed of an object's text, to the end of the output (a text may hold line breaks).
 std::string Printed(const std::string& output, const std::string& name)

@@ -19,6 +19,15 @@ extern char** environ;
 
 namespace test {
 
+// Where the window tests keep their screenshots: e2e/artifacts beside the test binary.
+inline std::filesystem::path Artifacts()
+{
+	std::error_code error;
+	std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "e2e" / "artifacts";
+	std::filesystem::create_directories(dir, error);
+	return dir;
+}
+
 // A virtual X display for the window tests: Xvfb started on a free display number (it picks one itself
 // and tells us through a pipe), DISPLAY set to it with Mesa's software renderer and a silent sound
 // driver, and everything put back at the end. Ready() is false when Xvfb is not installed (Missing(),

@@ -29,10 +29,7 @@ constexpr float TurnSeconds = 0.35f;
 
 Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size, Vec2 box)
 {
-	Text* text = PlaceText(scene, name, parent, position, size);
-	text->size = box;
-	text->color = InkColor;
-	return text;
+	return PlaceText(scene, name, parent, position, size, box, InkColor);
 }
 
 platform::Button* Button(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,

@@ -72,10 +72,7 @@ GameObject* Shape(Scene& scene, const char* name, GameObject* parent, MeshShape 
 
 Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size, Vec2 box, Color color = Light)
 {
-	Text* text = PlaceText(scene, name, parent, position, size);
-	text->size = box;
-	text->color = color;
-	return text;
+	return PlaceText(scene, name, parent, position, size, box, color);
 }
 
 // A text that fades in while the bool is set and out when it is cleared.

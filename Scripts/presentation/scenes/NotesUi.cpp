@@ -29,10 +29,7 @@ constexpr Color MarkColor{0.72f, 0.22f, 0.18f};
 
 Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size, Vec2 box)
 {
-	Text* text = PlaceText(scene, name, parent, position, size);
-	text->size = box;
-	text->color = InkColor;
-	return text;
+	return PlaceText(scene, name, parent, position, size, box, InkColor);
 }
 
 // The story line the notes window replays: the card's picture and question, the two answers, the

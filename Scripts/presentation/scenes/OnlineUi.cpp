@@ -32,10 +32,7 @@ constexpr Color Gold{0.82f, 0.7f, 0.3f};
 
 Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, float size, Vec2 box, Color color)
 {
-	Text* text = PlaceText(scene, name, parent, position, size);
-	text->size = box;
-	text->color = color;
-	return text;
+	return PlaceText(scene, name, parent, position, size, box, color);
 }
 
 platform::Button* Button(Scene& scene, const char* name, GameObject* parent, Vec3 position, Vec2 size,

@@ -25,6 +25,15 @@ platform::Text* PlaceText(platform::Scene& scene, const std::string& name, GameO
 	return text;
 }
 
+platform::Text* PlaceText(platform::Scene& scene, const std::string& name, GameObject* parent,
+	platform::Vec3 position, float fontSize, platform::Vec2 box, platform::Color color)
+{
+	platform::Text* text = PlaceText(scene, name, parent, position, fontSize);
+	text->size = box;
+	text->color = color;
+	return text;
+}
+
 platform::Image* PlaceImage(platform::Scene& scene, const std::string& name, GameObject* parent,
 	platform::Vec3 position, platform::Vec2 size, platform::Color color)
 {

@@ -22,6 +22,9 @@ platform::GameObject* PlaceObject(platform::Scene& scene, const std::string& nam
 // A text of that font size on a new object.
 platform::Text* PlaceText(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
 	platform::Vec3 position, float fontSize);
+// The same, laid out in a box of that size and drawn in that colour.
+platform::Text* PlaceText(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+	platform::Vec3 position, float fontSize, platform::Vec2 box, platform::Color color);
 // A picture of that size and colour on a new object.
 platform::Image* PlaceImage(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
 	platform::Vec3 position, platform::Vec2 size, platform::Color color);

@@ -45,10 +45,7 @@ constexpr float CrateOpenSeconds = 1.0f;
 Text* Label(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, float fontSize, Vec2 box,
 	Color color = Soft)
 {
-	Text* text = PlaceText(scene, name, parent, position, fontSize);
-	text->size = box;
-	text->color = color;
-	return text;
+	return PlaceText(scene, name, parent, position, fontSize, box, color);
 }
 
 platform::Button* KeyButton(Scene& scene, const std::string& name, GameObject* parent, Vec3 position, Vec2 size,
