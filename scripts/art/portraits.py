@@ -721,22 +721,22 @@ def o096(s):  # a door that watches through its own peephole
     s.stroke_path("M 300 400 Q 322 420 344 400", 0.7)
 
 
-def o079(s):  # an old computer that thinks it is the site
+def o079(s):  # a typewriter that finishes your letters before you start them
     s.vignette(col("navy"))
-    s.rect(100, 110, 312, 260, "bone", rx=24)
-    s.rect(130, 136, 252, 200, "#1e2a26", rx=18)
-    s.glow(256, 236, 130, "#7fc48a", 0.25)
-    for dx in (-50, 50):
-        s.rect(256 + dx - 18, 196, 36, 36, "#7fc48a", stroke=False)
-    s.path("M 190 280 L 322 280 L 322 296 L 190 296 Z", "#7fc48a", stroke=False)
-    s.rect(170, 370, 172, 30, "bone")
-    s.rect(90, 410, 332, 80, shade("bone", -0.1), rx=10)
+    s.rect(176, 90, 160, 150, "paper", stroke=0.7)
+    for i, w in enumerate((120, 100, 126, 80, 110)):
+        s.stroke_path("M 192 %d L %d %d" % (116 + i * 22, 192 + w, 116 + i * 22), 0.5, "#5b6673")
+    s.rect(120, 230, 272, 34, "#2e2a28", rx=14)
+    s.path("M 100 262 L 412 262 L 440 420 L 72 420 Z", "#3f4045")
+    s.rect(72, 420, 368, 40, "#2e2a28", rx=8)
     for r in range(3):
-        for c in range(8):
-            s.rect(110 + c * 37, 422 + r * 22, 30, 16, "bone", rx=3, stroke=0.4)
+        for c in range(8 - r):
+            s.circle(132 + r * 18 + c * 36, 300 + r * 38, 13, "bone", stroke=0.5)
+    s.rect(180, 400, 152, 14, "bone", rx=6, stroke=0.5)
+    s.glow(256, 160, 90, "#f3e4a1", 0.2)
 
 
-def o079_1(s):  # its little offshoot: a pocket device with one pixel of a face
+def o079_1(s):  # its little offshoot: a pocket device that types along with it, one letter behind
     s.vignette(col("navy"))
     s.rect(176, 110, 160, 290, "bone", rx=24)
     s.rect(198, 140, 116, 110, "#1e2a26", rx=8)
@@ -818,35 +818,35 @@ def o073(s):  # a shop mannequin with a painted face that changes between shifts
     bars(s, 330, 442, 40, [1, 0.6], 12, 0.4)
 
 
-def o914(s):  # a wall of brass drawers: what goes in comes out improved, or otherwise
+def o914(s):  # brass scales that weigh what a thing is worth to someone, and make it so
     s.vignette(col("rust"))
-    s.rect(70, 80, 372, 432, "#7a5a40")
-    for r in range(4):
-        for c in range(3):
-            x, y = 96 + c * 110, 104 + r * 100
-            s.rect(x, y, 100, 86, "#a07848", rx=6, stroke=0.7)
-            s.rect(x + 36, y + 54, 28, 10, "brass", rx=4, stroke=0.5)
-    for x, y in ((146, 140), (366, 340)):
-        odd_eye(s, x, y, 20, iris="#5f8fb0", look=(0.3, 0.3))
-    s.circle(256, 244, 34, "brass")
-    s.line(256, 244, 276, 222, 0.8)
-    for i in range(5):
-        import math
-        a = math.pi * (0.8 + i * 0.35)
-        s.circle(256 + 44 * math.cos(a), 244 + 44 * math.sin(a), 4, INK, stroke=False)
+    s.rect(236, 140, 40, 300, "brass", stroke=0.7)
+    s.path("M 176 440 L 336 440 L 356 480 L 156 480 Z", shade("brass", -0.2))
+    s.circle(256, 130, 16, "brass")
+    s.group("rotate(-8 256 140)")
+    s.rect(90, 132, 332, 14, "brass", rx=6, stroke=0.7)
+    for x, drop in ((110, 170), (402, 170)):
+        s.stroke_path("M %d 146 L %d %d M %d 146 L %d %d" % (x, x - 44, 146 + drop, x, x + 44, 146 + drop), 0.5)
+        s.path("M %d %d Q %d %d %d %d Z" % (x - 60, 146 + drop, x, 146 + drop + 40, x + 60, 146 + drop), "brass")
+    s.rect(80, 290, 60, 20, "#8b949c", rx=3, stroke=0.6)
+    s.circle(402, 298, 12, "#f3e4a1", stroke=0.6)
+    s.end()
+    s.glow(400, 296, 50, "#f3e4a1", 0.45)
 
 
-def o076(s):  # a stone box in chains; something inside keeps counting
+def o076(s):  # an iron bed made up fresh every morning, by nobody, for whoever is next
     s.vignette(col("ash"))
-    s.path("M 100 220 L 412 220 L 430 480 L 82 480 Z", "#8f8a80")
-    s.path("M 90 180 L 422 180 L 412 230 L 100 230 Z", "#a8a398")
-    s.path("M 110 230 L 402 230 L 400 246 L 112 246 Z", "#1e1b1c", stroke=False)
-    for x in (180, 256, 330):
-        odd_eye(s, x, 238, 8, iris="#b5493e")
-    for d in ("M 60 300 Q 256 360 452 300", "M 70 400 Q 256 340 442 420"):
-        s.stroke_path(d, 2.4, "#5b5f66")
-        s.stroke_path(d, 0.8, "#9aa0a6", stroke_dasharray="14 18")
-    s.rect(236, 350, 40, 50, "brass", rx=6)
+    for x in (96, 416):
+        s.rect(x - 8, 170, 16, 320, "#3f4045", rx=6)
+    s.stroke_path("M 96 190 Q 256 140 416 190", 1.6, "#3f4045")
+    for x in range(130, 400, 40):
+        s.line(x, 180 - (x - 256) ** 2 / 2000, x, 300, 0.8, "#5b5f66")
+    s.rect(96, 300, 320, 110, "#e8e4da", rx=10)
+    s.path("M 96 330 L 416 330 L 416 410 L 96 410 Z", "#9db8c8")
+    s.path("M 96 330 L 300 330 L 260 370 L 96 370 Z", "#dfe6ea", stroke=0.6)
+    s.ellipse(180, 312, 62, 22, "paper", stroke=0.7)
+    s.ellipse(180, 314, 30, 9, shade("paper", -0.12), stroke=False)
+    s.rect(96, 410, 320, 18, "#3f4045")
 
 
 def o082(s):  # a wardrobe, and someone looking out through the slats
