@@ -1,0 +1,20 @@
+# The platform layer knows nothing of the game: a file of platform/ may include other files of
+# platform/, the generated BuildPaths.h and system headers, never a file of the game's scripts.
+# Run as `cmake -DSOURCE_DIR=<checkout> -P tests/layers.cmake`; it names every include that breaks this.
+file(GLOB_RECURSE platform_files "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp")
+set(faults "")
+foreach(path IN LISTS platform_files)
+  file(STRINGS "${path}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(NOT header MATCHES "^platform/" AND NOT header STREQUAL "BuildPaths.h")
+      file(RELATIVE_PATH relative "${SOURCE_DIR}" "${path}")
+      string(APPEND faults "\n  ${relative} includes \"${header}\"")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "platform/ must not include the game's files:${faults}")
+endif()
+list(LENGTH platform_files count)
+message(STATUS "platform/: ${count} files, none includes the game")
