@@ -22,6 +22,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
 		// Added to an object on its way out: it never wakes and goes with the object.
 		raw->_destroyPending = true;
 		_scene->_components.push_back(raw);
+		_scene->ComponentsChanged();
 		return raw;
 	}
 	_scene->Register(raw);

@@ -70,6 +70,7 @@ void Scene::Teardown()
 	// Whatever the goodbyes scheduled never runs.
 	_scheduler.CancelAll();
 	_components.clear();
+	ComponentsChanged();
 	_roots.clear();
 	_objects.clear();
 }
@@ -185,6 +186,7 @@ void Scene::EndBuild()
 void Scene::Register(Component* component)
 {
 	_components.push_back(component);
+	ComponentsChanged();
 	if (_tearingDown)
 	{
 		component->_destroyPending = true;
@@ -336,6 +338,7 @@ void Scene::FlushDestroyed()
 		// Free the components first (those of dying objects and those destroyed alone), then the objects.
 		std::unordered_set<const Component*> dyingSet(dying.begin(), dying.end());
 		std::erase_if(_components, [&](Component* component) { return dyingSet.contains(component); });
+		ComponentsChanged();
 		std::erase_if(_toWake, [&](Component* component) { return dyingSet.contains(component); });
 		for (const auto& object : _objects)
 			std::erase_if(object->_components,
@@ -349,6 +352,7 @@ void Scene::FlushDestroyed()
 			{
 				std::erase(_components, late.get());
 				std::erase(_toWake, late.get());
+				ComponentsChanged();
 			}
 			// A child given to a dying object by a goodbye call goes in the next round.
 			for (GameObject* child : object->_children)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -75,6 +77,17 @@ private:
 	void MarkDestroyed(GameObject& object);
 	void DestroyNow(Component* component);
 	bool IsLive(const Component* component) const;
+	// The components of one type, in the update order, destroyed ones included: found once by a walk
+	// of every component and kept until the list of components changes. Each is kept with its address
+	// as a T (an interface may sit at another address than the component).
+	struct Typed
+	{
+		Component* component;
+		void* asType;
+	};
+	template <class T>
+	const std::vector<Typed>& ComponentsOfType() const;
+	void ComponentsChanged() { _byType.clear(); }
 
 	std::string _name;
 	int _buildIndex;
@@ -88,26 +101,38 @@ private:
 	int _buildDepth = 0;
 	bool _destroyQueued = false;
 	bool _tearingDown = false;
+	mutable std::unordered_map<std::type_index, std::vector<Typed>> _byType;
 };
+
+template <class T>
+const std::vector<Scene::Typed>& Scene::ComponentsOfType() const
+{
+	const auto [entry, added] = _byType.try_emplace(std::type_index(typeid(T)));
+	if (added)
+		for (Component* component : _components)
+			if (auto* typed = dynamic_cast<T*>(component))
+				entry->second.push_back({component, typed});
+	return entry->second;
+}
 
 template <class T>
 T* Scene::FindComponent() const
 {
-	for (Component* component : _components)
-		if (!component->_destroyPending)
-			if (auto* typed = dynamic_cast<T*>(component))
-				return typed;
+	for (const Typed& each : ComponentsOfType<T>())
+		if (!each.component->_destroyPending)
+			return static_cast<T*>(each.asType);
 	return nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::FindComponents() const
 {
+	const std::vector<Typed>& ofType = ComponentsOfType<T>();
 	std::vector<T*> found;
-	for (Component* component : _components)
-		if (!component->_destroyPending)
-			if (auto* typed = dynamic_cast<T*>(component))
-				found.push_back(typed);
+	found.reserve(ofType.size());
+	for (const Typed& each : ofType)
+		if (!each.component->_destroyPending)
+			found.push_back(static_cast<T*>(each.asType));
 	return found;
 }
 

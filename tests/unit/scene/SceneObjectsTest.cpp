@@ -137,3 +137,45 @@ TEST_F(SceneObjects, TemplatesBuildUnderAParentAndWakeWhenDone)
 
 	EXPECT_EQ(scene().Instantiate("NoSuchTemplate"), nullptr);
 }
+
+namespace {
+
+// An interface a component carries beside its base: found at its own address, not the component's.
+struct Resettable
+{
+	virtual ~Resettable() = default;
+	virtual void ResetIt() = 0;
+	int resets = 0;
+};
+
+struct Plain : Component {};
+
+struct Machine : Plain, Resettable
+{
+	void ResetIt() override { ++resets; }
+};
+
+}  // namespace
+
+// The search by type is kept between calls: it must follow every change of the scene's components.
+TEST_F(SceneObjects, FindByTypeFollowsAddedDestroyedAndInterfaceComponents)
+{
+	GameObject* object = scene().CreateObject("Box");
+	auto* plain = object->AddComponent<Plain>();
+	EXPECT_THAT(scene().FindComponents<Machine>(), ::testing::IsEmpty());
+	EXPECT_EQ(scene().FindComponent<Plain>(), plain);
+
+	auto* machine = scene().CreateObject("Machine")->AddComponent<Machine>();
+	EXPECT_THAT(scene().FindComponents<Plain>(), ElementsAre(plain, machine)) << "a component added after a search";
+	ASSERT_THAT(scene().FindComponents<Resettable>(), ElementsAre(static_cast<Resettable*>(machine)));
+	scene().FindComponent<Resettable>()->ResetIt();
+	EXPECT_EQ(machine->resets, 1) << "the interface is reached at its own address";
+
+	scene().Destroy(object);
+	EXPECT_THAT(scene().FindComponents<Plain>(), ElementsAre(machine)) << "destroyed is no longer found";
+	loop.RunFrame(0.02f);
+	EXPECT_THAT(scene().FindComponents<Plain>(), ElementsAre(machine)) << "and stays gone once freed";
+
+	auto* later = scene().CreateObject("Later")->AddComponent<Plain>();
+	EXPECT_THAT(scene().FindComponents<Plain>(), ElementsAre(machine, later));
+}
