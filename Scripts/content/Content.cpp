@@ -74,6 +74,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	EconomyContent::CheckReferences(content.economy, content.cards, content.characters, content.items, content.events,
 		root, report);
 	CheckEventCards(content, report);
+	CheckNoteStoryLines(content, report);
 	CheckResearchCards(content, report);
 	CheckCardTexts(content, tableKeys, report);
 	CheckCardReferences(content, root, report);
@@ -248,6 +249,20 @@ void Content::CheckEventCards(const GameContent& content, platform::ContentRepor
 		if(event.removeAfterSteps && !content.cards.IsAuthoredCard(event.cardAfterRemove))
 			report.Fault("data/events.json", "event " + std::to_string(event.id), "cardAfterRemove",
 				"card " + std::to_string(event.cardAfterRemove) + " is not in the card library");
+}
+
+// A note's window replays one of the story lines; with none, the note names none.
+void Content::CheckNoteStoryLines(const GameContent& content, platform::ContentReport& report)
+{
+	const int lines = static_cast<int>(content.storyLines.size());
+	for(std::size_t i = 0; i < content.notes.Notes.size(); ++i)
+	{
+		const int line = content.notes.Notes[i].StoryLine;
+		if(line < 0 || (line >= lines && line != 0))
+			report.Fault("data/notes.json", "note " + std::to_string(i), "storyLine",
+				"story line " + std::to_string(line) + " is not in data/story_lines.json, which has "
+					+ std::to_string(lines));
+	}
 }
 
 // A research yields cards of the library.

@@ -71,6 +71,7 @@ public:
 
 private:
 	static void CheckEventCards(const GameContent& content, platform::ContentReport& report);
+	static void CheckNoteStoryLines(const GameContent& content, platform::ContentReport& report);
 	static void CheckResearchCards(const GameContent& content, platform::ContentReport& report);
 	static void CheckDocumentTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);

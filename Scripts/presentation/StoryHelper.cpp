@@ -43,7 +43,7 @@ StoryHelperConfig StoryHelperConfig::Load(const std::filesystem::path& root, pla
 		{
 			platform::RecordReader read(record, NotesFile, name, report);
 			for(const auto& [key, value] : record.items())
-				if(key != "requiredTechLevel" && key != "requiredCards")
+				if(key != "requiredTechLevel" && key != "requiredCards" && key != "storyLine")
 					read.Fault(key, "unknown field");
 			note.RequiredTechLevel = read.Int("requiredTechLevel");
 			for(const auto& required : read.Array("requiredCards"))
@@ -53,6 +53,7 @@ StoryHelperConfig StoryHelperConfig::Load(const std::filesystem::path& root, pla
 			}
 			if(note.RequiredCards.empty())
 				read.Fault("requiredCards", "a note needs at least one required card");
+			note.StoryLine = read.Int("storyLine");
 		}
 		config.Notes.push_back(std::move(note));
 	}

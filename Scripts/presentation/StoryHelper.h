@@ -32,10 +32,13 @@ struct NoteInfo
 	std::array<std::string, 5> Content;
 	int RequiredTechLevel = 0;
 	std::vector<RequiredInfo> RequiredCards;
+	// The story line the note's window replays (an index of data/story_lines.json).
+	int StoryLine = 0;
 };
 
 // The notes in story order, read from content/data/notes.json and content/i18n/note_texts.json:
-//   notes.json: {"notes": [{"requiredTechLevel": 0, "requiredCards": [{"cardId": 259, "requiredStatus": 1}]}]}
+//   notes.json: {"notes": [{"requiredTechLevel": 0, "requiredCards": [{"cardId": 259, "requiredStatus": 1}],
+//                "storyLine": 0}]}   (storyLine: which story line the window replays, 0 when absent)
 //   note_texts.json: {"English": {"0": {"Header": "", "Content": ""}, ...}, "Russian": {...}, ...}
 //   every note needs at least one required card and its two texts in all five languages.
 struct StoryHelperConfig

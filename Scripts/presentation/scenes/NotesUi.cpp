@@ -143,6 +143,9 @@ StoryHelper::StoryHelperController* BuildNotesUi(Scene& scene, GameObject* roomM
 			if(auto* controller = story->GetComponent<StoryController>())
 			{
 				controller->types = StoryTypes::InLanguage(Content::Get().storyLines, Languages::CurrentLanguage);
+				// The story line of the note on show.
+				const auto* notes = ui->gameObject().GetComponent<StoryHelper::StoryHelperController>();
+				controller->currentStory = notes && notes->_noteInfo ? notes->_noteInfo->StoryLine : 0;
 				controller->Restart();
 			}
 		});

@@ -66,6 +66,20 @@ TEST_F(ContentTest, CardsTheEventsQueueMustBeInTheLibrary)
 		std::string::npos) << report.Text();
 }
 
+// A note's window replays the story line the note names; one beyond the lines is caught at load.
+TEST_F(ContentTest, ANoteNamesAStoryLineThereIs)
+{
+	auto notes = nlohmann::json::parse(std::ifstream(dir / "data/notes.json"));
+	const auto lines = nlohmann::json::parse(std::ifstream(dir / "data/story_lines.json")).at("stories").size();
+	notes["notes"][1]["storyLine"] = lines;
+	dir.Write("data/notes.json", notes.dump());
+
+	platform::ContentReport report;
+	EXPECT_FALSE(Content::Load(dir.Path(), report));
+	EXPECT_NE(report.Text().find("data/notes.json: note 1: storyLine: story line " + std::to_string(lines)
+		+ " is not in data/story_lines.json"), std::string::npos) << report.Text();
+}
+
 // Content that once crashed the loader or slipped through it: each is one fault, naming its file,
 // and the loader refuses the content.
 TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
