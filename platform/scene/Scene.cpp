@@ -292,14 +292,15 @@ void Scene::RunFixedUpdate()
 
 void Scene::RunAnimators(float deltaTime)
 {
-	const std::size_t count = _components.size();
-	for (std::size_t i = 0; i < count; ++i)
+	// A copy: an animator's event may add or destroy components, which renews the search. Animators
+	// added during the step wait for the next frame.
+	const std::vector<Typed> animators = ComponentsOfType<Animator>();
+	for (const Typed& each : animators)
 	{
-		Component* component = _components[i];
-		if (!IsLive(component))
+		if (!IsLive(each.component))
 			continue;
-		if (auto* animator = dynamic_cast<Animator*>(component))
-			CallGuard::Run([animator, deltaTime] { animator->Advance(deltaTime); });
+		auto* animator = static_cast<Animator*>(each.asType);
+		CallGuard::Run([animator, deltaTime] { animator->Advance(deltaTime); });
 	}
 }
 
