@@ -73,6 +73,8 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	EconomyContent::Check(content.economy, report);
 	EconomyContent::CheckReferences(content.economy, content.cards, content.characters, content.items, content.events,
 		root, report);
+	content.collection = CollectionContent::Read(root, report);
+	CollectionContent::CheckReferences(content.collection, content.cards, content.characters, root, report);
 	CheckEventCards(content, report);
 	CheckNoteStoryLines(content, report);
 	CheckResearchCards(content, report);

@@ -12,6 +12,7 @@
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"
 #include "world/ResearchContent.h"
+#include "progression/CollectionContent.h"
 #include "progression/EconomyContent.h"
 #include "progression/GuidesContent.h"
 #include "presentation/CutsceneContent.h"
@@ -53,6 +54,8 @@ struct GameContent {
 	std::vector<StoryTypes::Translated> storyLines;
 	// data/shop.json, crates.json, packs.json, achievements.json and i18n/achievement_texts.json.
 	EconomyContent economy;
+	// data/backs.json and gallery.json: the card backs and the gallery's slots.
+	CollectionContent collection;
 };
 
 class Content {

@@ -22,6 +22,11 @@ void MenuKeys::Update()
 		settingsPanel->SetActive(true);
 		return;
 	}
+	if(Input::KeyDown(Key::Down) && backsPanel)
+	{
+		backsPanel->SetActive(true);
+		return;
+	}
 	// Pages turn only in the open book, the same rule as for swipes.
 	if(book->menuStatus != 0)
 	{

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Input.h"
@@ -9,7 +10,8 @@
 
 void MenuSwipe::Update()
 {
-	if(blockingPanel && blockingPanel->ActiveInHierarchy())
+	if(std::any_of(blockingPanels.begin(), blockingPanels.end(),
+		   [](const platform::GameObject* panel) { return panel && panel->ActiveInHierarchy(); }))
 	{
 		// Forget a gesture begun before the panel opened, so lifting the finger turns no page.
 		fingerUp = fingerDown;

@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
+#include <vector>
+
 class ClickToScene;
 class GuidSystem;
 
@@ -18,8 +20,9 @@ public:
 	float SWIPE_THRESHOLD = 500.f;
 	GuidSystem* guide = nullptr;
 	ClickToScene* book = nullptr;
-	// While this panel (the settings) is shown, swipes are its own: pages do not turn under it.
-	platform::GameObject* blockingPanel = nullptr;
+	// While one of these panels (the settings, the card backs) is shown, swipes are its own: pages do
+	// not turn under it.
+	std::vector<platform::GameObject*> blockingPanels;
 
 	void Update() override;
 

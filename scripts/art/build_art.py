@@ -18,6 +18,7 @@ import menus_art  # noqa: E402
 import minigames_art  # noqa: E402
 import endings_art  # noqa: E402
 import economy_art  # noqa: E402
+import backs_art  # noqa: E402
 
 
 def named_sprites(content):
@@ -69,6 +70,8 @@ def main(content):
     endings_art.main(art)
     # The economy's room items, pack covers and reveal icons.
     economy_art.main(art)
+    # The card backs a director can win.
+    backs_art.main(art)
     print("wrote %d pictures under %s, and the menu pictures" % (written, art))
     for line in missing:
         print("missing: " + line, file=sys.stderr)

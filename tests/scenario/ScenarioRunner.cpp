@@ -202,6 +202,7 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 	if(fs::exists(root / "data" / "research.json"))
 		content.research = ResearchContent::Load(root, content.characters, report);
 	content.economy = EconomyContent::Read(root, report);
+	content.collection = CollectionContent::Read(root, report);
 }
 
 // A key by its name in any case: "Escape", "escape".

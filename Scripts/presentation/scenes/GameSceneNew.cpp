@@ -58,6 +58,7 @@
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
+#include "presentation/scenes/BacksUi.h"
 #include "presentation/scenes/DocumentsUi.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
@@ -797,6 +798,8 @@ void BuildGameSceneNew(Scene& scene)
 	manager->sidesColors = {PaperColor, Color(0.8f, 0.2f, 0.2f), Color(0.2f, 0.4f, 0.8f), Color(0.2f, 0.7f, 0.3f),
 		Color(0.6f, 0.4f, 0.8f)};
 	manager->sideElements = {cardBody};
+	// The chosen back: its deck behind the card and its side colour on the card's body.
+	BuildCardBacks(scene, cardObject, CardSize, cardSprite, manager->sidesColors);
 	manager->massage.massageObj = massageObject;
 	manager->massage.text1 = AddText(scene, "MassageTitle", massageObject, {50.f, 35.f, 0.f}, 28.f, {540.f, 50.f});
 	manager->massage.text2 = AddText(scene, "MassageText", massageObject, {50.f, -25.f, 0.f}, 22.f, {540.f, 70.f});

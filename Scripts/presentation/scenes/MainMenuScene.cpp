@@ -23,6 +23,7 @@
 #include "presentation/MenuKeys.h"
 #include "presentation/MenuSwipe.h"
 #include "presentation/RandomImage.h"
+#include "presentation/scenes/BacksUi.h"
 #include "presentation/scenes/OnlineUi.h"
 #include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/SceneParts.h"
@@ -171,9 +172,11 @@ void BuildMainMenuScene(Scene& scene)
 	languages->textToTranslate.push_back({closeLabel, "Close"});
 	closeBook->gameObject().SetActive(false);
 
-	// Over the book, the settings.
-	GameObject* settingsPanel = BuildSettings(scene, scene.CreateObject("MenuCanvas"), languages, book);
+	// Over the book, the settings and the card backs.
+	GameObject* menuCanvas = scene.CreateObject("MenuCanvas");
+	GameObject* settingsPanel = BuildSettings(scene, menuCanvas, languages, book);
 	BuildAdConsent(scene, settingsPanel, *languages);
+	GameObject* backsPanel = BuildBacksPicker(scene, menuCanvas, {Width - 150, Height - 170, 0}, *languages);
 
 	// Which key does what, at the foot of the book.
 	Text* keysHint = AddLabel(scene, "KeysBook", scene.CreateObject("KeysCanvas"), {Width / 2, 36, 0}, 19,
@@ -184,7 +187,8 @@ void BuildMainMenuScene(Scene& scene)
 	auto* keys = scene.CreateObject("MenuKeys")->AddComponent<MenuKeys>();
 	keys->book = book;
 	keys->settingsPanel = settingsPanel;
+	keys->backsPanel = backsPanel;
 	keys->closeButton = &closeBook->gameObject();
 	if(auto* swipe = scene.FindComponent<MenuSwipe>())
-		swipe->blockingPanel = settingsPanel;
+		swipe->blockingPanels = {settingsPanel, backsPanel};
 }

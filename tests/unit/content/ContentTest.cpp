@@ -149,6 +149,16 @@ TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
 				table.erase("3_Content");
 				dir.Write("strings/pt/Docs.json", table.dump());
 			}, "strings/pt/Docs.json: 3_Content: is missing: card 472 gives document 3"},
+		{"a gallery slot for a death the game does not have", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/gallery.json"));
+				file["deaths"][0]["deathId"] = 90;
+				dir.Write("data/gallery.json", file.dump());
+			}, "data/gallery.json: death 0: deathId: death 90 is not in data/deaths.json"},
+		{"a card back out of its place", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/backs.json"));
+				file["backs"][1]["id"] = 3;
+				dir.Write("data/backs.json", file.dump());
+			}, "data/backs.json: back 1: id: must equal the back's position 1"},
 		{"a card text longer than any screen holds", [&] {
 				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
 				table[table.begin().key()] = std::string(9000, 'x');
