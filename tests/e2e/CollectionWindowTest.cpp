@@ -1,5 +1,6 @@
 // What the director collects, in the real window: the documents on the room's shelves, read page by
-// page. Screenshots go under tests/e2e/artifacts/ of the build.
+// page; the card backs, chosen in the menu and worn at the table. Screenshots go under
+// tests/e2e/artifacts/ of the build.
 
 #include "e2e/VirtualDisplay.h"
 #include "platform/prefs/Prefs.h"
@@ -117,6 +118,62 @@ text DocumentsTitle
 	EXPECT_NE(result.output.find("Text DocumentHeader: A letter from Zone 21", second), std::string::npos)
 		<< result.output;
 	EXPECT_NE(result.output.find("Text DocumentsTitle (hidden): "), std::string::npos) << result.output;
+}
+
+TEST_F(CollectionWindow, ABackWonIsChosenInTheMenuAndTheTableDealsFromIt)
+{
+	{
+		const auto opened = Prefs::Open(data / "save.db");
+		ASSERT_TRUE(opened.ok) << opened.message;
+		Prefs::SetInt("StartCutScene", 2);
+		Prefs::SetInt("charactersAmount", 1);
+		Prefs::SetInt("AdsConsent", 1);
+		for(int guide = 0; guide < 40; ++guide)
+			Prefs::SetInt("Guide" + std::to_string(guide), 1);
+		Prefs::SetInt("back0status", 2);
+		Prefs::SetInt("back3status", 1);
+		Prefs::Close();
+	}
+	// Two steps along the row with the arrow, one tap on the next back; then into the cards.
+	const std::string script = R"(
+scene MainMenu 900
+frames 60
+click CardBackButton
+frames 30
+text BacksSelectLabel
+click BacksNext
+frames 15
+click BacksNext
+frames 15
+text BacksSelectLabel
+click BackEntry3
+frames 30
+text BacksSelectLabel
+)" + Shot("card_backs.png") + R"(
+click BacksSelect
+frames 20
+text BacksSelectLabel
+key Escape
+frames 20
+text BacksHeader
+clickuntil GameSceneNew 3000 MainButton
+frames 150
+)" + Shot("card_back_at_the_table.png");
+	const auto result = Play(script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	const auto selected = result.output.find("Text BacksSelectLabel: Selected");
+	const auto unavailable = result.output.find("Text BacksSelectLabel: Not won yet");
+	const auto available = result.output.find("Text BacksSelectLabel: Select\n");
+	ASSERT_NE(selected, std::string::npos) << result.output;
+	EXPECT_LT(selected, unavailable) << result.output;
+	EXPECT_LT(unavailable, available) << result.output;
+	EXPECT_NE(result.output.find("Text BacksSelectLabel: Selected", available), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text BacksHeader (hidden): "), std::string::npos) << result.output;
+	const auto opened = Prefs::Open(data / "save.db");
+	ASSERT_TRUE(opened.ok) << opened.message;
+	EXPECT_EQ(Prefs::GetInt("CurrentBack"), 3);
+	EXPECT_EQ(Prefs::GetInt("back0status"), 1);
+	Prefs::Close();
 }
 
 }  // namespace
