@@ -20,7 +20,9 @@
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
 #include "world/EventsManager.h"
+#include "world/Device.h"
 #include "world/MinigamesController.h"
+#include "world/SpyDevicesController.h"
 #include "world/TimeControll.h"
 
 using platform::Prefs;
@@ -64,6 +66,20 @@ int LimitCounter(int card)
 
 constexpr int StuckAttempts = 600;
 
+// A player looks around the room with the scanner now and then and destroys the device it finds: about
+// one answer in this many while devices are placed. A player who never did would lose every later
+// director to the devices' Secrecy cost, which is not the game a player meets.
+constexpr unsigned ScanEvery = 6;
+
+void ScanTheRoom(std::mt19937& scans)
+{
+	if(SpyDevicesController::DevicesAmount() == 0 || scans() % ScanEvery != 0)
+		return;
+	platform::GameObject* found = SpyDevicesController::GetNearestDevice({0.f, 0.f, 0.f});
+	if(Device* device = found ? found->GetComponent<Device>() : nullptr)
+		device->DestroyDevice();
+}
+
 }  // namespace
 
 BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std::string>& log,
@@ -83,6 +99,8 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 	Prefs::SetInt("FirstDeathDialog", 1);
 	std::mt19937_64 sides(seed);
 	std::mt19937 outcomes(static_cast<std::uint32_t>(seed));
+	// Its own stream, so that the answers and the minigames' outcomes stay those of the seed.
+	std::mt19937 scans(static_cast<std::uint32_t>(seed) ^ 0x5ca77e5u);
 
 	platform::FrameLoop loop;
 	loop.onFrameEnd = [] { Prefs::Commit(); };
@@ -147,6 +165,7 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 			}
 		}
 		stats.CountStorySpacing(card, cardsCounter);
+		platform::GameErrorGuard::Run([&scans] { ScanTheRoom(scans); });
 
 		const bool left = sides() % 2 == 0;
 		const bool played = platform::GameErrorGuard::Run([answer, left] {

@@ -16,6 +16,11 @@
 #include "support/TempDir.h"
 #include "Tools/BalanceChecker.h"
 #include "Tools/BalanceRun.h"
+#include "Tools/GameModel.h"
+#include "content/Content.h"
+#include "platform/content/ContentReport.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/SceneTestReset.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -257,4 +262,25 @@ TEST(SimulateCommand, TheGameModelPlaysLivesThroughTheGame)
 	EXPECT_EQ(one.output.find("stopped"), std::string::npos) << one.output;
 	const auto figures = [](const std::string& output) { return output.substr(0, output.find(" lives in ")); };
 	EXPECT_EQ(figures(one.output), figures(two.output));
+}
+
+// The game model's player uses the scanner now and then: with the devices on from the first answer,
+// lives must not all end at the Secrecy bottom that undestroyed devices lead to (card 441).
+TEST(GameModel, ThePlayerDestroysTheSpyDevicesItFinds)
+{
+	platform::SceneTestReset();
+	Prefs::UseMemory();
+	platform::Localization::Reset();
+	platform::Localization::Init(fs::path(DIRECTOR_CONTENT_DIR) / "strings");
+	platform::ContentReport report;
+	ASSERT_TRUE(Content::Load(DIRECTOR_CONTENT_DIR, report)) << report.Text();
+	Prefs::SetInt("DevicesEnabled", 1);
+
+	constexpr long long Lives = 30;
+	std::vector<std::string> log;
+	const BalanceStats stats = PlayGameStream(Lives, 5, log, {});
+	ASSERT_EQ(stats.lives, Lives) << (log.empty() ? "" : log.front());
+	EXPECT_LT(stats.limitDeaths[7], Lives / 2) << "lives ended at the Secrecy bottom";
+	platform::SceneTestReset();
+	platform::Localization::Reset();
 }
