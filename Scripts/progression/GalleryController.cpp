@@ -1,37 +1,218 @@
 #include "progression/GalleryController.h"
 
+#include "cards/PullLib.h"
+#include "characters/PersonsManager.h"
+#include "localization/Languages.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Text.h"
+#include "presentation/CameraControl.h"
+#include "presentation/objectsDisabler.h"
 #include "progression/AchievementsBrowser.h"
+#include "progression/AchievementsManager.h"
 
 using platform::Prefs;
 
+namespace {
+void Show(platform::GameObject* object, bool shown)
+{
+	if(object && object->ActiveSelf() != shown)
+		object->SetActive(shown);
+}
+
+// An unopened slot stays a dark tile; its first child (the question mark) shows until it opens.
+void ShowSlot(platform::Image* image, bool opened, const platform::Sprite& sprite)
+{
+	if(!image)
+		return;
+	image->sprite = opened ? sprite : platform::Sprite();
+	image->color = opened ? platform::Color::White() : platform::Color(0.18f, 0.19f, 0.21f);
+	const auto& children = image->gameObject().Children();
+	if(!children.empty())
+		Show(children.front(), !opened);
+}
+
+std::string NameOf(const std::map<int, std::string>& names, int id)
+{
+	const auto found = names.find(id);
+	return found == names.end() ? std::string() : found->second;
+}
+
+void Counter(platform::Text* text, platform::Image* bar, int opened, int total)
+{
+	if(text)
+		text->text = std::to_string(opened) + "/" + std::to_string(total);
+	// An empty list has nothing to fill.
+	if(bar)
+		bar->fillAmount = total > 0 ? static_cast<float>(opened) / static_cast<float>(total) : 0.f;
+}
+}  // namespace
+
+bool GalleryController::GalleryCharacterItem::Opened() const
+{
+	return Prefs::GetInt(characterName + "Gallery") != 0;
+}
+
+void GalleryController::GalleryCharacterItem::IsOpened() const
+{
+	ShowSlot(image, Opened(), sprite);
+}
+
+bool GalleryController::GalleryDeathItem::Opened() const
+{
+	return Prefs::GetInt(std::to_string(deathId) + "GalleryDeath") != 0;
+}
+
+void GalleryController::GalleryDeathItem::IsOpened() const
+{
+	ShowSlot(image, Opened(), sprite);
+}
+
+void GalleryController::OpenWindow()
+{
+	if(disabler)
+		disabler->DisableObjects();
+	platform::Log::Line("Gallery opening");
+	Show(galleryUi, true);
+	OpenMenu(0);
+}
+
+void GalleryController::OpenMenu(int id)
+{
+	Show(descriptionUi, false);
+	CheckCharacterForAchievs();
+	for(int i = 0; i < static_cast<int>(menues.size()); ++i)
+		Show(menues[i], i == id);
+	_menu = id;
+	if(id == AchievementsPage)
+	{
+		if(achievements)
+			achievements->openWindow(2);
+		Show(achieveChoose, true);
+	}
+	else
+	{
+		if(camera)
+			camera->CloseAchievements();
+		Show(achieveChoose, false);
+	}
+	for(const GalleryCharacterItem& item : characterItem)
+		item.IsOpened();
+	for(const GalleryDeathItem& item : deathItem)
+		item.IsOpened();
+}
+
+void GalleryController::OpenCharacterDescription(int id)
+{
+	OpenDescription(id, 0);
+}
+
+void GalleryController::OpenDeathDescription(int id)
+{
+	OpenDescription(id, 1);
+}
+
+void GalleryController::OpenDescription(int id, int type)
+{
+	if(type == 1)
+	{
+		if(id < 0 || id >= static_cast<int>(deathItem.size()) || !deathItem[id].Opened())
+			return;
+		const std::string death = std::to_string(deathItem[id].deathId);
+		Show(descriptionUi, true);
+		if(descriptionImage)
+			descriptionImage->sprite = deathItem[id].sprite;
+		if(descriptionName)
+			descriptionName->text = platform::Localization::Get("Langs", "ClickToClose");
+		if(descriptionCharacterName)
+			descriptionCharacterName->text = NameOf(PersonsManager::FirstNames, Prefs::GetInt(death + "GalleryDeathFirstName"))
+				+ " " + NameOf(PersonsManager::LastNames, Prefs::GetInt(death + "GalleryDeathLastName"));
+	}
+	else if(type == 0)
+	{
+		if(id < 0 || id >= static_cast<int>(characterItem.size()))
+			return;
+		const GalleryCharacterItem& item = characterItem[id];
+		platform::Log::Line("Description id " + std::to_string(id) + " Opened: " + (item.Opened() ? "True" : "False"));
+		if(!item.Opened())
+			return;
+		Show(descriptionUi, true);
+		if(descriptionImage)
+			descriptionImage->sprite = item.sprite;
+		// The slot's own character names the slot; a name the table lacks says so.
+		const auto& names = PullLib::CharacterNameTranslated;
+		const auto translated = names.find({item.characterName, Languages::CurrentLanguage});
+		if(descriptionName)
+			descriptionName->text = names.count({item.characterName, "Russian"}) != 0 && translated != names.end()
+				? translated->second
+				: "Error: " + item.characterName;
+		if(descriptionCharacterName)
+			descriptionCharacterName->text.clear();
+	}
+}
+
+void GalleryController::CloseDescription()
+{
+	Show(descriptionUi, false);
+}
+
+void GalleryController::CloseGallery()
+{
+	platform::Log::Line("Gallery closing");
+	for(platform::GameObject* menu : menues)
+		Show(menu, false);
+	Show(galleryUi, false);
+	_menu = -1;
+	if(camera)
+		camera->UnlockCameraControll();
+}
+
+void GalleryController::AchievementsGalleryClose()
+{
+	CloseGallery();
+}
+
 void GalleryController::OpenCharacter(const std::string& name)
 {
-	Prefs::SetInt(name + "Gallery", 1);
+	for(const GalleryCharacterItem& item : characterItem)
+		if(item.characterName == name)
+			Prefs::SetInt(name + "Gallery", 1);
+	CheckCharacterForAchievs();
 }
 
 void GalleryController::OpenDeath(int id)
 {
 	const std::string death = std::to_string(id);
-	if(Prefs::GetInt(death + "GalleryDeath") != 0)
-		return;
-	const std::string director = std::to_string(Prefs::GetInt("currentCharacterID"));
-	Prefs::SetInt(death + "GalleryDeath", 1);
-	Prefs::SetInt(death + "GalleryDeathFirstName", Prefs::GetInt("characterGetFirstNameID" + director));
-	Prefs::SetInt(death + "GalleryDeathLastName", Prefs::GetInt("characterGetLastNameID" + director));
+	for(const GalleryDeathItem& item : deathItem)
+	{
+		if(item.deathId != id || item.Opened())
+			continue;
+		// The director's names are those the book shows for them.
+		const std::string director = std::to_string(Prefs::GetInt("currentCharacterID"));
+		Prefs::SetInt(death + "GalleryDeath", 1);
+		Prefs::SetInt(death + "GalleryDeathFirstName", Prefs::GetInt("FirstNameID" + director));
+		Prefs::SetInt(death + "GalleryDeathLastName", Prefs::GetInt("LastNameID" + director));
+	}
 }
 
-void GalleryController::OpenWindow()
+void GalleryController::CheckCharacterForAchievs()
 {
-	if(window)
-		window->SetActive(true);
-	if(achievements)
-		achievements->openWindow(2);
-}
-
-void GalleryController::CloseGallery()
-{
-	if(window)
-		window->SetActive(false);
+	int characters = 0;
+	for(const GalleryCharacterItem& item : characterItem)
+		characters += item.Opened() ? 1 : 0;
+	const int total = static_cast<int>(characterItem.size());
+	// A gallery without characters has not had them all met.
+	if(total > 0 && characters == total)
+		Prefs::SetInt("AchievementCount1", Prefs::GetInt("AchievementCount1") + 1);
+	Counter(characterCount, charactersSlider, characters, total);
+	int deaths = 0;
+	for(const GalleryDeathItem& item : deathItem)
+		deaths += item.Opened() ? 1 : 0;
+	Counter(deathsCount, deathSlider, deaths, static_cast<int>(deathItem.size()));
+	if(achievementsManager)
+		Counter(achCount, achSlider, achievementsManager->Completed(),
+			static_cast<int>(achievementsManager->achievements.size()));
 }

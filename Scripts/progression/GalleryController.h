@@ -1,28 +1,101 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
 
 namespace platform {
 class GameObject;
+class Image;
+class Text;
 }
 class AchievementsBrowser;
+class AchievementsManager;
+class CameraControl;
+class PullLib;
+class objectsDisabler;
 
-// The gallery of characters met and deaths suffered. Holds what the card turn records in it.
+// The gallery of what the directors met: the characters who brought cards and the ways they died, each
+// slot showing its picture once opened (a death also names the first director who died so), the
+// progress counters and the achievements page. Its pages are the menus; page 3 is the achievements.
 class GalleryController : public platform::Component
 {
 public:
-	// The gallery's window and its achievements page (the page it opens on).
-	platform::GameObject* window = nullptr;
+	// A character's slot: opened when its name + "Gallery" is set.
+	struct GalleryCharacterItem
+	{
+		std::string characterName;
+		platform::Sprite sprite;
+		platform::Image* image = nullptr;
+
+		bool Opened() const;
+		// Shows the picture when opened.
+		void IsOpened() const;
+	};
+	// A death's slot: opened when deathId + "GalleryDeath" is set.
+	struct GalleryDeathItem
+	{
+		int deathId = 0;
+		platform::Sprite sprite;
+		platform::Image* image = nullptr;
+
+		bool Opened() const;
+		void IsOpened() const;
+	};
+
+	static constexpr int AchievementsPage = 3;
+
+	std::vector<platform::GameObject*> menues;
+	PullLib* lib = nullptr;
+	// The counters and their bars: characters, deaths, achievements.
+	platform::Text* characterCount = nullptr;
+	platform::Text* deathsCount = nullptr;
+	platform::Text* achCount = nullptr;
+	platform::Image* charactersSlider = nullptr;
+	platform::Image* deathSlider = nullptr;
+	platform::Image* achSlider = nullptr;
+	// Shown on the achievements page.
+	platform::GameObject* achieveChoose = nullptr;
+	CameraControl* camera = nullptr;
 	AchievementsBrowser* achievements = nullptr;
+	std::vector<GalleryCharacterItem> characterItem;
+	std::vector<GalleryDeathItem> deathItem;
+	platform::GameObject* galleryUi = nullptr;
+	// The detail view of an opened slot.
+	platform::GameObject* descriptionUi = nullptr;
+	platform::Image* descriptionImage = nullptr;
+	platform::Text* descriptionName = nullptr;
+	platform::Text* descriptionCharacterName = nullptr;
+	AchievementsManager* achievementsManager = nullptr;
+	// The room's objects hidden while the gallery is open.
+	objectsDisabler* disabler = nullptr;
 
-	// The room camera's gallery action, and the window's close.
+	// --- The window ---
+	// The room camera's gallery action.
 	void OpenWindow();
+	void OpenMenu(int id);
 	void CloseGallery();
+	void AchievementsGalleryClose();
 
-	// character name + "Gallery" = 1.
+	// --- A slot's detail view (type 0 a character, 1 a death) ---
+	void OpenCharacterDescription(int id);
+	void OpenDeathDescription(int id);
+	void OpenDescription(int id, int type);
+	void CloseDescription();
+
+	// --- What the game records in it ---
+	// The character's slot opens (the card's presenter, a character unlocked).
 	void OpenCharacter(const std::string& name);
 	// deathId + "GalleryDeath" = 1 with the current director's name ids, the first time only.
 	void OpenDeath(int id);
+	// The counters; every character open counts towards its achievement.
+	void CheckCharacterForAchievs();
+
+	// The page shown, -1 when none.
+	int CurrentMenu() const { return _menu; }
+
+private:
+	int _menu = -1;
 };

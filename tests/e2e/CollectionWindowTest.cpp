@@ -1,5 +1,6 @@
 // What the director collects, in the real window: the documents on the room's shelves, read page by
-// page; the card backs, chosen in the menu and worn at the table. Screenshots go under
+// page; the gallery of characters met, deaths and achievements; the card backs, chosen in the menu and
+// worn at the table. Screenshots go under
 // tests/e2e/artifacts/ of the build.
 
 #include "e2e/VirtualDisplay.h"
@@ -118,6 +119,78 @@ text DocumentsTitle
 	EXPECT_NE(result.output.find("Text DocumentHeader: A letter from Zone 21", second), std::string::npos)
 		<< result.output;
 	EXPECT_NE(result.output.find("Text DocumentsTitle (hidden): "), std::string::npos) << result.output;
+}
+
+TEST_F(CollectionWindow, TheGalleryWallShowsTheCharactersMetTheDeathsWithTheirFirstDirectorAndTheCounts)
+{
+	{
+		const auto opened = Prefs::Open(data / "save.db");
+		ASSERT_TRUE(opened.ok) << opened.message;
+		Prefs::SetInt("StartCutScene", 2);
+		Prefs::SetInt("charactersAmount", 1);
+		Prefs::SetInt("AdsConsent", 1);
+		for(int guide = 0; guide < 40; ++guide)
+			Prefs::SetInt("Guide" + std::to_string(guide), 1);
+		for(const char* name : {"Assistant", "Scientist", "Cleaner", "Architect", "Council", "Mails", "FBI"})
+			Prefs::SetInt(std::string(name) + "Gallery", 1);
+		Prefs::SetInt("1GalleryDeath", 1);
+		Prefs::SetInt("1GalleryDeathFirstName", 2);
+		Prefs::SetInt("1GalleryDeathLastName", 3);
+		Prefs::SetInt("4GalleryDeath", 1);
+		Prefs::SetInt("AchieveStatus0", 1);
+		Prefs::Close();
+	}
+	// From the book to the cards, up into the room and left to the gallery wall.
+	const std::string script = R"(
+scene MainMenu 900
+clickuntil GameSceneNew 3000 MainButton
+frames 150
+drag 360 150 360 700 6
+frames 300
+drag 560 640 360 640 20
+frames 60
+text ActionText
+click ActionButton
+frames 30
+text GalleryCharactersTitle
+text GalleryCharactersPage
+)" + Shot("gallery.png") + R"(
+click CharacterSlot
+frames 20
+text GalleryDescriptionName
+click GalleryDescription
+frames 10
+click GalleryTab1
+frames 20
+click DeathSlot
+frames 20
+text GalleryDescriptionDirector
+)" + Shot("gallery_death.png") + R"(
+key Escape
+frames 10
+click GalleryTab2
+frames 20
+text GalleryCharactersCount
+text GalleryDeathsCount
+text GalleryAchievementsCount
+)" + Shot("gallery_progress.png") + R"(
+key Escape
+frames 30
+text GalleryCharactersTitle
+text ActionText
+)";
+	const auto result = Play(script);
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_NE(result.output.find("Text ActionText: Gallery"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryCharactersTitle: Characters"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryCharactersPage: 1/3"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryDescriptionName: Assistant"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryDescriptionDirector: John Brown"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryCharactersCount: 7/61"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryDeathsCount: 2/22"), std::string::npos) << result.output;
+	EXPECT_NE(result.output.find("Text GalleryAchievementsCount: 1/"), std::string::npos) << result.output;
+	// Escape went back to the room.
+	EXPECT_NE(result.output.find("Text GalleryCharactersTitle (hidden): "), std::string::npos) << result.output;
 }
 
 TEST_F(CollectionWindow, ABackWonIsChosenInTheMenuAndTheTableDealsFromIt)

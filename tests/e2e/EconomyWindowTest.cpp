@@ -121,6 +121,8 @@ frames 60
 text ActionText
 click ActionButton
 frames 30
+click GalleryTab3
+frames 30
 text AchievementsTitle
 )" + Shot("achievements.png") + "\n";
 	data.Write("script.txt", script);

@@ -183,6 +183,8 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.cards.DeathTranslaitedText = cards.DeathTranslaitedText;
 	}
 	content.cards.ChainsToReset = cards.ChainsToReset;
+	if(!cards.CharacterNameTranslated.empty())
+		content.cards.CharacterNameTranslated = cards.CharacterNameTranslated;
 	if(fs::exists(root / "data" / "endings.json"))
 		content.endings = EndingsContent::Load(root, report);
 	if(fs::exists(root / "data" / "notes.json"))

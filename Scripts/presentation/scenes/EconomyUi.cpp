@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/EventTrigger.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Slider.h"
 #include "progression/LootQueue.h"
 #include "progression/PackMenuUI.h"
@@ -424,9 +425,11 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 
 namespace {
 constexpr float AchievementRowStep = 230.f;
-constexpr float AchievementsShown = 780.f;
-// Rows show only between the title and the scroll buttons.
-constexpr float RowsTop = 420.f;
+constexpr float AchievementsShown = 750.f;
+// The first row's place, under the gallery's tabs; rows show only between the tabs and the scroll
+// buttons.
+constexpr float RowsStart = 290.f;
+constexpr float RowsTop = 390.f;
 constexpr float RowsBottom = -430.f;
 
 class AchievementRowsWindow : public platform::Component
@@ -477,7 +480,7 @@ void BuildAchievementsPage(Scene& scene, GameObject* roomMenu, CameraControl* ca
 	languages.textToTranslate.push_back(
 		{Label(scene, "AchievementsTitle", page, {0.f, 520.f, 0.f}, 40.f, {520.f, 70.f}, Gold), "Achievements"});
 	// The rows scroll under the title: the buttons move them by two rows.
-	GameObject* content = PlaceObject(scene, "AchievementsContent", page, {0.f, 320.f, 0.f});
+	GameObject* content = PlaceObject(scene, "AchievementsContent", page, {0.f, RowsStart, 0.f});
 	auto* browser = page->AddComponent<AchievementsBrowser>();
 	auto* rowsWindow = page->AddComponent<AchievementRowsWindow>();
 	rowsWindow->browser = browser;
@@ -492,15 +495,16 @@ void BuildAchievementsPage(Scene& scene, GameObject* roomMenu, CameraControl* ca
 	auto scroll = [content, browser](float by) {
 		const float last = std::max(0.f, AchievementRowStep * static_cast<float>(browser->browserItems.size())
 			- AchievementsShown);
-		const float y = std::clamp(content->LocalPosition().y + by, 320.f, 320.f + last);
+		const float y = std::clamp(content->LocalPosition().y + by, RowsStart, RowsStart + last);
 		content->SetLocalPosition({0.f, y, 0.f});
 	};
 	KeyButton(scene, "AchievementsUp", page, {-170.f, -560.f, 0.f}, {150.f, 70.f}, languages, "Prev")
 		->onClick.AddListener([scroll] { scroll(-2.f * AchievementRowStep); });
 	KeyButton(scene, "AchievementsDown", page, {170.f, -560.f, 0.f}, {150.f, 70.f}, languages, "Next")
 		->onClick.AddListener([scroll] { scroll(2.f * AchievementRowStep); });
-	KeyButton(scene, "GalleryClose", window, {-250.f, 580.f, 0.f}, {180.f, 70.f}, languages, "Back")
-		->onClick.AddListener([cam] { cam->CloseFromAchievements(); });
+	platform::Button* close = KeyButton(scene, "GalleryClose", window, {-250.f, 580.f, 0.f}, {180.f, 70.f}, languages,
+		"Back");
+	close->onClick.AddListener([cam] { cam->CloseFromAchievements(); });
 
 	// The detail panel of a tapped row, closed by a tap on it.
 	GameObject* info = HiddenObject(scene, "AchievementInfoPanel", window);
@@ -511,6 +515,16 @@ void BuildAchievementsPage(Scene& scene, GameObject* roomMenu, CameraControl* ca
 	browser->objInfo = info;
 	info->AddComponent<platform::Button>()->onClick.AddListener([info] { info->SetActive(false); });
 
-	gallery->window = window;
+	// The gallery's other pages come before this one: it is the fourth.
+	gallery->galleryUi = window;
 	gallery->achievements = browser;
+	gallery->camera = cam;
+	gallery->achievementsManager = achievements;
+	gallery->menues.resize(GalleryController::AchievementsPage + 1, nullptr);
+	gallery->menues[GalleryController::AchievementsPage] = page;
+	// Keys: the arrows frame the rows and buttons, Return presses, Escape goes back to the room; over the
+	// details, Escape or Return closes them.
+	auto* keys = window->AddComponent<platform::KeyFocus>();
+	keys->back = close;
+	info->AddComponent<platform::KeyFocus>()->back = info->GetComponent<platform::Button>();
 }

@@ -60,6 +60,7 @@
 #include "progression/Documents.h"
 #include "presentation/scenes/BacksUi.h"
 #include "presentation/scenes/DocumentsUi.h"
+#include "presentation/scenes/GalleryUi.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
 #include "progression/NewIcons.h"
@@ -898,6 +899,9 @@ void BuildGameSceneNew(Scene& scene)
 	swipe->_packagesObject = &packMenu->gameObject();
 	swipe->changePack = [packMenu](bool isLeft) { packMenu->ChangePack(isLeft); };
 	BuildAchievementsPage(scene, roomMenu, cam, gallery, achievements, *languages);
+	// The gallery's other pages, in the same window; the room behind it is hidden while it is open.
+	gallery->lib = lib;
+	BuildGalleryPages(scene, *gallery, disabler, *languages);
 	// Last, so that it lies over everything: now and then, the invitation to the studio's pages.
 	BuildSocialAds(scene, canvas, *languages);
 }
