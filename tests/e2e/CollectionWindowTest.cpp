@@ -126,11 +126,8 @@ TEST_F(CollectionWindow, TheGalleryWallShowsTheCharactersMetTheDeathsWithTheirFi
 	{
 		const auto opened = Prefs::Open(data / "save.db");
 		ASSERT_TRUE(opened.ok) << opened.message;
-		Prefs::SetInt("StartCutScene", 2);
-		Prefs::SetInt("charactersAmount", 1);
-		Prefs::SetInt("AdsConsent", 1);
-		for(int guide = 0; guide < 40; ++guide)
-			Prefs::SetInt("Guide" + std::to_string(guide), 1);
+		// The room's guide has been read: its band would lie over the gallery.
+		Prefs::SetInt("Guide10", 1);
 		for(const char* name : {"Assistant", "Scientist", "Cleaner", "Architect", "Council", "Mails", "FBI"})
 			Prefs::SetInt(std::string(name) + "Gallery", 1);
 		Prefs::SetInt("1GalleryDeath", 1);
@@ -140,15 +137,11 @@ TEST_F(CollectionWindow, TheGalleryWallShowsTheCharactersMetTheDeathsWithTheirFi
 		Prefs::SetInt("AchieveStatus0", 1);
 		Prefs::Close();
 	}
-	// From the book to the cards, up into the room and left to the gallery wall.
-	const std::string script = R"(
-scene MainMenu 900
-clickuntil GameSceneNew 3000 MainButton
-frames 150
-drag 360 150 360 700 6
-frames 300
-drag 560 640 360 640 20
-frames 60
+	// Into the room, and left to the gallery wall.
+	const std::string script = std::string(IntoTheRoom) + R"(
+frames 210
+drag 620 440 236 800 20
+frames 90
 text ActionText
 click ActionButton
 frames 30

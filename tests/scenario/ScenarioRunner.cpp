@@ -183,6 +183,9 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.cards.DeathTranslaitedText = cards.DeathTranslaitedText;
 	}
 	content.cards.ChainsToReset = cards.ChainsToReset;
+	// Who presents a card comes from its picture, and is named in five languages.
+	if(!cards.charsName.charNames.empty())
+		content.cards.charsName = cards.charsName;
 	if(!cards.CharacterNameTranslated.empty())
 		content.cards.CharacterNameTranslated = cards.CharacterNameTranslated;
 	if(fs::exists(root / "data" / "endings.json"))
