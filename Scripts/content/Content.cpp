@@ -75,6 +75,8 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 		root, report);
 	content.collection = CollectionContent::Read(root, report);
 	CollectionContent::CheckReferences(content.collection, content.cards, content.characters, root, report);
+	content.roomItems = RoomItemsContent::Load(root, report);
+	RoomItemsContent::CheckTexts(content.roomItems, root, report);
 	CheckEventCards(content, report);
 	CheckNoteStoryLines(content, report);
 	CheckResearchCards(content, report);

@@ -15,6 +15,7 @@
 #include "progression/CollectionContent.h"
 #include "progression/EconomyContent.h"
 #include "progression/GuidesContent.h"
+#include "progression/RoomItemsContent.h"
 #include "presentation/CutsceneContent.h"
 #include "presentation/EndingsContent.h"
 #include "presentation/StoryHelper.h"
@@ -56,6 +57,8 @@ struct GameContent {
 	EconomyContent economy;
 	// data/backs.json and gallery.json: the card backs and the gallery's slots.
 	CollectionContent collection;
+	// data/room_items.json: the room-item catalogue; names and descriptions in the "Obj" table.
+	RoomItemsContent roomItems;
 };
 
 class Content {

@@ -14,8 +14,18 @@
 #include "platform/scene/Input.h"
 #include "platform/scene/Slider.h"
 #include "platform/time/Time.h"
+#include "progression/BrowserLibrary.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
+
+namespace {
+// The placed room pieces of the scene, none in a scene without a room.
+const std::vector<BrowserLibrary::SavedInfo>& PlacedPieces(const BrowserLibrary* roomItems)
+{
+	static const std::vector<BrowserLibrary::SavedInfo> none;
+	return roomItems ? roomItems->currentItems : none;
+}
+}  // namespace
 
 using platform::Prefs;
 using platform::Vec3;
@@ -260,7 +270,7 @@ int Card_Answer::ResultsSize(const std::string& resultSide) const
 int Card_Answer::AnyResultWithItem(const std::vector<Result>& results) const
 {
 	for(std::size_t i = 0; i < results.size(); ++i)
-		if(!results[i].requirements.requiredItems.empty() && results[i].TryResult())
+		if(!results[i].requirements.requiredItems.empty() && results[i].TryResult(PlacedPieces(roomItems)))
 			return static_cast<int>(i);
 	return -1;
 }
@@ -274,7 +284,7 @@ void Card_Answer::FillPriorityLists(const std::string& resultSide)
 		return;
 	for(const Result& candidate : *results)
 	{
-		if(!candidate.IsResultRequirements())
+		if(!candidate.IsResultRequirements(PlacedPieces(roomItems)))
 			continue;
 		if(candidate.priority == best)
 			_priority.push_back(candidate);
@@ -310,7 +320,7 @@ Card_Answer::Result Card_Answer::GetResult(const std::string& resultSide)
 	while(true)
 	{
 		const int index = platform::Random::Range(0, static_cast<int>(_priority.size()));
-		if(_priority[index].TryResult())
+		if(_priority[index].TryResult(PlacedPieces(roomItems)))
 		{
 			sideIndex = index;
 			return _priority[index];

@@ -19,6 +19,7 @@ class Slider;
 class GameManager;
 class Parametrs;
 class PullLib;
+class BrowserLibrary;
 
 // The answer panel: reads the drag of the card through a slider, previews the leaning side's first
 // result on four lights, commits a side on release past the margin, chooses one result of that side
@@ -53,6 +54,8 @@ public:
 	::GameManager* GameManager = nullptr;
 	::GameManager* gameManager = nullptr;
 	PullLib* lib = nullptr;
+	// The room pieces placed, handed to the result checks.
+	BrowserLibrary* roomItems = nullptr;
 	Parametrs* parametrs = nullptr;
 	// Parameter icons (trigger "Change") and change marks (trigger "Minus").
 	platform::Animator* Safety_Anim = nullptr;

@@ -72,7 +72,10 @@ const std::unordered_map<std::string, Command>& Commands()
 					Prefs::SetInt(key, 1);
 			}}},
 		{"SetRoomItemTo0", {NoCode, [](GameManager&, int a) { Prefs::SetInt("ItemAmount" + Str(a), 0); }}},
-		{"AddRoomItem", {NoCode, [](GameManager&, int a) { Extentions::AddValueToPlayerPref("ItemAmount" + Str(a)); }}},
+		{"AddRoomItem", {NoCode, [](GameManager&, int a) {
+			Extentions::AddValueToPlayerPref("ItemAmount" + Str(a));
+			Prefs::SetInt("Icon2", 1);
+		}}},
 		{"RemoveRoomItem", {NoCode, [](GameManager& m, int a) { if(m.roomItems) m.roomItems->RemoveRoomItemById(a); }}},
 		{"RemoveDocument", {NoCode, [](GameManager& m, int a) { if(m.documents) m.documents->RemoveDocument(a); }}},
 		{"ResetAchievementCount", {NoCode, [](GameManager&, int a) { Prefs::SetInt("AchievementCount" + Str(a), 0); }}},

@@ -208,6 +208,8 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 		content.research = ResearchContent::Load(root, content.characters, report);
 	content.economy = EconomyContent::Read(root, report);
 	content.collection = CollectionContent::Read(root, report);
+	if(fs::exists(root / "data" / "room_items.json"))
+		content.roomItems = RoomItemsContent::Load(root, report);
 }
 
 // A key by its name in any case: "Escape", "escape".

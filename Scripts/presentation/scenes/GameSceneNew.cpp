@@ -57,6 +57,7 @@
 #include "presentation/SceneMap.h"
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
+#include "progression/RoomItemModels.h"
 #include "progression/Documents.h"
 #include "presentation/scenes/BacksUi.h"
 #include "presentation/scenes/DocumentsUi.h"
@@ -414,6 +415,11 @@ void BuildGameSceneNew(Scene& scene)
 	auto* gallery = scene.CreateObject("Gallery")->AddComponent<GalleryController>();
 	auto* documents = scene.CreateObject("Documents")->AddComponent<Documents>();
 	auto* roomItems = scene.CreateObject("BrowserLibrary")->AddComponent<BrowserLibrary>();
+	// The placed pieces stay while the room itself comes and goes with the room view; the space view
+	// hides them with it.
+	roomItems->_parent = BuildFurnitureSpace(scene);
+	roomItems->layer = RoomLayer();
+	roomItems->roomItems = RoomItemModels::Catalogue(Content::Get().roomItems, RoomLayer());
 	auto* minigames = scene.CreateObject("Minigames")->AddComponent<MinigamesController>();
 	// The UTC clock of the research cooldowns, asked for once per visit of the scene.
 	scene.CreateObject("TimeControll")->AddComponent<TimeControll>();
@@ -573,6 +579,7 @@ void BuildGameSceneNew(Scene& scene)
 	// drag sets its value, which previews and arms a side; the release answers. It draws nothing.
 	auto* answerObject = scene.CreateObject("Answer", canvas);
 	auto* answer = answerObject->AddComponent<Card_Answer>();
+	answer->roomItems = roomItems;
 	auto* sliderObject = scene.CreateObject("AnswerSlider", canvas);
 	sliderObject->SetLocalPosition(CardHome);
 	auto* slider = sliderObject->AddComponent<platform::Slider>();

@@ -493,3 +493,14 @@ GameObject* BuildRoom(Scene& scene, GameObject* parent)
 	scene.EndBuild();
 	return room;
 }
+
+GameObject* BuildFurnitureSpace(Scene& scene)
+{
+	// Turned to face the door and scaled by three quarters: the layout's floor (y -9.9669) is the
+	// room's, and its first pieces land left of the door and beside the storage cabinet.
+	GameObject* space = scene.CreateObject("Furniture");
+	space->SetPosition({1.32f, 7.475175f, 68.3475f});
+	space->SetEulerAngles({0.f, 180.f, 0.f});
+	space->SetLocalScale({0.75f, 0.75f, 0.75f});
+	return space;
+}

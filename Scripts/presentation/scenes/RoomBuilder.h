@@ -38,3 +38,8 @@ constexpr platform::Vec3 RoomCardsPoint{0.f, 0.8f, 2.f};
 // RoomAnchors() follows under its name with a box collider, an outline and an AnchorOutline wired to
 // the scene's room camera. Fits LoadMenu's room template as it stands.
 platform::GameObject* BuildRoom(platform::Scene& scene, platform::GameObject* parent = nullptr);
+
+// The space the furniture layout is kept in: an object "Furniture" whose local positions are those
+// the layout saves, laid over the room so that its floor is the room's and the first furnishing's two
+// pieces stand against the back wall. Every room scene places its pieces under it.
+platform::GameObject* BuildFurnitureSpace(platform::Scene& scene);
