@@ -545,6 +545,8 @@ void CameraControl::Action()
 		openResearch();
 	if(actionId == 12 && openStorage)
 		openStorage();
+	if(actionId == 14 && openEditor)
+		openEditor();
 	if(actionId == 13 && openBook)
 		openBook();
 	// Without a pack view to show, the camera would be switched off over an empty room.

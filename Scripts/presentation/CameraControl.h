@@ -118,6 +118,8 @@ public:
 	std::function<void()> openBook;
 	// Using the door of the room leads into the shop (set in the game scene).
 	std::function<void()> openShop;
+	// Action 14: the room editor.
+	std::function<void()> openEditor;
 	GuidSystem* guide = nullptr;
 	Card_Answer* answer = nullptr;
 	objectsDisabler* disabler = nullptr;

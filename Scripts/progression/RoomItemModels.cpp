@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Outline.h"
@@ -58,6 +59,11 @@ platform::ObjectTemplate Template(const RoomItemInfo& info, int layer)
 			box->center = {0.f, size.y * 0.5f + Clearance, 0.f};
 			box->size = {size.x, size.y - Clearance, size.z};
 		}
+		// The line from the piece to the pointer while it is turned.
+		auto* line = root->AddComponent<platform::LineRenderer>();
+		line->width = 0.03f;
+		line->color = {1.f, 0.93f, 0.62f, 1.f};
+		line->SetEnabled(false);
 		auto* anchor = root->AddComponent<AnchorEditor>();
 		anchor->acceptedTags = info.acceptedTags;
 		anchor->outline.push_back(root->AddComponent<platform::Outline>());

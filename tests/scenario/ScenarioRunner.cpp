@@ -26,6 +26,8 @@
 //   minigame end TYPE CARD   the running minigame ends as its game ends it (type 0 win, 1 loss)
 //   ads fill|no-fill|fail-show    how the house ads answer (before "load")
 //   ad finish                the countdown of the ad on screen runs out (close it with "tap AdClose")
+//   touch OBJECT             a finger pressed and lifted where the named 3D object stands on screen,
+//                            as the scene's front perspective camera shows it
 //   look OBJECT              the room camera turns at once to the middle of the named object (of
 //                            the room, if it has one of that name)
 //   hold KEY SECONDS         a key held down that long
@@ -118,6 +120,7 @@
 #include "world/SpyDevicesController.h"
 #include "world/TimeControll.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/EventTrigger.h"
 #include "platform/scene/Camera.h"
 #include "presentation/CameraControl.h"
 #include "BuildPaths.h"
@@ -429,9 +432,15 @@ protected:
 			int index = 0;
 			in >> name >> index;
 			std::vector<platform::GameObject*> shown;
-			for(auto* button : platform::SceneManager::ActiveScene().FindComponents<platform::Button>())
+			// A button, or an element that takes the pointer's down and up itself (a tap filter's).
+			auto& active = platform::SceneManager::ActiveScene();
+			for(auto* button : active.FindComponents<platform::Button>())
 				if(button->gameObject().Name() == name && button->gameObject().ActiveInHierarchy())
 					shown.push_back(&button->gameObject());
+			for(auto* trigger : active.FindComponents<platform::EventTrigger>())
+				if(trigger->gameObject().Name() == name && trigger->gameObject().ActiveInHierarchy()
+					&& !trigger->GetComponent<platform::Button>())
+					shown.push_back(&trigger->gameObject());
 			ASSERT_LT(index, static_cast<int>(shown.size())) << "no shown button " << name << " " << index;
 			platform::GameObject* object = shown[static_cast<std::size_t>(index)];
 			Guarded([this, object] { EXPECT_TRUE(_driver.Tap(*object)); });
@@ -490,6 +499,28 @@ protected:
 			Guarded([this] {
 				platform::AdPackage::FinishShowing();
 				_driver.Frames(2);
+			});
+		}
+		else if(verb == "touch")
+		{
+			// A finger pressed on the spot of the screen where a 3D object stands, moved a little and lifted.
+			std::string name;
+			in >> name;
+			auto& scene = platform::SceneManager::ActiveScene();
+			platform::GameObject* object = scene.Find(name);
+			ASSERT_NE(object, nullptr) << name;
+			const platform::Camera* camera = nullptr;
+			for(const platform::Camera* each : scene.FindComponents<platform::Camera>())
+				if(!each->orthographic && each->IsActiveAndEnabled() && (!camera || each->depth > camera->depth))
+					camera = each;
+			ASSERT_NE(camera, nullptr) << "no camera shows " << name;
+			const platform::Vec3 screen = camera->WorldToScreenPoint(object->Position());
+			ASSERT_GT(screen.z, 0.f) << name << " is behind the camera";
+			Guarded([this, screen] {
+				_driver.PointerDown({screen.x, screen.y});
+				_driver.PointerMove({screen.x + 1.f, screen.y});
+				_driver.PointerMove({screen.x, screen.y});
+				_driver.PointerUp({screen.x, screen.y});
 			});
 		}
 		else if(verb == "look")

@@ -51,6 +51,7 @@
 #include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/ResearchUi.h"
 #include "presentation/scenes/RoomBuilder.h"
+#include "presentation/scenes/RoomEditorScene.h"
 #include "presentation/scenes/SpyDevicesUi.h"
 #include "presentation/EndingsStartUp.h"
 #include "presentation/InGameCheck.h"
@@ -884,6 +885,7 @@ void BuildGameSceneNew(Scene& scene)
 	achievements->events = events;
 	BuildAchievementNotification(scene, canvas, achievements, *languages);
 	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
+	BuildRoomEditorEntry(scene, roomWindow, cam, *languages);
 	events->achievementUI = achievements->achievementUI;
 	// The spy devices on the room's surfaces and the scanner that finds them.
 	BuildSpyDevices(scene, canvas, roomMenu, roomWindow, manager, events, cam, swipe, roomCamera, *languages);

@@ -297,7 +297,7 @@ const std::vector<RoomAnchorInfo>& RoomAnchors()
 {
 	// Action ids are the room camera's: 1 starts the card game, 2 opens the documents (kept on the
 	// shelves too), 8 the gallery, 10 the packs, 11 the research screen, 12 the storage, 13 the book of
-	// directors on the desk. The door only names itself.
+	// directors on the desk, 14 the room editor (the floor plan on the wall). The door only names itself.
 	static const std::vector<RoomAnchorInfo> anchors = {
 		{"CardTable", 1, 0, "CardTable", 45},
 		{"Desk", 13, 0, "Desk", 55},
@@ -308,6 +308,7 @@ const std::vector<RoomAnchorInfo>& RoomAnchors()
 		{"StorageCabinet", 12, 0, "Storage", 50},
 		{"ResearchTerminal", 11, 0, "Research", 45},
 		{"Door", 0, 0, "Door", 55},
+		{"FloorPlan", 14, 0, "FloorPlan", 50},
 	};
 	return anchors;
 }
@@ -489,6 +490,22 @@ GameObject* BuildRoom(Scene& scene, GameObject* parent)
 		Textured(Piece(scene, name, door, layer, MeshShape::Box, position, size, DarkWood), "wood", 1.f);
 	Piece(scene, "Knob", door, layer, MeshShape::Cylinder, {0.36f, 1.f, -0.06f}, {0.07f, 0.04f, 0.07f}, Brass, {90.f, 0.f, 0.f});
 	Piece(scene, "Plate", door, layer, MeshShape::Box, {0.36f, 1.f, -0.033f}, {0.06f, 0.2f, 0.008f}, Brass);
+
+	// The floor plan of the office, pinned to the right wall between the storage and the shelves: the
+	// way into furnishing the room.
+	GameObject* plan = Anchor(scene, "FloorPlan", room, layer, {HalfRoom - 0.06f, 1.6f, -1.f}, {}, {0.9f, 0.7f, 0.1f}, 90.f);
+	Textured(Piece(scene, "Board", plan, layer, MeshShape::Box, {0.f, 0.f, -0.015f}, {0.86f, 0.66f, 0.03f}, DarkWood),
+		"wood", 0.6f);
+	Piece(scene, "Sheet", plan, layer, MeshShape::Quad, {0.f, 0.f, -0.032f}, {0.78f, 0.58f, 1.f}, {0.78f, 0.86f, 0.95f});
+	for(auto [name, position, size] : {std::tuple{"PlanWallTop", Vec3{0.f, 0.22f, -0.034f}, Vec3{0.6f, 0.015f, 1.f}},
+			std::tuple{"PlanWallBottom", Vec3{0.f, -0.22f, -0.034f}, Vec3{0.6f, 0.015f, 1.f}},
+			std::tuple{"PlanWallLeft", Vec3{-0.3f, 0.f, -0.034f}, Vec3{0.015f, 0.44f, 1.f}},
+			std::tuple{"PlanWallRight", Vec3{0.3f, 0.f, -0.034f}, Vec3{0.015f, 0.44f, 1.f}},
+			std::tuple{"PlanTable", Vec3{0.f, 0.06f, -0.035f}, Vec3{0.12f, 0.12f, 1.f}},
+			std::tuple{"PlanDesk", Vec3{-0.2f, -0.08f, -0.035f}, Vec3{0.08f, 0.16f, 1.f}}})
+		Piece(scene, name, plan, layer, MeshShape::Quad, position, size, {0.16f, 0.26f, 0.5f});
+	Piece(scene, "Pin", plan, layer, MeshShape::Cylinder, {0.f, 0.27f, -0.04f}, {0.03f, 0.02f, 0.03f}, {0.8f, 0.15f, 0.12f},
+		{90.f, 0.f, 0.f});
 
 	scene.EndBuild();
 	return room;

@@ -8,6 +8,7 @@
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/LoaderScene.h"
 #include "presentation/scenes/MainMenuScene.h"
+#include "presentation/scenes/RoomEditorScene.h"
 #include "presentation/scenes/ShopScene.h"
 
 void RegisterScenes()
@@ -17,6 +18,8 @@ void RegisterScenes()
 	platform::SceneManager::Register(std::string(SceneMap::Loader), SceneMap::LoaderIndex, BuildLoaderScene);
 	platform::SceneManager::Register(std::string(SceneMap::MainMenu), SceneMap::BuildIndex(SceneMap::MainMenu),
 		BuildMainMenuScene);
+	platform::SceneManager::Register(std::string(SceneMap::RoomCustomization),
+		SceneMap::BuildIndex(SceneMap::RoomCustomization), BuildRoomEditorScene);
 	platform::SceneManager::Register(std::string(SceneMap::Shop), SceneMap::BuildIndex(SceneMap::Shop), BuildShopScene);
 	platform::SceneManager::Register(std::string(SceneMap::CutScene), SceneMap::CutSceneIndex, BuildIntroCutscene);
 	platform::SceneManager::Register(std::string(SceneMap::CutSceneStart), SceneMap::CutSceneStartIndex,
