@@ -61,7 +61,7 @@ public:
 	ItemsBrowser* itemBrowser = nullptr;
 	CustomizationGuideControll* guide = nullptr;
 	NewIcons* icons = nullptr;
-	const char* buildClip = "fx/build";
+	const char* buildClip = "fx/steps";
 	platform::AudioSource* source = nullptr;
 
 	// Buttons and rows call these.
