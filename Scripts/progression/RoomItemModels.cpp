@@ -22,9 +22,9 @@ namespace {
 	constexpr float Clearance = 0.01f;
 }
 
-platform::ObjectTemplate Template(const RoomItemInfo& info, int layer)
+platform::ObjectTemplate Template(const RoomItemInfo& info, int layer, bool editing)
 {
-	return [info, layer](Scene& scene, GameObject* parent) {
+	return [info, layer, editing](Scene& scene, GameObject* parent) {
 		GameObject* root = scene.CreateObject("RoomItem" + std::to_string(info.id), parent);
 		root->SetTag(PieceTag);
 		root->SetLayer(layer);
@@ -67,11 +67,12 @@ platform::ObjectTemplate Template(const RoomItemInfo& info, int layer)
 		auto* anchor = root->AddComponent<AnchorEditor>();
 		anchor->acceptedTags = info.acceptedTags;
 		anchor->outline.push_back(root->AddComponent<platform::Outline>());
+		anchor->SetEnabled(editing);
 		return root;
 	};
 }
 
-std::vector<BrowserLibrary::RoomItem> Catalogue(const RoomItemsContent& content, int layer)
+std::vector<BrowserLibrary::RoomItem> Catalogue(const RoomItemsContent& content, int layer, bool editing)
 {
 	std::vector<BrowserLibrary::RoomItem> rows;
 	for(const RoomItemInfo& info : content.items)
@@ -82,7 +83,7 @@ std::vector<BrowserLibrary::RoomItem> Catalogue(const RoomItemsContent& content,
 		row.mainCategory = info.mainCategory;
 		row.sprite = info.sprite;
 		row.acceptedTags = info.acceptedTags;
-		row.objectToSpawn = Template(info, layer);
+		row.objectToSpawn = Template(info, layer, editing);
 		rows.push_back(std::move(row));
 	}
 	return rows;

@@ -15,8 +15,9 @@ namespace RoomItemModels {
 // The tag of every placed piece.
 constexpr const char* PieceTag = "RoomItem";
 
-platform::ObjectTemplate Template(const RoomItemInfo& info, int layer);
+// The placement check runs only where pieces are placed (editing); elsewhere it stands still.
+platform::ObjectTemplate Template(const RoomItemInfo& info, int layer, bool editing);
 // The catalogue rows of a room scene, its pieces drawn on layer.
-std::vector<BrowserLibrary::RoomItem> Catalogue(const RoomItemsContent& content, int layer);
+std::vector<BrowserLibrary::RoomItem> Catalogue(const RoomItemsContent& content, int layer, bool editing);
 
 }  // namespace RoomItemModels

@@ -420,7 +420,7 @@ void BuildGameSceneNew(Scene& scene)
 	// hides them with it.
 	roomItems->_parent = BuildFurnitureSpace(scene);
 	roomItems->layer = RoomLayer();
-	roomItems->roomItems = RoomItemModels::Catalogue(Content::Get().roomItems, RoomLayer());
+	roomItems->roomItems = RoomItemModels::Catalogue(Content::Get().roomItems, RoomLayer(), false);
 	auto* minigames = scene.CreateObject("Minigames")->AddComponent<MinigamesController>();
 	// The UTC clock of the research cooldowns, asked for once per visit of the scene.
 	scene.CreateObject("TimeControll")->AddComponent<TimeControll>();

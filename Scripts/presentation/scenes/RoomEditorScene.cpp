@@ -55,8 +55,8 @@ constexpr Color Mark{0.86f, 0.2f, 0.16f};
 
 // Where the orbit turns around and how it starts: from above the back left corner.
 constexpr Vec3 OrbitCentre{0.f, 0.8f, 0.f};
-constexpr float StartDistance = 10.5f;
-constexpr float StartPitch = 42.f;
+constexpr float StartDistance = 15.f;
+constexpr float StartPitch = 48.f;
 constexpr float StartYaw = 35.f;
 // A full screen's width of drag turns the orbit about 72 degrees.
 constexpr float OrbitSpeed = 50.f;
@@ -181,14 +181,14 @@ void BuildRoomEditorScene(Scene& scene)
 	GameObject* room = BuildRoom(scene);
 	auto* lib = scene.CreateObject("BrowserLibrary")->AddComponent<BrowserLibrary>();
 	lib->_parent = BuildFurnitureSpace(scene);
-	lib->roomItems = RoomItemModels::Catalogue(Content::Get().roomItems, 0);
+	lib->roomItems = RoomItemModels::Catalogue(Content::Get().roomItems, 0, true);
 
 	// --- The orbit camera, which also carries the editor's state machine ---
 	GameObject* cameraObject = scene.CreateObject("EditorCamera");
 	cameraObject->SetTag("cam");
 	auto* camera = cameraObject->AddComponent<platform::Camera>();
 	camera->orthographic = false;
-	camera->fieldOfView = 50.f;
+	camera->fieldOfView = 60.f;
 	camera->nearClipPlane = 0.1f;
 	camera->farClipPlane = 60.f;
 	camera->depth = 1.f;
@@ -204,7 +204,7 @@ void BuildRoomEditorScene(Scene& scene)
 	orbit->yMinLimit = 5.f;
 	orbit->yMaxLimit = 85.f;
 	orbit->minDistance = 4.f;
-	orbit->maxDistance = 16.f;
+	orbit->maxDistance = 22.f;
 	auto* controller = cameraObject->AddComponent<SetUpController>();
 	controller->lib = lib;
 	controller->editorCamera = camera;
@@ -230,20 +230,21 @@ void BuildRoomEditorScene(Scene& scene)
 	controller->blackAnim = fadeAnim;
 
 	// --- The header: the title and the way back ---
-	GameObject* roomMenu = PlaceObject(scene, "RoomMenu", nullptr, {360.f, 1200.f, 0.f});
-	Translated(scene, *languages, "EditorTitle", roomMenu, {80.f, 0.f, 0.f}, 36.f, {420.f, 70.f}, "EditorTitle");
-	KeyButton(scene, *languages, "EditorBack", roomMenu, {-230.f, 0.f, 0.f}, {200.f, 76.f}, "Back",
+	// Everything of the overview and the pick state is under it, so that it goes while a piece is in hand.
+	GameObject* roomMenu = PlaceObject(scene, "RoomMenu", nullptr);
+	Translated(scene, *languages, "EditorTitle", roomMenu, {440.f, 1200.f, 0.f}, 36.f, {420.f, 70.f}, "EditorTitle");
+	KeyButton(scene, *languages, "EditorBack", roomMenu, {130.f, 1200.f, 0.f}, {200.f, 76.f}, "Back",
 		[controller] { controller->BottomButton(); });
 	controller->roomMenu = roomMenu;
 
 	// --- The overview's bar and the pick bar ---
-	GameObject* back1 = PlaceObject(scene, "OverviewBar", nullptr, {360.f, 110.f, 0.f});
+	GameObject* back1 = PlaceObject(scene, "OverviewBar", roomMenu, {360.f, 110.f, 0.f});
 	Translated(scene, *languages, "OverviewHint", back1, {0.f, 110.f, 0.f}, 24.f, {660.f, 80.f}, "EditorOverviewHint");
 	KeyButton(scene, *languages, "PickButton", back1, {170.f, 0.f, 0.f}, {300.f, 90.f}, "PickPiece",
 		[controller] { controller->SetStatus(SetUpController::Pick); });
 	Translated(scene, *languages, "EditorKeys", back1, {0.f, -75.f, 0.f}, 18.f, {700.f, 36.f}, "KeysEditor");
 	controller->back1 = back1;
-	GameObject* back2 = Hidden(PlaceObject(scene, "PickBar", nullptr, {360.f, 110.f, 0.f}));
+	GameObject* back2 = Hidden(PlaceObject(scene, "PickBar", roomMenu, {360.f, 110.f, 0.f}));
 	Translated(scene, *languages, "PickHint", back2, {0.f, 110.f, 0.f}, 24.f, {660.f, 80.f}, "EditorPickHint");
 	KeyButton(scene, *languages, "PickDone", back2, {170.f, 0.f, 0.f}, {300.f, 90.f}, "DonePiece",
 		[controller] { controller->SetStatus(SetUpController::Overview); });
@@ -260,7 +261,7 @@ void BuildRoomEditorScene(Scene& scene)
 	// --- The tools for the selected piece ---
 	GameObject* tools = Hidden(PlaceObject(scene, "SpawnTools", nullptr, {360.f, 110.f, 0.f}));
 	Translated(scene, *languages, "MoveHint", tools, {0.f, 200.f, 0.f}, 24.f, {660.f, 80.f}, "EditorMoveHint");
-	Translated(scene, *languages, "PieceKeys", tools, {0.f, -75.f, 0.f}, 18.f, {700.f, 36.f}, "KeysEditorPiece");
+	Translated(scene, *languages, "PieceKeys", tools, {0.f, -80.f, 0.f}, 18.f, {700.f, 50.f}, "KeysEditorPiece");
 	struct Tool
 	{
 		const char* name;

@@ -52,7 +52,7 @@ protected:
 			content.items.push_back(info);
 		}
 		auto* lib = scene->CreateObject("BrowserLibrary")->AddComponent<BrowserLibrary>();
-		lib->roomItems = RoomItemModels::Catalogue(content, 0);
+		lib->roomItems = RoomItemModels::Catalogue(content, 0, true);
 		return lib;
 	}
 
