@@ -77,6 +77,7 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	CollectionContent::CheckReferences(content.collection, content.cards, content.characters, root, report);
 	content.roomItems = RoomItemsContent::Load(root, report);
 	RoomItemsContent::CheckTexts(content.roomItems, root, report);
+	RoomItemsContent::CheckGrants(content.roomItems, content.economy, report);
 	CheckEventCards(content, report);
 	CheckNoteStoryLines(content, report);
 	CheckResearchCards(content, report);

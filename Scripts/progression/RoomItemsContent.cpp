@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progression/EconomyContent.h"
+
 using platform::ContentReport;
 using platform::RecordReader;
 using platform::Vec3;
@@ -146,4 +148,32 @@ void RoomItemsContent::CheckTexts(const RoomItemsContent& content, const std::fi
 					report.Fault(file, key, "", "is missing: room item " + std::to_string(item.id) + " has no such text");
 			}
 	}
+}
+
+void RoomItemsContent::CheckGrants(const RoomItemsContent& content, const EconomyContent& economy, ContentReport& report)
+{
+	if(!content.present || !economy.present)
+		return;
+	const int count = static_cast<int>(content.items.size());
+	const auto check = [&](int id, const char* file, const std::string& record) {
+		if(id >= count)
+			report.Fault(file, record, "id", "room item " + std::to_string(id) + " is not in " + RoomItemsFile);
+	};
+	for(std::size_t i = 0; i < economy.shopItems.size(); ++i)
+		if(economy.shopItems[i].type == 0)
+			check(economy.shopItems[i].id, "data/shop.json", "offer " + std::to_string(i));
+	const auto loot = [&](const std::vector<CrateItemInfo>& rows, const char* file, const std::string& owner) {
+		for(std::size_t i = 0; i < rows.size(); ++i)
+			if(rows[i].type == 0)
+				check(rows[i].id, file, owner + " loot " + std::to_string(i));
+	};
+	for(std::size_t i = 0; i < economy.crates.size(); ++i)
+		loot(economy.crates[i].crateItems, "data/crates.json", "crate " + std::to_string(i));
+	for(std::size_t i = 0; i < economy.packs.size(); ++i)
+		loot(economy.packs[i].crateItems, "data/packs.json", "pack " + std::to_string(i));
+	for(std::size_t i = 0; i < economy.achievements.size(); ++i)
+		for(std::size_t p = 0; p < economy.achievements[i].prises.size(); ++p)
+			if(economy.achievements[i].prises[p].priseTypeId >= 0)
+				check(economy.achievements[i].prises[p].priseTypeId, "data/achievements.json",
+					"achievement " + std::to_string(i) + " prize " + std::to_string(p));
 }

@@ -42,6 +42,8 @@ struct RoomItemInfo
 	std::vector<RoomItemPart> parts;
 };
 
+struct EconomyContent;
+
 struct RoomItemsContent
 {
 	// The pieces the first furnishing of a new game gives and places.
@@ -58,5 +60,8 @@ struct RoomItemsContent
 	// The shipped catalogue: the pieces of the first furnishing exist, and every row has its "Obj" name
 	// and description in every language.
 	static void CheckTexts(const RoomItemsContent& content, const std::filesystem::path& root,
+		platform::ContentReport& report);
+	// Every room item the shop, the crates, the packs and the achievements give is in the catalogue.
+	static void CheckGrants(const RoomItemsContent& content, const EconomyContent& economy,
 		platform::ContentReport& report);
 };
