@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +31,14 @@ struct Start {
 	std::string notice;
 };
 
-Start StartOn(const fs::path& dataDir, const fs::path& scriptDir)
+std::string ReadBytes(const fs::path& file)
+{
+	std::ifstream in(file, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// `prefix` goes before the game's command line: a wrapper that changes who runs it or what it sees.
+Start StartOn(const fs::path& dataDir, const fs::path& scriptDir, const std::string& prefix = "")
 {
 	test::ScopedEnv env;
 	env.Set("LC_ALL", std::nullopt);
@@ -38,7 +47,7 @@ Start StartOn(const fs::path& dataDir, const fs::path& scriptDir)
 	const fs::path script = scriptDir / "script.txt";
 	std::ofstream(script) << "frames 20\ntext NoticeText\n";
 	Start start;
-	start.run = test::Run(Quoted(DIRECTOR_GAME_BIN) + " --headless --frames 600 --script " + Quoted(script.string())
+	start.run = test::Run(prefix + Quoted(DIRECTOR_GAME_BIN) + " --headless --frames 600 --script " + Quoted(script.string())
 		+ " --data-dir " + Quoted(dataDir.string()));
 	std::istringstream lines(start.run.output);
 	for(std::string line; std::getline(lines, line);)
@@ -93,4 +102,68 @@ TEST(GameSaveFaults, AnEmptySaveIsSetAsideAndToldLikeADamagedOne)
 	struct stat info {};
 	ASSERT_EQ(stat((dir / "director.log").c_str(), &info), 0);
 	EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A folder the player may not write to and a disk mounted read-only, made real even for a test that
+// runs as root: the game runs as an unprivileged user for the one, and in a mount namespace of its
+// own where the folder is mounted read-only for the other. A save already there stays as it was.
+TEST(GameSaveFaults, AFolderThatCannotBeWrittenIsToldWithItsReasonAndTheSaveIsKept)
+{
+	test::TempDir dir;
+	// The unprivileged user must reach the folders and read the script.
+	fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+		| fs::perms::others_read | fs::perms::others_exec);
+
+	// A real save of an earlier run, to be found untouched afterwards.
+	const fs::path earlier = dir / "earlier";
+	ASSERT_EQ(StartOn(earlier, dir.Path()).run.exitCode, 0);
+	ASSERT_TRUE(fs::exists(earlier / "save.db"));
+
+	const bool root = geteuid() == 0;
+	// Root writes anywhere: the game gives up root's rights first.
+	const std::string asPlayer = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+	const std::string mountReadOnly = "unshare -rm sh -c 'mount --bind \"$1\" \"$1\" && "
+		"mount -o remount,bind,ro \"$1\" \"$1\" && shift && exec \"$@\"' sh ";
+	const bool canMount = test::Run("unshare -rm true").exitCode == 0;
+
+	const struct {
+		const char* name;
+		const char* folder;
+		bool readOnlyDisk;
+		const char* reason;
+	} cases[] = {
+		{"a folder the game may not write to", "locked", false, "the game is not allowed to write there"},
+		{"a disk mounted read-only", "read-only", true, "the disk is read-only"},
+	};
+	for(const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		// The read-only disk comes last: without mount namespaces it is all that goes untried.
+		if(c.readOnlyDisk && !canMount)
+			GTEST_SKIP() << "no mount namespace here (unshare -rm fails): the read-only disk is not tried";
+		const fs::path data = dir / c.folder;
+		fs::create_directories(data);
+		fs::copy_file(earlier / "save.db", data / "save.db");
+		const std::string saved = ReadBytes(data / "save.db");
+		std::string prefix;
+		if(c.readOnlyDisk)
+			prefix = mountReadOnly + Quoted(data.string()) + " ";
+		else
+		{
+			fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+				| fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+			prefix = asPlayer;
+		}
+
+		const Start start = StartOn(data, dir.Path(), prefix);
+		fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+		EXPECT_EQ(start.run.exitCode, 0) << start.run.output;
+		EXPECT_NE(start.run.output.find("Ran "), std::string::npos) << start.run.output;
+		EXPECT_EQ(start.notice.rfind("Progress will not be saved: ", 0), 0u) << start.run.output;
+		EXPECT_NE(start.notice.find(c.reason), std::string::npos) << start.notice;
+		EXPECT_NE(start.notice.find(data.string()), std::string::npos) << start.notice;
+		EXPECT_EQ(ReadBytes(data / "save.db"), saved);
+		for(const auto& entry : fs::directory_iterator(data))
+			EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+	}
 }
