@@ -52,13 +52,23 @@ void ReadTexts(const nlohmann::json& json, EventsContent& content, platform::Con
 }
 }  // namespace
 
+bool EventsContent::ReadFile(const std::filesystem::path& root, const std::string& file, EventsContent& content,
+	platform::ContentReport& report)
+{
+	using Reader = void (*)(const nlohmann::json&, EventsContent&, platform::ContentReport&);
+	Reader reader = file == EventsFile ? Reader(ReadTable) : file == TextsFile ? Reader(ReadTexts) : nullptr;
+	if(!reader)
+		return false;
+	if(auto json = platform::ReadJsonFile(root, file, report))
+		reader(*json, content, report);
+	return true;
+}
+
 EventsContent EventsContent::Read(const std::filesystem::path& root, platform::ContentReport& report)
 {
 	EventsContent content;
-	if(auto json = platform::ReadJsonFile(root, EventsFile, report))
-		ReadTable(*json, content, report);
-	if(auto json = platform::ReadJsonFile(root, TextsFile, report))
-		ReadTexts(*json, content, report);
+	for(const char* file : {EventsFile, TextsFile})
+		ReadFile(root, file, content, report);
 	return content;
 }
 

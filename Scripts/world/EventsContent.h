@@ -35,6 +35,9 @@ struct EventsContent
 
 	// Read both files, checking each record; the table as a whole is not checked.
 	static EventsContent Read(const std::filesystem::path& root, platform::ContentReport& report);
+	// Read one of them (by its path under root) into content; false for a file that is neither.
+	static bool ReadFile(const std::filesystem::path& root, const std::string& file, EventsContent& content,
+		platform::ContentReport& report);
 	// Read and check both files, the whole table included; every fault goes to the report.
 	static EventsContent Load(const std::filesystem::path& root, platform::ContentReport& report);
 	// Check a table and its texts read from anywhere (the loader and tests).

@@ -113,15 +113,24 @@ bool ItemsContent::IsKnownParametrCommand(const std::string& command)
 	return Contains(known, command);
 }
 
+bool ItemsContent::ReadFile(const std::filesystem::path& root, const std::string& file, ItemsContent& content,
+	platform::ContentReport& report)
+{
+	using Reader = void (*)(const nlohmann::json&, ItemsContent&, platform::ContentReport&);
+	Reader reader = file == ItemsFile ? Reader(ReadItems) : file == BlocksFile ? Reader(ReadBlocks)
+		: file == TextsFile ? Reader(ReadTexts) : nullptr;
+	if(!reader)
+		return false;
+	if(auto json = platform::ReadJsonFile(root, file, report))
+		reader(*json, content, report);
+	return true;
+}
+
 ItemsContent ItemsContent::Read(const std::filesystem::path& root, platform::ContentReport& report)
 {
 	ItemsContent content;
-	if(auto json = platform::ReadJsonFile(root, ItemsFile, report))
-		ReadItems(*json, content, report);
-	if(auto json = platform::ReadJsonFile(root, BlocksFile, report))
-		ReadBlocks(*json, content, report);
-	if(auto json = platform::ReadJsonFile(root, TextsFile, report))
-		ReadTexts(*json, content, report);
+	for(const char* file : {ItemsFile, BlocksFile, TextsFile})
+		ReadFile(root, file, content, report);
 	return content;
 }
 

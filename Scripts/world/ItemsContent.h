@@ -35,6 +35,9 @@ struct ItemsContent
 
 	// Read the three files, checking each record.
 	static ItemsContent Read(const std::filesystem::path& root, platform::ContentReport& report);
+	// Read one of them (by its path under root) into content; false for a file that is none of them.
+	static bool ReadFile(const std::filesystem::path& root, const std::string& file, ItemsContent& content,
+		platform::ContentReport& report);
 	// Read and check the whole of it; every fault goes to the report.
 	static ItemsContent Load(const std::filesystem::path& root, platform::ContentReport& report);
 	// Check content read from anywhere (the loader and tests).

@@ -82,22 +82,36 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, co
 		report.Fault(relative, "", "", "is a folder, not a file");
 		return std::nullopt;
 	}
-	std::ifstream in(path, std::ios::binary);
+	std::ifstream in;
+	if(status.type() != std::filesystem::file_type::not_found)
+		in.open(path, std::ios::binary | std::ios::ate);
 	if(!in)
 	{
 		report.Fault(relative, "", "", "file is missing or cannot be read");
 		return std::nullopt;
 	}
-	const auto size = std::filesystem::file_size(path, error);
-	if(!error && size > MaxJsonFileBytes)
+	const std::streamoff size = in.tellg();
+	if(size > static_cast<std::streamoff>(MaxJsonFileBytes))
 	{
 		report.Fault(relative, "", "", "file is " + std::to_string(size / (1024 * 1024)) + " MB, more than the "
 			+ std::to_string(MaxJsonFileBytes / (1024 * 1024)) + " MB a content file may hold");
 		return std::nullopt;
 	}
-	std::stringstream buffer;
-	buffer << in.rdbuf();
-	const std::string text = buffer.str();
+	// Read in one piece where the size is known (a file); a pipe or a device is read to its end.
+	std::string text;
+	in.seekg(0);
+	if(size > 0)
+	{
+		text.resize(static_cast<std::size_t>(size));
+		in.read(text.data(), size);
+		text.resize(static_cast<std::size_t>(in.gcount()));
+	}
+	else
+	{
+		std::stringstream buffer;
+		buffer << in.rdbuf();
+		text = buffer.str();
+	}
 	if(const std::size_t deep = TooDeep(text); deep != std::string::npos)
 	{
 		report.Fault(relative, "", "", "nested more than " + std::to_string(MaxJsonDepth) + " levels deep at line "

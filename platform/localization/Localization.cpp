@@ -52,8 +52,12 @@ void Localization::InitAsync(const std::filesystem::path& stringsDir)
 
 void Localization::Init(const std::filesystem::path& stringsDir)
 {
-	InitAsync(stringsDir);
-	Wait();
+	// On the calling thread: a worker that is only waited for costs a thread and a wake-up.
+	if(_pending.valid())
+		_pending.wait();
+	_pending = {};
+	LoadAll(stringsDir);
+	_initialized = true;
 }
 
 void Localization::Wait()

@@ -23,7 +23,7 @@ public:
 
 	// Start reading the tables from a strings folder on a worker thread; Wait() blocks until done.
 	static void InitAsync(const std::filesystem::path& stringsDir);
-	// Read the tables at once (same as InitAsync + Wait).
+	// Read the tables at once, on the calling thread (what InitAsync + Wait read).
 	static void Init(const std::filesystem::path& stringsDir);
 	static void Wait();
 	static bool IsInitialized();

@@ -1,12 +1,11 @@
 // Content files, one per run: the first byte of the input picks a file of a small, valid content
 // folder, the rest replaces that file, and only that file's reader reads it, as the loader would. A
 // reader may refuse the file, but only by reporting faults that name it: no crash, no hang, no read out
-// of bounds. One file a run keeps each run to a few small parses (the whole folder is the replay's
-// and the unit tests' business).
+// of bounds. One file a run keeps each run to one small parse (the whole folder is the replay's and the
+// unit tests' business); since no reader reads another's file, a pick stays in place until picked again.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,20 @@ void ReadCards(const std::filesystem::path& root, const std::string& file, Conte
 		fuzz::Fail("no card reader for " + file);
 }
 
+void ReadEvents(const std::filesystem::path& root, const std::string& file, ContentReport& report)
+{
+	EventsContent events;
+	if(!EventsContent::ReadFile(root, file, events, report))
+		fuzz::Fail("no events reader for " + file);
+}
+
+void ReadItems(const std::filesystem::path& root, const std::string& file, ContentReport& report)
+{
+	ItemsContent items;
+	if(!ItemsContent::ReadFile(root, file, items, report))
+		fuzz::Fail("no items reader for " + file);
+}
+
 // Every file the loader reads, with its reader, and one card file the folder does not hold yet.
 const std::vector<std::pair<const char*, Reader>>& Files()
 {
@@ -49,45 +62,30 @@ const std::vector<std::pair<const char*, Reader>>& Files()
 		{"data/characters_cards.json", ReadCards},
 		{"i18n/character_names.json", ReadCards},
 		{"i18n/death_texts.json", ReadCards},
-		{"data/events.json", [](const auto& root, const auto&, auto& report) { (void)EventsContent::Read(root, report); }},
-		{"i18n/event_texts.json", [](const auto& root, const auto&, auto& report) { (void)EventsContent::Read(root, report); }},
-		{"data/items.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
-		{"data/storage_blocks.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
-		{"i18n/item_texts.json", [](const auto& root, const auto&, auto& report) { (void)ItemsContent::Read(root, report); }},
+		{"data/events.json", ReadEvents},
+		{"i18n/event_texts.json", ReadEvents},
+		{"data/items.json", ReadItems},
+		{"data/storage_blocks.json", ReadItems},
+		{"i18n/item_texts.json", ReadItems},
 		{"data/guides.json", [](const auto& root, const auto&, auto& report) { (void)GuidesContent::Load(root, report); }},
 		{"data/intro_dialogs.json", [](const auto& root, const auto&, auto& report) { (void)CutsceneContent::Load(root, report); }},
 	};
 	return files;
 }
 
+// A copy of the fixture, checked once; each run overwrites only its pick, which its reader alone reads.
 struct Folder {
 	fuzz::ScratchFolder scratch;
 	std::filesystem::path root;
-	// The fixture's bytes of each file, put back after every run; nullopt where it has none.
-	std::vector<std::optional<std::string>> original;
 
 	Folder()
 	{
 		root = scratch.Path() / "content";
 		std::filesystem::copy(DIRECTOR_FIXTURES_DIR "/fuzz/content", root, std::filesystem::copy_options::recursive);
-		for(const auto& [file, read] : Files())
-		{
-			const auto path = root / file;
-			original.push_back(std::filesystem::exists(path) ? std::optional(fuzz::ReadFile(path)) : std::nullopt);
-		}
 		// A fixture that does not load clean would hide every deeper check behind its own fault.
 		ContentReport report;
 		if(!Content::Load(root, report))
 			fuzz::Fail("the fixture content does not load:\n" + report.Text());
-	}
-
-	void Restore(size_t index)
-	{
-		const auto path = root / Files()[index].first;
-		if(original[index])
-			fuzz::WriteFile(path, *original[index]);
-		else
-			std::filesystem::remove(path);
 	}
 };
 
@@ -109,7 +107,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		if(fault.file.empty())
 			fuzz::Fail("a fault names no file: " + fault.reason);
 	(void)report.Text();
-
-	folder.Restore(index);
 	return 0;
 }

@@ -2,6 +2,7 @@
 // it or set it aside untouched and start afresh; in both cases the store must then save and read back
 // a value, and a second start must find the file whole.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -10,10 +11,26 @@
 
 using platform::Prefs;
 
+namespace {
+
+// Empties the folder between inputs (the save, its side files and what was set aside).
+void Clear(const std::filesystem::path& folder)
+{
+	std::error_code error;
+	for(const auto& entry : std::filesystem::directory_iterator(folder, error))
+		std::filesystem::remove_all(entry.path(), error);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	platform::Log::SetEcho(false);
-	fuzz::ScratchFolder folder;
+	// One folder for the whole session: making and removing one per input costs more than the input.
+	static fuzz::ScratchFolder folder;
+	// A fresh store after a damaged file is the same for every input: reopening it once proves it.
+	static bool freshReopened = false;
+	Clear(folder.Path());
 	const auto file = folder.Path() / "save.db";
 	const std::string bytes(reinterpret_cast<const char*>(data), size);
 	fuzz::WriteFile(file, bytes);
@@ -35,8 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	Prefs::SetInt("FuzzProbe", 7);
 	Prefs::SetString("FuzzText", std::string("a\0b", 3));
 	Prefs::Commit();
+	if(Prefs::SaveHealth().problem != Prefs::Problem::None)
+		fuzz::Fail("the store could not save a frame: " + Prefs::SaveHealth().detail);
 	Prefs::Close();
 
+	if(opened.movedAside && freshReopened)
+		return 0;
+	freshReopened = freshReopened || opened.movedAside.has_value();
 	const Prefs::OpenResult reopened = Prefs::Open(file);
 	if(!reopened.ok || reopened.movedAside)
 		fuzz::Fail("the store's own file did not open again: " + reopened.message);

@@ -134,9 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	events->daysToMoney = 1000;
 	auto* roster = scene.CreateObject("CharacterUnlock")->AddComponent<CharacterUnlock>();
 
-	PullLib lib;
-	for(int id = 0; id < kLibrarySize; ++id)
-		lib.CardsDefault.push_back(PlainCard(id));
+	// The loaders and the draws only read the cards; building them is most of an input's time.
+	static PullLib lib;
+	if(lib.CardsDefault.empty())
+		for(int id = 0; id < kLibrarySize; ++id)
+			lib.CardsDefault.push_back(PlainCard(id));
 	// Enough cards for every character that the draws below always find one.
 	const std::string characters[] = {"Assistant", "Architect", "Purifiers"};
 	for(int c = 0; c < 3; ++c)

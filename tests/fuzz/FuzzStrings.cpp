@@ -1,8 +1,13 @@
-// The string tables: the first byte of the input picks a locale and a table of a small strings
-// folder, the rest replaces that table's file. The tables are read as the game reads them at start,
-// every entry is looked up in that locale, and the folder is checked as the content check does.
+// The string tables: the first byte of the input picks a locale and a string table, the rest becomes
+// that table's file in a strings folder that holds besides it only a few entries of the English table
+// of the same name (the fallback). The tables are read as the game reads them at start, every entry is looked up in that
+// locale, and the folder is checked as the content check does. Both read each file on its own, so the
+// other files would only cost time.
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/content/ContentReport.h"
@@ -14,25 +19,26 @@ using platform::Localization;
 
 namespace {
 
-struct Folder {
-	fuzz::ScratchFolder scratch;
-	std::filesystem::path strings;
-
-	Folder()
-	{
-		const auto root = scratch.Path() / "content";
-		std::filesystem::create_directories(root);
-		strings = root / "strings";
-		std::filesystem::copy(DIRECTOR_FIXTURES_DIR "/fuzz/content/strings", strings,
-			std::filesystem::copy_options::recursive);
-	}
-};
+// The English table of that name, cut to its first entries: enough for lookups to find some keys
+// there, small enough that reading it twice an input costs little.
+std::string Fallback(const std::string& table)
+{
+	const auto full = nlohmann::json::parse(
+		fuzz::ReadFile(DIRECTOR_FIXTURES_DIR "/fuzz/content/strings/en/" + table + ".json"), nullptr, false);
+	nlohmann::json kept = nlohmann::json::object();
+	if(full.is_object())
+		for(const auto& [key, value] : full.items())
+			if(kept.size() < 8)
+				kept[key] = value;
+	return kept.dump();
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static Folder folder;
+	static fuzz::ScratchFolder folder;
+	static const auto strings = folder.Path() / "content" / "strings";
 	platform::Log::SetEcho(false);
 	fuzz::InputReader input(data, size);
 	const auto& locales = Localization::AvailableLocales();
@@ -40,12 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	const uint8_t pick = input.Byte();
 	const std::string& locale = locales[pick % locales.size()];
 	const std::string& table = tables[(pick / locales.size()) % tables.size()];
-	const auto file = folder.strings / locale / (table + ".json");
-	const std::string original = fuzz::ReadFile(file);
+	const auto file = strings / locale / (table + ".json");
+	const auto english = strings / "en" / (table + ".json");
+	static std::map<std::string, std::string> fallbacks;
+	if(!fallbacks.count(table))
+		fallbacks[table] = Fallback(table);
+	if(locale != "en")
+		fuzz::WriteFile(english, fallbacks[table]);
 	fuzz::WriteFile(file, input.Rest());
 
 	Localization::Reset();
-	Localization::Init(folder.strings);
+	Localization::Init(strings);
 	Localization::SelectLocale(locale);
 	for(const std::string& key : Localization::Keys(locale, table))
 	{
@@ -60,10 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		fuzz::Fail("a missing key does not fall back to itself");
 
 	platform::ContentReport report;
-	Localization::ValidateTables(folder.strings, report);
+	Localization::ValidateTables(strings, report);
 	(void)report.Text();
 
-	fuzz::WriteFile(file, original);
+	std::filesystem::remove(file);
+	std::filesystem::remove(english);
 	Localization::Reset();
 	return 0;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 // Helpers shared by the fuzz targets: a scratch folder that lives as long as the process, file
 // reads and writes, a reader that takes typed values off the front of the input, and a stop that
 // fails the run loudly (so the fuzzer keeps the input).
@@ -24,12 +26,23 @@ namespace fuzz {
 	std::abort();
 }
 
-// A fresh folder under the system's temp folder, removed with everything in it at the end.
+// Where scratch files go: a memory-backed folder where the system has one, so that an input's files
+// and the syncs of the save cost no disk; otherwise the system's temp folder.
+inline std::filesystem::path ScratchParent()
+{
+	const std::filesystem::path memory = "/dev/shm";
+	std::error_code error;
+	if(std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK | X_OK) == 0)
+		return memory;
+	return std::filesystem::temp_directory_path();
+}
+
+// A fresh folder under ScratchParent(), removed with everything in it at the end.
 class ScratchFolder {
 public:
 	ScratchFolder()
 	{
-		std::string pattern = (std::filesystem::temp_directory_path() / "director-fuzz-XXXXXX").string();
+		std::string pattern = (ScratchParent() / "director-fuzz-XXXXXX").string();
 		if(!mkdtemp(pattern.data()))
 			Fail("cannot create a scratch folder");
 		_path = pattern;
