@@ -85,7 +85,7 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, co
 	std::ifstream in;
 	if(status.type() != std::filesystem::file_type::not_found)
 		in.open(path, std::ios::binary | std::ios::ate);
-	if(!in)
+	if(!in.is_open() || !in)
 	{
 		report.Fault(relative, "", "", "file is missing or cannot be read");
 		return std::nullopt;
