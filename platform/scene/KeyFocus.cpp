@@ -61,16 +61,30 @@ bool KeyFocus::AnyShown(const Scene& scene)
 	if(keyTakenFrame == Time::FrameCount())
 		return true;
 	for(const KeyFocus* each : scene.FindComponents<KeyFocus>())
-		if(HasKeys(*each))
+		if(each->takesArrows && HasKeys(*each))
 			return true;
 	return false;
+}
+
+void KeyFocus::TakeKey()
+{
+	keyTakenFrame = Time::FrameCount();
 }
 
 bool KeyFocus::OnTop() const
 {
 	for(const KeyFocus* each : GetScene().FindComponents<KeyFocus>())
-		if(each != this && HasKeys(*each) && each->_shownSince > _shownSince)
+	{
+		if(each == this || !HasKeys(*each) || each->takesArrows != takesArrows)
+		{
+			// A screen outranks a note, whichever came first.
+			if(each != this && HasKeys(*each) && each->takesArrows && !takesArrows)
+				return false;
+			continue;
+		}
+		if(each->_shownSince > _shownSince)
 			return false;
+	}
 	return true;
 }
 
@@ -139,8 +153,8 @@ void KeyFocus::Update()
 		return;
 	}
 	Mark();
-	// What opened the screen had this frame's key.
-	if(appeared)
+	// What opened the screen had this frame's key, or a screen over it took it (and closed itself).
+	if(appeared || keyTakenFrame == frame)
 		return;
 	bool took = true;
 	if(Input::KeyDown(Key::Escape) && back)
@@ -153,6 +167,8 @@ void KeyFocus::Update()
 	}
 	else if((Input::KeyDown(Key::Return) || Input::KeyDown(Key::Space)) && _focus)
 		_focus->Click();
+	else if(!takesArrows)
+		took = false;
 	else if(Input::KeyDown(Key::Left))
 		Move(-1.f, 0.f);
 	else if(Input::KeyDown(Key::Right))

@@ -22,6 +22,10 @@ public:
 	// A row that is always shown but has the keys only once called (a key of the screen around it
 	// calls it) and until Escape sends them back.
 	bool onCall = false;
+	// False for a note laid over a screen whose arrows stay that screen's: the note takes only Return
+	// and Space (and Escape where it has a way back), keys only while no screen of the full kind is
+	// shown, and the scene's other readers of keys do not stand aside for it.
+	bool takesArrows = true;
 
 	void Call();
 	bool Called() const { return _called; }
@@ -33,6 +37,9 @@ public:
 
 	// A screen with keys is shown, or one took a key this frame (it may have closed itself).
 	static bool AnyShown(const Scene& scene);
+	// For a screen that reads its keys itself: this frame's key is taken, the scene's other readers
+	// stand aside (AnyShown) until the next frame.
+	static void TakeKey();
 
 private:
 	bool OnTop() const;

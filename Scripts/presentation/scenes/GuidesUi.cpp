@@ -7,6 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
@@ -91,7 +92,7 @@ void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<Ga
 }
 
 GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 place, float height, const char* textKey,
-	GuidSystem* closeByTap, int position)
+	GuidSystem* closeByTap, int position, bool keysOverScreen)
 {
 	GameObject* overlay = PlaceObject(scene, name, parent, place);
 	overlay->SetActive(false);
@@ -108,8 +109,30 @@ GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 pla
 	close->color = Shade;
 	auto* target = overlay->AddComponent<GuideTarget>();
 	target->actionOnEnd.AddListener([closeByTap, position] { closeByTap->EndGuide(position); });
-	overlay->AddComponent<platform::Button>()->onClick.AddListener([target] { target->Action(); });
+	// The whole band takes the tap, and the key frame goes round it.
+	auto* area = overlay->AddComponent<platform::Image>();
+	area->size = {BandWidth + 6.f, height + 6.f};
+	area->color = {0.f, 0.f, 0.f, 0.f};
+	auto* button = overlay->AddComponent<platform::Button>();
+	button->onClick.AddListener([target] { target->Action(); });
+	// Return, Space or the pad's A close it too. A note over the card table leaves the arrows to the
+	// cards (a lean closes it as well); a guide over a screen has the keys, and Escape closes it.
+	auto* keys = overlay->AddComponent<platform::KeyFocus>();
+	keys->first = button;
+	if(keysOverScreen)
+		keys->back = button;
+	else
+		keys->takesArrows = false;
 	return overlay;
+}
+
+GameObject* AddMark(Scene& scene, int mark, GameObject* button, Vec3 place)
+{
+	const std::vector<NewIcons*> found = scene.FindComponents<NewIcons>();
+	NewIcons* icons = found.empty() ? scene.CreateObject("NewIcons")->AddComponent<NewIcons>() : found.front();
+	GameObject* badge = Badge(scene, ("Mark" + std::to_string(mark)).c_str(), button, place);
+	icons->IconItems.push_back({mark, badge});
+	return badge;
 }
 
 void TranslateGuideText(platform::Text& text, const char* key)
@@ -137,7 +160,7 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 	std::vector<GameObject*> overlays(GameGuides, nullptr);
 	// Under the bars, at the first card; the answer's band lies over the inventory row.
 	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 410.f, 0.f}, 124.f, "GuideBars",
-		&system, BarsGuide);
+		&system, BarsGuide, false);
 	if(parts.dragHint)
 	{
 		parts.dragHint->SetActive(false);
@@ -146,9 +169,9 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 	overlays[SwipeUpGuide] = Overlay(scene, "SwipeUpGuide", parts.canvas, {0.f, -400.f, 0.f}, 72.f,
 		"GuideSwipeUp", nullptr, SwipeUpGuide);
 	overlays[EventGuide] = Overlay(scene, "EventGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideEvent",
-		&system, EventGuide);
+		&system, EventGuide, false);
 	overlays[ItemGuide] = Overlay(scene, "ItemGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideItem",
-		&system, ItemGuide);
+		&system, ItemGuide, false);
 	if(parts.roomMenu)
 		overlays[RoomGuide] = Overlay(scene, "RoomGuide", parts.roomMenu, {0.f, -315.f, 0.f}, 110.f,
 			"GuideRoom", &system, RoomGuide);

@@ -32,10 +32,16 @@ inline constexpr int GameGuides = 15;
 // with the overlay of that position where the scene has one (none elsewhere).
 void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<platform::GameObject*>& overlays);
 
-// A hidden overlay: a dark band with a gold edge and the text; with closeByTap, a touch or click on it
-// ends the guide at that position.
+// A hidden overlay: a dark band with a gold edge and the text; with closeByTap, a touch or click on it,
+// Return, Space or the pad's A end the guide at that position. keysOverScreen: the guide has the keys
+// while shown and Escape closes it too; else it is a note over the card table, whose arrows stay the cards'.
 platform::GameObject* Overlay(platform::Scene& scene, const char* name, platform::GameObject* parent,
-	platform::Vec3 place, float height, const char* textKey, GuidSystem* closeByTap, int position);
+	platform::Vec3 place, float height, const char* textKey, GuidSystem* closeByTap, int position,
+	bool keysOverScreen = true);
+// A "new" badge on a button for the mark `mark` ("Icon" + mark), kept by the scene's NewIcons (made on
+// the first call) and shown while the mark is raised. For the buttons that lead to new content: the
+// room editor's wears mark 2 (new furniture), the card backs' picker mark 3 (a new back).
+platform::GameObject* AddMark(platform::Scene& scene, int mark, platform::GameObject* button, platform::Vec3 place);
 // A guide overlay's text, kept in the language in use by the text itself: the scene's Languages keeps
 // plain pointers to its texts, and a completed guide's overlay is destroyed while the scene goes on.
 void TranslateGuideText(platform::Text& text, const char* key);

@@ -9,7 +9,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "presentation/SceneMap.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/Scenes.h"
+#include "progression/NewIcons.h"
 
 using platform::Prefs;
 using platform::SceneManager;
@@ -72,4 +74,46 @@ TEST_F(GuidesScene, ASecondDirectorHiredInTheBookShowsTheBooksGuide)
 	EXPECT_TRUE(driver.Tap("Setting1Right"));
 	EXPECT_TRUE(driver.Tap("Setting1Right"));
 	driver.Frames(1);
+}
+
+// A guide over a screen closes from the keys (or a pad) as well as by a tap: Return (A) or Escape (B),
+// and the key goes no further than the guide: the book stays open.
+TEST_F(GuidesScene, TheBooksGuideClosesWithTheKeys)
+{
+	for(const platform::Key key : {platform::Key::Return, platform::Key::Escape})
+	{
+		SCOPED_TRACE(key == platform::Key::Return ? "Return" : "Escape");
+		Prefs::SetInt("Guide30", 0);
+		PersonsManager::createPerson();
+		ASSERT_TRUE(SceneManager::LoadScene(SceneMap::MainMenu));
+		driver.Frames(2);
+		PersonsManager::createPerson();
+		platform::GameObject* guide = SceneManager::ActiveScene().Find("BookGuide");
+		ASSERT_NE(guide, nullptr);
+		ASSERT_TRUE(guide->ActiveSelf());
+		driver.Frames(1);
+		driver.Press(key);
+		driver.Frames(1);
+		EXPECT_EQ(Prefs::GetInt("Guide30"), 1);
+		EXPECT_EQ(SceneManager::ActiveScene().Find("BookGuide"), nullptr);
+		EXPECT_EQ(SceneManager::ActiveScene().Name(), SceneMap::MainMenu) << "the key closed the guide only";
+	}
+}
+
+// The hook the buttons of new content use: the badge of a mark follows it, raised or cleared in play.
+TEST_F(GuidesScene, AMarkAddedToAButtonShowsWhileItIsRaised)
+{
+	ASSERT_TRUE(SceneManager::LoadScene(SceneMap::MainMenu));
+	driver.Frames(1);
+	platform::Scene& scene = SceneManager::ActiveScene();
+	platform::GameObject* backs = scene.CreateObject("BacksButton");
+	platform::GameObject* badge = GuidesUi::AddMark(scene, 3, backs, {30.f, 30.f, 0.f});
+	driver.Frames(1);
+	EXPECT_FALSE(badge->ActiveSelf());
+	Prefs::SetInt("Icon3", 1);
+	driver.Frames(1);
+	EXPECT_TRUE(badge->ActiveSelf());
+	Prefs::SetInt("Icon3", 0);
+	driver.Frames(1);
+	EXPECT_FALSE(badge->ActiveSelf());
 }
