@@ -210,7 +210,8 @@ void CameraControl::Update()
 
 bool CameraControl::ScreenHoldsView() const
 {
-	return _cameraLocked || cameraBlock || Shown(documentsObj);
+	// Switched off, the camera is under the pack view.
+	return _cameraLocked || cameraBlock || Shown(documentsObj) || !IsEnabled();
 }
 
 float CameraControl::FormatEuler(float angle)

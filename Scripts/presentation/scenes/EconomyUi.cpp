@@ -133,22 +133,50 @@ class PackViewKeys : public platform::Component
 public:
 	PackMenuUI* menu = nullptr;
 	LootQueue* queue = nullptr;
+	// Escape: the station's close while it is shown, else the view's way back.
+	platform::Button* back = nullptr;
+	platform::Button* stationClose = nullptr;
+	GameObject* station = nullptr;
+	// Return or Space at the carousel: the middle button, Open or Buy, whichever is shown.
+	std::vector<platform::Button*> middle;
+
 	void Update() override
 	{
 		using platform::Input;
 		using platform::Key;
 		if(!menu)
 			return;
+		bool took = true;
 		if(PackageOpen::IsOpening())
 		{
 			if(queue && (Input::KeyDown(Key::Space) || Input::KeyDown(Key::Return)))
 				queue->NextCard();
-			return;
+			else
+				took = false;
 		}
-		if(Input::KeyDown(Key::Left))
+		else if(Input::KeyDown(Key::Escape))
+		{
+			if(station && station->ActiveSelf() && stationClose)
+				stationClose->Click();
+			else if(back)
+				back->Click();
+		}
+		else if(Input::KeyDown(Key::Left))
 			menu->ChangePack(true);
 		else if(Input::KeyDown(Key::Right))
 			menu->ChangePack(false);
+		else if(Input::KeyDown(Key::Space) || Input::KeyDown(Key::Return))
+		{
+			took = false;
+			for(platform::Button* button : middle)
+				if(!took && button->gameObject().ActiveInHierarchy())
+					took = button->Click();
+		}
+		else
+			took = false;
+		// The room behind the view does not read the same key (Escape would leave the room).
+		if(took)
+			platform::KeyFocus::TakeKey();
 	}
 };
 
@@ -343,11 +371,11 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 		{Label(scene, "PackTearHint", sliderObject, {0.f, -60.f, 0.f}, 26.f, {600.f, 50.f}), "TearHint"});
 	open1->openSlider = slider;
 	open1->openSliderObj = sliderObject;
-	KeyButton(scene, "PackStationClose", station, {-250.f, -520.f, 0.f}, {180.f, 70.f}, languages, "Close")
-		->onClick.AddListener([menu] {
-			if(!PackageOpen::IsOpening())
-				menu->Close();
-		});
+	auto* stationClose = KeyButton(scene, "PackStationClose", station, {-250.f, -520.f, 0.f}, {180.f, 70.f}, languages, "Close");
+	stationClose->onClick.AddListener([menu] {
+		if(!PackageOpen::IsOpening())
+			menu->Close();
+	});
 
 	// The prize slots, as many as the largest pack holds, and the tap that reveals them.
 	auto* queue = station->AddComponent<LootQueue>();
@@ -417,6 +445,10 @@ PackMenuUI* BuildPackView(Scene& scene, GameObject* roomMenu, CameraControl* cam
 	auto* keys = view->AddComponent<PackViewKeys>();
 	keys->menu = menu;
 	keys->queue = queue;
+	keys->back = back;
+	keys->station = station;
+	keys->stationClose = stationClose;
+	keys->middle = {open, buyHere};
 	cam->_objectsToActivePacks = {view};
 	return menu;
 }
