@@ -1,6 +1,8 @@
 #include "progression/GuidesContent.h"
 
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 const char* const GuidesFile = "data/guides.json";
@@ -24,6 +26,8 @@ GuidesContent GuidesContent::Load(const std::filesystem::path& root, platform::C
 		report.Fault(GuidesFile, "", "", "must be an object of scene name -> guide ids");
 		return content;
 	}
+	// A guide's completion flag is kept by its id, so an id in two scenes would be done in both at once.
+	std::map<int, std::string> owner;
 	for(const auto& [scene, ids] : json->items())
 	{
 		if(!ids.is_array())
@@ -44,6 +48,9 @@ GuidesContent GuidesContent::Load(const std::filesystem::path& root, platform::C
 			const int id = ids[i].get<int>();
 			if(!seen.insert(id).second)
 				report.Fault(GuidesFile, scene, field, "the guide id is listed twice in the scene");
+			else if(const auto [other, fresh] = owner.emplace(id, scene); !fresh)
+				report.Fault(GuidesFile, scene, field, "the guide id " + std::to_string(id)
+					+ " is already a guide of " + other->second + ": finishing one would finish both");
 			list.push_back(id);
 		}
 	}

@@ -15,6 +15,11 @@ void NewIcons::Start()
 	Initialize();
 }
 
+void NewIcons::Update()
+{
+	Initialize();
+}
+
 void NewIcons::Initialize()
 {
 	for(const IconItem& item : IconItems)

@@ -23,6 +23,8 @@ public:
 	std::vector<IconItem> IconItems;
 
 	void Start() override;
+	// A mark raised or cleared during play shows at once (an item sent to the storage, a prize).
+	void Update() override;
 	// Shows the badges of raised marks and hides the others, except that a furniture or card-back badge
 	// (marks 2 and 3) is left as it is while either of those two marks is raised.
 	void Initialize();

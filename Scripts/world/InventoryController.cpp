@@ -119,6 +119,8 @@ void InventoryController::AddItem(int ID)
 	{
 		NotifyItem(ID, Languages::Text("ItemAddedToStorage", "Item added to storage"));
 		StorageSystem::AddItemInStorageStatic(ID);
+		// Something new waits in the storage: its button wears the mark until the storage is opened.
+		platform::Prefs::SetInt("Icon4", 1);
 	}
 	ShowPopup(ItemDescription(ID), Icon(ID));
 	RebuildEffects();

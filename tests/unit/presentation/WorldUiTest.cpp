@@ -16,6 +16,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/ListScroll.h"
 #include "presentation/scenes/WorldUi.h"
+#include "progression/NewIcons.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/SpawnItemInfo.h"
@@ -447,3 +448,33 @@ TEST_F(WorldUiTest, CoinPopupAndEffectFlashShowThenHideThemselves)
 }
 
 }  // namespace
+
+// An item that finds the slots full goes to the storage, whose button then wears its "new" mark until
+// the storage is opened; an item that finds a slot raises none.
+TEST_F(WorldUiTest, AnItemSentToTheStorageMarksItsButtonUntilItIsOpened)
+{
+	Build(25.f);
+	platform::Scene& scene = platform::SceneManager::ActiveScene();
+	GameObject* badge = scene.CreateObject("StorageMark", storage->storageButton);
+	badge->SetActive(false);
+	auto* icons = scene.CreateObject("NewIcons")->AddComponent<NewIcons>();
+	icons->IconItems.push_back({4, badge});
+	storage->icons = icons;
+	driver.Frames(1);
+
+	inventory->AddItem(5);
+	inventory->AddItem(9);
+	driver.Frames(1);
+	EXPECT_EQ(Prefs::GetInt("Icon4"), 0);
+	EXPECT_FALSE(badge->ActiveSelf());
+
+	inventory->AddItem(4);
+	driver.Frames(1);
+	EXPECT_EQ(Prefs::GetInt("Icon4"), 1);
+	EXPECT_TRUE(badge->ActiveSelf());
+
+	storage->Open();
+	driver.Frames(1);
+	EXPECT_EQ(Prefs::GetInt("Icon4"), 0);
+	EXPECT_FALSE(badge->ActiveSelf());
+}

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
+#include "platform/content/ContentReport.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "progression/CustomizationGuideControll.h"
 #include "progression/GuidSystem.h"
+#include "progression/GuidesContent.h"
 #include "progression/GuideTarget.h"
 #include "progression/NewIcons.h"
 #include "progression/ShopGuideController.h"
@@ -181,3 +185,19 @@ TEST_F(NewIconsTest, BadgesFollowTheirMarksWithTheFurnitureAndBackRule)
 }
 
 }  // namespace
+
+// A guide is done by its id wherever it is shown, so two scenes that list one id would share it: the
+// storage's guide done would hide the room editor's. The list says which scene has it already.
+TEST(GuidesContentTest, AGuideIdInTwoScenesIsAFault)
+{
+	test::TempDir dir;
+	dir.Write("data/guides.json", R"({"GameSceneNew": [0, 11], "RoomCustomization": [10, 11], "Shop": [20]})");
+	platform::ContentReport report;
+	const GuidesContent content = GuidesContent::Load(dir.Path(), report);
+	ASSERT_EQ(report.Faults().size(), 1u) << report.Text();
+	const auto& fault = report.Faults().front();
+	EXPECT_EQ(fault.file, "data/guides.json");
+	EXPECT_EQ(fault.record, "RoomCustomization");
+	EXPECT_NE(fault.reason.find("already a guide of GameSceneNew"), std::string::npos) << fault.reason;
+	EXPECT_EQ(content.Of("Shop"), std::vector<int>{20});
+}
