@@ -120,6 +120,12 @@ click Begin
 scene Intro 600
 frames 200
 screenshot )" + (Artifacts() / "intro.png").string() + R"(
+click AnswerLeftPanel 1200
+click AnswerLeftPanel 1200
+click AnswerLeftPanel 1200
+click AnswerLeftPanel 1200
+frames 90
+screenshot )" + (Artifacts() / "intro_door.png").string() + R"(
 clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
 frames 120
 text CardQuestion
