@@ -179,7 +179,7 @@ void KeyFocus::Update()
 		Move(0.f, -1.f);
 	else
 		took = false;
-	if(took)
+	if(took && !passesKeys)
 		keyTakenFrame = frame;
 }
 

@@ -26,6 +26,8 @@ public:
 	// and Space (and Escape where it has a way back), keys only while no screen of the full kind is
 	// shown, and the scene's other readers of keys do not stand aside for it.
 	bool takesArrows = true;
+	// With takesArrows false: a note whose keys still reach what lies under it, closed by them on the way.
+	bool passesKeys = false;
 
 	void Call();
 	bool Called() const { return _called; }

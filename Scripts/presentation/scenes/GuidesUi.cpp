@@ -92,7 +92,7 @@ void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<Ga
 }
 
 GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 place, float height, const char* textKey,
-	GuidSystem* closeByTap, int position, bool keysOverScreen)
+	GuidSystem* closeByTap, int position, Keys keyUse)
 {
 	GameObject* overlay = PlaceObject(scene, name, parent, place);
 	overlay->SetActive(false);
@@ -116,13 +116,16 @@ GameObject* Overlay(Scene& scene, const char* name, GameObject* parent, Vec3 pla
 	auto* button = overlay->AddComponent<platform::Button>();
 	button->onClick.AddListener([target] { target->Action(); });
 	// Return, Space or the pad's A close it too. A note over the card table leaves the arrows to the
-	// cards (a lean closes it as well); a guide over a screen has the keys, and Escape closes it.
+	// cards (a lean closes it as well); a guide over a screen has the keys, and Escape closes it; the
+	// room's guide closes on Return, Space or Escape and lets the room have the key as well, so that
+	// the player's first key in the room does what it says there.
 	auto* keys = overlay->AddComponent<platform::KeyFocus>();
 	keys->first = button;
-	if(keysOverScreen)
+	if(keyUse != Keys::Note)
 		keys->back = button;
-	else
+	if(keyUse != Keys::Screen)
 		keys->takesArrows = false;
+	keys->passesKeys = keyUse == Keys::Passing;
 	return overlay;
 }
 
@@ -160,7 +163,7 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 	std::vector<GameObject*> overlays(GameGuides, nullptr);
 	// Under the bars, at the first card; the answer's band lies over the inventory row.
 	overlays[BarsGuide] = Overlay(scene, "BarsGuide", parts.canvas, {0.f, 410.f, 0.f}, 124.f, "GuideBars",
-		&system, BarsGuide, false);
+		&system, BarsGuide, Keys::Note);
 	if(parts.dragHint)
 	{
 		parts.dragHint->SetActive(false);
@@ -169,12 +172,12 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 	overlays[SwipeUpGuide] = Overlay(scene, "SwipeUpGuide", parts.canvas, {0.f, -400.f, 0.f}, 72.f,
 		"GuideSwipeUp", nullptr, SwipeUpGuide);
 	overlays[EventGuide] = Overlay(scene, "EventGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideEvent",
-		&system, EventGuide, false);
+		&system, EventGuide, Keys::Note);
 	overlays[ItemGuide] = Overlay(scene, "ItemGuide", parts.canvas, {0.f, -390.f, 0.f}, 104.f, "GuideItem",
-		&system, ItemGuide, false);
+		&system, ItemGuide, Keys::Note);
 	if(parts.roomMenu)
 		overlays[RoomGuide] = Overlay(scene, "RoomGuide", parts.roomMenu, {0.f, -315.f, 0.f}, 110.f,
-			"GuideRoom", &system, RoomGuide);
+			"GuideRoom", &system, RoomGuide, Keys::Passing);
 	if(parts.storageScreen)
 		overlays[StorageGuide] = Overlay(scene, "StorageGuide", parts.storageScreen, {0.f, 0.f, 0.f}, 110.f,
 			"GuideStorage", &system, StorageGuide);

@@ -32,12 +32,15 @@ inline constexpr int GameGuides = 15;
 // with the overlay of that position where the scene has one (none elsewhere).
 void FillGuides(GuidSystem& system, std::string_view scene, const std::vector<platform::GameObject*>& overlays);
 
+// How a guide overlay takes the keys: Screen, all of them while shown (Escape closes it too); Note, over
+// the card table, only Return and Space, the arrows staying the cards'; Passing, Return, Space and
+// Escape close it and still reach what lies under it.
+enum class Keys { Screen, Note, Passing };
 // A hidden overlay: a dark band with a gold edge and the text; with closeByTap, a touch or click on it,
-// Return, Space or the pad's A end the guide at that position. keysOverScreen: the guide has the keys
-// while shown and Escape closes it too; else it is a note over the card table, whose arrows stay the cards'.
+// Return, Space or the pad's A end the guide at that position, the keys as `keys` says.
 platform::GameObject* Overlay(platform::Scene& scene, const char* name, platform::GameObject* parent,
 	platform::Vec3 place, float height, const char* textKey, GuidSystem* closeByTap, int position,
-	bool keysOverScreen = true);
+	Keys keys = Keys::Screen);
 // A "new" badge on a button for the mark `mark` ("Icon" + mark), kept by the scene's NewIcons (made on
 // the first call) and shown while the mark is raised. For the buttons that lead to new content: the
 // room editor's wears mark 2 (new furniture), the card backs' picker mark 3 (a new back).
