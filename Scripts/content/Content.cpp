@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "content/NamedTexts.h"
 #include "platform/localization/Localization.h"
 #include "world/MinigamesController.h"
 
@@ -29,12 +31,22 @@ void LoadSettings(const std::filesystem::path& root, GameContent& content, platf
 
 bool Content::Load(const std::filesystem::path& root, platform::ContentReport& report)
 {
+	GameContent content = Read(root, report);
+	if(!report.Ok())
+		return false;
+	_content = std::move(content);
+	_loaded = true;
+	return true;
+}
+
+GameContent Content::Read(const std::filesystem::path& root, platform::ContentReport& report)
+{
 	GameContent content;
 	content.root = root;
 	if(!std::filesystem::is_directory(root))
 	{
 		report.Fault(root.string(), "", "", "the content folder does not exist");
-		return false;
+		return content;
 	}
 	// A folder that is not a content folder at all (empty, or the wrong one given) is said once,
 	// not as a fault for every file it lacks.
@@ -48,12 +60,12 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	if(missing.size() == 2)
 	{
 		report.Fault(root.string(), "", "", "is not a content folder: it has no data/ and no strings/ folder");
-		return false;
+		return content;
 	}
 	for(const std::string& part : missing)
 		report.Fault(part, "", "", "the folder is missing");
 	if(!missing.empty())
-		return false;
+		return content;
 	LoadSettings(root, content, report);
 	platform::Localization::TableKeys tableKeys;
 	platform::Localization::ValidateTables(root / "strings", report, &tableKeys);
@@ -84,12 +96,8 @@ bool Content::Load(const std::filesystem::path& root, platform::ContentReport& r
 	CheckCardTexts(content, tableKeys, report);
 	CheckCardReferences(content, root, report);
 	CheckDocumentTexts(content, tableKeys, report);
-
-	if(!report.Ok())
-		return false;
-	_content = std::move(content);
-	_loaded = true;
-	return true;
+	CheckNamedTexts(content, tableKeys, report);
+	return content;
 }
 
 // Every card a card file defines has its question and its two answers in every language: the card
@@ -115,6 +123,24 @@ void Content::CheckCardTexts(const GameContent& content, const platform::Localiz
 						"is missing: card " + std::to_string(id) + " has no such text");
 			}
 		}
+	}
+}
+
+// The "Langs" words the game asks for by key are in every language: a missing one shows its key on
+// the screen. (The "Obj" texts of the room items are checked with the shop, crates, packs and
+// achievements that give them.)
+void Content::CheckNamedTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+	platform::ContentReport& report)
+{
+	const std::set<std::string> keys = NamedLangsKeys(content);
+	for(const auto& locale : platform::Localization::AvailableLocales())
+	{
+		const auto found = tableKeys.find(locale + "/Langs");
+		if(found == tableKeys.end())
+			continue;
+		for(const std::string& key : keys)
+			if(!found->second.contains(key))
+				report.Fault("strings/" + locale + "/Langs.json", key, "", "is missing: the game asks for this text");
 	}
 }
 

@@ -66,6 +66,9 @@ public:
 	// Read and check everything under root. Faults go to the report; on any fault the content is not
 	// installed and the previous one (if any) stays.
 	static bool Load(const std::filesystem::path& root, platform::ContentReport& report);
+	// Read and check as Load does, installing nothing: what could be read, faults or not (the tools
+	// that report on faulty content).
+	static GameContent Read(const std::filesystem::path& root, platform::ContentReport& report);
 	// The content loaded last. Empty content before any Load.
 	static const GameContent& Get();
 	// Replace the installed content (tests build small fixtures in code).
@@ -82,6 +85,8 @@ private:
 	static void CheckDocumentTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);
 	static void CheckCardTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
+		platform::ContentReport& report);
+	static void CheckNamedTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);
 	static void CheckCardReferences(const GameContent& content, const std::filesystem::path& root,
 		platform::ContentReport& report);

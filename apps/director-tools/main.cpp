@@ -11,6 +11,7 @@
 #include "PoolCommand.h"
 #include "ResetCommand.h"
 #include "SimulateCommand.h"
+#include "StringsCommand.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -128,6 +129,13 @@ int main(int argc, char** argv)
 	std::string validateDir;
 	validate->add_option("--content", validateDir, "Content folder")->check(CLI::ExistingDirectory);
 
+	auto* strings = app.add_subcommand("strings",
+		"Report on the string tables: keys missing, empty, the same as English, too long, or with other placeholders");
+	std::string stringsHtml;
+	std::string stringsContent;
+	strings->add_option("--html", stringsHtml, "Also write the report as one HTML page with every key in every language");
+	strings->add_option("--content", stringsContent, "Content folder")->check(CLI::ExistingDirectory);
+
 	auto* save = app.add_subcommand("save", "Show the keys of the save file");
 	std::string prefix;
 	save->add_option("prefix", prefix, "Show only keys that start with this");
@@ -219,6 +227,8 @@ int main(int argc, char** argv)
 
 	if(*validate)
 		return Validate(validateDir.empty() ? contentDir : validateDir);
+	if(*strings)
+		return ReportStrings(stringsContent.empty() ? contentDir : stringsContent, stringsHtml);
 	if(*save)
 		return DumpSave(prefix);
 	if(*set)

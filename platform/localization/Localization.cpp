@@ -6,6 +6,7 @@ namespace platform {
 
 std::map<std::string, std::map<std::string, Localization::Table>> Localization::_tables;
 std::shared_future<void> Localization::_pending;
+Localization::LookupListener Localization::_listener;
 int Localization::_selected = 0;
 bool Localization::_initialized = false;
 
@@ -90,6 +91,7 @@ void Localization::Reset()
 	_tables.clear();
 	_selected = 0;
 	_initialized = false;
+	_listener = nullptr;
 }
 
 void Localization::SelectLocale(int position)
@@ -145,8 +147,15 @@ bool Localization::Has(const std::string& locale, const std::string& table, cons
 	return tableIt != localeIt->second.end() && tableIt->second.count(key) > 0;
 }
 
+void Localization::SetLookupListener(LookupListener listener)
+{
+	_listener = std::move(listener);
+}
+
 std::string Localization::Get(const std::string& table, const std::string& key)
 {
+	if(_listener)
+		_listener(table, key);
 	// An empty text counts as missing: a blank card is worse than an English one.
 	std::string text = GetExact(SelectedLocale(), table, key);
 	if(text.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <set>
@@ -40,6 +41,9 @@ public:
 
 	// Text of an entry in the selected locale, with the fallback.
 	static std::string Get(const std::string& table, const std::string& key);
+	// Told of every Get (table, key), while set: the tests learn which keys the scenes ask for.
+	using LookupListener = std::function<void(const std::string& table, const std::string& key)>;
+	static void SetLookupListener(LookupListener listener);
 	// Text of an entry in one locale, without fallback; empty when absent.
 	static std::string GetExact(const std::string& locale, const std::string& table, const std::string& key);
 	static bool Has(const std::string& locale, const std::string& table, const std::string& key);
@@ -59,6 +63,7 @@ private:
 	// locale -> table -> entries
 	static std::map<std::string, std::map<std::string, Table>> _tables;
 	static std::shared_future<void> _pending;
+	static LookupListener _listener;
 	static int _selected;
 	static bool _initialized;
 };

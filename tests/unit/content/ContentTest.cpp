@@ -28,7 +28,9 @@ TEST_F(ContentTest, TheShippedContentIsValid)
 TEST_F(ContentTest, EveryFaultIsReportedWithFileAndReason)
 {
 	dir.Write("settings.json", "{ \"frameRate\": 60,\n  oops }");
-	dir.Write("strings/ru/Langs.json", "{\"Days\": 3, \"Use\": \"Использовать\"}");
+	auto langs = nlohmann::json::parse(std::ifstream(dir / "strings/ru/Langs.json"));
+	langs["Days"] = 3;
+	dir.Write("strings/ru/Langs.json", langs.dump());
 	std::filesystem::remove(dir / "strings/es/Obj.json");
 
 	platform::ContentReport report;
@@ -159,6 +161,16 @@ TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
 				file["backs"][1]["id"] = 3;
 				dir.Write("data/backs.json", file.dump());
 			}, "data/backs.json: back 1: id: must equal the back's position 1"},
+		{"a word of a screen missing in one language", [&] {
+				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/es/Langs.json"));
+				table.erase("ResearchCooling");
+				dir.Write("strings/es/Langs.json", table.dump());
+			}, "strings/es/Langs.json: ResearchCooling: is missing: the game asks for this text"},
+		{"the name of a pack kind missing in one language", [&] {
+				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/ru/Langs.json"));
+				table.erase("Pack2");
+				dir.Write("strings/ru/Langs.json", table.dump());
+			}, "strings/ru/Langs.json: Pack2: is missing"},
 		{"a card text longer than any screen holds", [&] {
 				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
 				table[table.begin().key()] = std::string(9000, 'x');

@@ -16,8 +16,16 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/NamedTexts.h"
 #include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Driver.h"
+#include "platform/scene/GameErrorGuard.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestReset.h"
+#include "presentation/SceneMap.h"
 #include "presentation/scenes/RoomBuilder.h"
+#include "presentation/scenes/Scenes.h"
 #include "BuildPaths.h"
 
 namespace fs = std::filesystem;
@@ -42,13 +50,27 @@ fs::path SourceDir()
 // The "Langs" keys the game's sources name, by the forms the code asks for them in: the lookup, the
 // book's and the room camera's helpers, the texts a scene hands to Languages, and the settings
 // screen's SetText(label, key).
-std::set<std::string> LangsKeysInSources()
+std::set<std::string> ScanLangsKeysInSources();
+
+// The scan reads every source; once a run is enough.
+const std::set<std::string>& LangsKeysInSources()
+{
+	static const std::set<std::string> keys = ScanLangsKeysInSources();
+	return keys;
+}
+
+std::set<std::string> ScanLangsKeysInSources()
 {
 	const std::regex anywhere[] = {
 		std::regex(R"re(Get\(\s*"Langs"\s*,\s*"([^"]+)"\s*\))re"),
-		std::regex(R"re(\bLangs\(\s*"([^"]+)"\s*\))re"),
+		std::regex(R"re(\b[Ll]angs?\(\s*"([^"]+)"\s*\))re"),
+		std::regex(R"re(\bLanguages::Text\(\s*"([^"]+)")re"),
 		std::regex(R"re(\b(?:SetActionText|StartText)\(\s*"([^"]+)"\s*\))re"),
 		std::regex(R"re(\btextToTranslate\.push_back\(\{[^,{}]+,\s*"([^"]+)"\s*\}\))re"),
+		// A text a scene builder hands to its Languages as it makes the element: KeyButton(..., languages,
+		// "Key"), Translated(languages, object, "Key", ...).
+		std::regex(R"re(\blanguages\s*,\s*"([^"]+)"\s*\))re"),
+		std::regex(R"re(\bTranslated\(\s*\*?languages\s*,\s*[^;"]*?("([^"]+)")?\)\s*,\s*"([^"]+)")re"),
 	};
 	const std::regex settingsLabel(R"re(\bSetText\(\s*\w+\s*,\s*"([^"]+)"\s*\))re");
 	std::set<std::string> keys;
@@ -61,10 +83,14 @@ std::set<std::string> LangsKeysInSources()
 		std::stringstream text;
 		text << in.rdbuf();
 		const std::string source = text.str();
+		// Only a source that speaks of the table or of a scene's Languages can name its keys.
+		if(source.find("Lang") == std::string::npos && source.find("languages") == std::string::npos)
+			continue;
 		const auto collect = [&](const std::regex& pattern)
 		{
+			// The key is the last group that matched.
 			for(std::sregex_iterator it(source.begin(), source.end(), pattern), end; it != end; ++it)
-				keys.insert((*it)[1].str());
+				keys.insert((*it)[it->size() - 1].str());
 		};
 		for(const auto& pattern : anywhere)
 			collect(pattern);
@@ -133,6 +159,46 @@ TEST_F(Strings, EveryLangsKeyTheCodeNamesHasATextInEveryLocale)
 	// The scan must find the calls it looks for, or it checks nothing.
 	ASSERT_TRUE(keys.count("StartEvent")) << "the source scan found no Langs lookups in " << SourceDir();
 	ExpectEverywhere("Langs", keys, "named in the code");
+}
+
+// The content check knows every key the code names, so that `validate` reports the one a table lacks.
+TEST_F(Strings, TheContentCheckKnowsEveryLangsKeyTheSourcesName)
+{
+	const std::set<std::string> named = NamedLangsKeys(Content::Get());
+	for(const std::string& key : LangsKeysInSources())
+		EXPECT_TRUE(named.count(key)) << "\"" << key
+			<< "\" is named in Scripts/ but not in FixedLangsKeys (Scripts/content/NamedTexts.cpp)";
+}
+
+// The same for every key the scenes ask for as they are built and started on the shipped content.
+TEST_F(Strings, TheContentCheckKnowsEveryLangsKeyTheScenesAskFor)
+{
+	platform::SceneTestReset();
+	platform::GameErrorGuard::Reset();
+	platform::Prefs::UseMemory();
+	std::map<std::string, std::string> asked;  // key -> the scene that asked first
+	std::string scene;
+	Localization::SetLookupListener([&](const std::string& table, const std::string& key) {
+		if(table == "Langs")
+			asked.emplace(key, scene);
+	});
+	RegisterScenes();
+	platform::Driver driver;
+	for(const auto& entry : SceneMap::Scenes)
+	{
+		scene = std::string(entry.name);
+		// A scene the game does not build yet has no texts to ask for.
+		if(!platform::SceneManager::LoadScene(entry.name))
+			continue;
+		platform::GameErrorGuard::Run([&driver] { driver.Frames(90); });
+	}
+	Localization::SetLookupListener(nullptr);
+	platform::SceneTestReset();
+	ASSERT_TRUE(asked.count("ChooseObject")) << "the scenes asked for no Langs text";
+	const std::set<std::string> named = NamedLangsKeys(Content::Get());
+	for(const auto& [key, where] : asked)
+		EXPECT_TRUE(named.count(key)) << "\"" << key << "\" is asked for by the scene " << where
+			<< " but not in FixedLangsKeys (Scripts/content/NamedTexts.cpp)";
 }
 
 // The game's translation maps, keyed by language name: every text one language has, all five have.
