@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "content/CardReach.h"
 #include "content/NamedTexts.h"
 #include "platform/localization/Localization.h"
 #include "world/MinigamesController.h"
@@ -97,6 +98,7 @@ GameContent Content::Read(const std::filesystem::path& root, platform::ContentRe
 	CheckCardReferences(content, root, report);
 	CheckDocumentTexts(content, tableKeys, report);
 	CheckNamedTexts(content, tableKeys, report);
+	CheckReachableCards(content, report);
 	return content;
 }
 
@@ -126,12 +128,30 @@ void Content::CheckCardTexts(const GameContent& content, const platform::Localiz
 	}
 }
 
+// A card the content defines must be one that something can bring: one the game can never show is a
+// card lost, usually a follow-up that no answer names.
+void Content::CheckReachableCards(const GameContent& content, platform::ContentReport& report)
+{
+	const CardContent& cards = content.cards;
+	const std::set<int> reachable = ReachableCards(content);
+	for(int id = 0; id < static_cast<int>(cards.CardsDefault.size()); ++id)
+		if(cards.IsAuthoredCard(id) && !reachable.count(id))
+			report.Fault(id < static_cast<int>(cards.cardFile.size()) && !cards.cardFile[id].empty() ? cards.cardFile[id]
+					: "data/cards",
+				"card " + std::to_string(id), "",
+				"nothing brings this card: it is in no character's draw, and no card that can come, forced card, chain, "
+				"event, item, research, shop offer, loot or rule of the game names it");
+}
+
 // The "Langs" words the game asks for by key are in every language: a missing one shows its key on
 // the screen. (The "Obj" texts of the room items are checked with the shop, crates, packs and
-// achievements that give them.)
+// achievements that give them.) A small content of the tests without the shop and its screens' data
+// is not asked for them.
 void Content::CheckNamedTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 	platform::ContentReport& report)
 {
+	if(!content.economy.present)
+		return;
 	const std::set<std::string> keys = NamedLangsKeys(content);
 	for(const auto& locale : platform::Localization::AvailableLocales())
 	{

@@ -88,6 +88,7 @@ private:
 		platform::ContentReport& report);
 	static void CheckNamedTexts(const GameContent& content, const platform::Localization::TableKeys& tableKeys,
 		platform::ContentReport& report);
+	static void CheckReachableCards(const GameContent& content, platform::ContentReport& report);
 	static void CheckCardReferences(const GameContent& content, const std::filesystem::path& root,
 		platform::ContentReport& report);
 

@@ -171,6 +171,15 @@ TEST_F(ContentTest, BrokenContentIsAFaultOfItsFileNeverACrash)
 				table.erase("Pack2");
 				dir.Write("strings/ru/Langs.json", table.dump());
 			}, "strings/ru/Langs.json: Pack2: is missing"},
+		{"a follow-up card that no answer names any more", [&] {
+				auto file = nlohmann::json::parse(std::ifstream(dir / "data/cards/Assistant.json"));
+				for(auto& card : file["cards"])
+					for(const char* side : {"CardResultLeft", "CardResultRight"})
+						for(auto& result : card["CardThis"][side])
+							if(result.value("cID", 0) == 12)
+								result["cID"] = 0;
+				dir.Write("data/cards/Assistant.json", file.dump());
+			}, "data/cards/Assistant.json: card 12: nothing brings this card"},
 		{"a card text longer than any screen holds", [&] {
 				auto table = nlohmann::json::parse(std::ifstream(dir / "strings/en/Card.json"));
 				table[table.begin().key()] = std::string(9000, 'x');
