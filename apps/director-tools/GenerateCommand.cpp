@@ -60,6 +60,28 @@ std::string WithTexts(const std::string& before, int id, const CardEditorTool& t
 	return CardFiles::Text(table);
 }
 
+// The draw table with the card added to its character's list, so that the new card can come; the
+// character draws one card more when it drew its whole list before.
+std::string WithDraw(const std::string& before, const std::string& character, int id, std::string& error)
+{
+	auto table = nlohmann::ordered_json::parse(before, nullptr, false);
+	if(table.is_discarded() || !table.is_object() || !table["CharactersCardsID"].is_object()
+		|| !table["CharacterLength"].is_object())
+	{
+		error = "the draw table is not JSON of the form the game reads";
+		return before;
+	}
+	auto& list = table["CharactersCardsID"][character];
+	if(!list.is_array())
+		list = nlohmann::ordered_json::array();
+	auto& length = table["CharacterLength"][character];
+	const bool drawsAll = !length.is_number_integer() || length.get<int>() == static_cast<int>(list.size());
+	list.push_back(id);
+	if(drawsAll)
+		length = static_cast<int>(list.size());
+	return CardFiles::Text(table);
+}
+
 }  // namespace
 
 int Generate(const GenerateOptions& options)
@@ -145,6 +167,30 @@ int Generate(const GenerateOptions& options)
 		const std::string path = std::string("strings/") + locale + "/Card.json";
 		const std::string before = Read(fs::path(options.contentDir) / path);
 		const std::string after = WithTexts(before, config.NewCardId, tool, error);
+		if(!error.empty())
+		{
+			std::cerr << path << ": " << error << std::endl;
+			return 1;
+		}
+		changed.push_back({path, before, after});
+	}
+	// The card's character, by its picture, draws it from now on.
+	std::string character;
+	for(const auto& entry : content.cards.charsName.charNames)
+		if(entry.sprite == config.DefaultSprite)
+		{
+			character = entry.characterName;
+			break;
+		}
+	if(character.empty())
+	{
+		std::cerr << "No character shows the picture " << config.DefaultSprite << " (data/character_sprites.json)." << std::endl;
+		return 1;
+	}
+	{
+		const std::string path = "data/characters_cards.json";
+		const std::string before = Read(fs::path(options.contentDir) / path);
+		const std::string after = WithDraw(before, character, config.NewCardId, error);
 		if(!error.empty())
 		{
 			std::cerr << path << ": " << error << std::endl;

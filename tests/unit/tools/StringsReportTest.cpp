@@ -62,12 +62,14 @@ protected:
 TEST_F(StringsReportTest, TheShippedTablesKeepTheLimits)
 {
 	const StringsReport report = Report();
+	std::string faults;
 	for(const auto& table : report.tables)
 		for(const std::string& locale : report.locales)
-			for(const auto problem : {StringsReport::Missing, StringsReport::Empty, StringsReport::TooLong,
-					StringsReport::Placeholders})
-				EXPECT_TRUE(report.KeysWith(table, locale, problem).empty())
-					<< table.name << " / " << locale << "; `director-tools strings` says:\n" << StringsReportText(report);
+			for(const auto& [problem, name] : {std::pair{StringsReport::Missing, "missing"}, {StringsReport::Empty, "empty"},
+					{StringsReport::TooLong, "too long"}, {StringsReport::Placeholders, "placeholders differ"}})
+				for(const std::string& key : report.KeysWith(table, locale, problem))
+					faults += "\n  " + table.name + " / " + locale + " " + key + ": " + name;
+	EXPECT_TRUE(faults.empty()) << "(`director-tools strings` lists them)" << faults;
 }
 
 TEST_F(StringsReportTest, EachProblemIsFoundInItsTableAndLocale)
