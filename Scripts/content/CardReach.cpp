@@ -9,13 +9,10 @@ std::set<int> ReachableCards(const GameContent& content)
 {
 	const CardContent& cards = content.cards;
 	std::vector<int> roots(TurnCardIds.begin(), TurnCardIds.end());
-	// The draw uses the first CharacterLength cards of each character's list.
+	// A card of a character's draw list: the draw uses the first CharacterLength of them, and a list
+	// the draw does not use yet (a CharacterLength of 0) still holds the character's cards.
 	for(const auto& [key, id] : cards.CharactersCardsID)
-	{
-		const auto length = cards.CharacterLength.find(key.first);
-		if(length != cards.CharacterLength.end() && key.second >= 1 && key.second <= length->second)
-			roots.push_back(id);
-	}
+		roots.push_back(id);
 	roots.insert(roots.end(), cards.ForcedCardsID.begin(), cards.ForcedCardsID.end());
 	// A chain sets its cards up again, to come once more.
 	for(const auto& chain : cards.ChainsToReset)
