@@ -39,6 +39,11 @@ const std::vector<std::string_view>& FixedLangsKeys()
 		// The shop, the crates, the packs and the achievements.
 		"Shop", "ToShop", "Crates", "OpenCrate", "AdCrate", "CoinBonus", "Reward2", "TapToReveal", "TearHint",
 		"Achievements", "AchievementHidden", "CardBack", "NewPackage", "YouGetPackage",
+		// The gallery and the room editor.
+		"Characters", "Deaths", "Progress", "Furnish", "Furniture", "Catalogue", "CategoryAll", "CategoryDecor",
+		"CategoryFurniture", "CategoryPlants", "CategoryWalls", "EditorTitle", "EditorMoveHint", "EditorOverviewHint",
+		"EditorPickHint", "KeysEditor", "KeysEditorPiece", "LeaveEditor", "Yes", "No", "NoFurniture", "PickPiece",
+		"PlacePiece", "MovePiece", "TurnPiece", "DonePiece", "CancelPiece", "RemovePiece",
 		// Guides.
 		"GuideBars", "GuideBook", "GuideClose", "GuideEvent", "GuideItem", "GuideRoom", "GuideShop",
 		"GuideStorage", "GuideSwipeUp",
