@@ -34,14 +34,6 @@ void Require(const RecordReader& reader, std::initializer_list<const char*> fiel
 			reader.Fault(field, "the field is missing");
 }
 
-platform::Color ReadColor(const RecordReader& reader, const char* field)
-{
-	platform::Color color = platform::Color::White();
-	if(!platform::Color::FromHex(reader.String(field, "#ffffff").c_str(), color))
-		reader.Fault(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-	return color;
-}
-
 // Each object row of json[field], handed to read with its reader; a row that is not an object is a fault.
 template<class Read>
 void Rows(const nlohmann::json& json, const char* file, const char* field, const char* what, ContentReport& report,
@@ -87,10 +79,10 @@ CollectionContent CollectionContent::Read(const std::filesystem::path& root, Con
 				if(back.id != position)
 					reader.Fault("id", "must equal the back's position " + std::to_string(position));
 				back.sprite = reader.String("sprite");
-				back.topColor = ReadColor(reader, "topColor");
-				back.midColor = ReadColor(reader, "midColor");
-				back.botColor = ReadColor(reader, "botColor");
-				back.sideColor = ReadColor(reader, "sideColor");
+				back.topColor = reader.ColorOf("topColor");
+				back.midColor = reader.ColorOf("midColor");
+				back.botColor = reader.ColorOf("botColor");
+				back.sideColor = reader.ColorOf("sideColor");
 				content.backs.push_back(back);
 			});
 	if(std::filesystem::exists(root / GalleryFile))

@@ -45,15 +45,6 @@ void OnlyFields(const RecordReader& reader, std::initializer_list<const char*> f
 	}
 }
 
-platform::Color ReadColor(const RecordReader& reader, const char* field)
-{
-	platform::Color color = platform::Color::White();
-	const std::string text = reader.String(field, "#ffffff");
-	if(!platform::Color::FromHex(text.c_str(), color))
-		reader.Fault(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-	return color;
-}
-
 // The array rows of file's top-level field, each handed to read with its record name.
 template<class Read>
 void Rows(const nlohmann::json& json, const char* file, const char* field, const char* what, ContentReport& report,
@@ -96,7 +87,7 @@ std::vector<CrateItemInfo> ReadLoot(const RecordReader& owner, ContentReport& re
 		OnlyFields(reader, {"sprite", "rarityColor", "type", "id", "coinsAmount", "chance"});
 		Require(reader, {"sprite", "type", "id", "chance"});
 		item.sprite = reader.String("sprite");
-		item.rarityColor = ReadColor(reader, "rarityColor");
+		item.rarityColor = reader.ColorOf("rarityColor");
 		item.type = reader.Int("type");
 		item.id = reader.Int("id");
 		item.coinsAmount = reader.Int("coinsAmount");
@@ -179,8 +170,8 @@ void ReadPacks(const nlohmann::json& json, EconomyContent& content, ContentRepor
 			OnlyFields(reader, {"priseId", "packColor", "packMaterial", "cost", "notificationSprite", "loot"});
 			Require(reader, {"priseId", "cost", "loot"});
 			pack.priseId = reader.IntList("priseId");
-			pack.packColor = ReadColor(reader, "packColor");
-			pack.packMaterial = ReadColor(reader, "packMaterial");
+			pack.packColor = reader.ColorOf("packColor");
+			pack.packMaterial = reader.ColorOf("packMaterial");
 			pack.cost = reader.Float("cost");
 			pack.notificationSprite = reader.String("notificationSprite");
 			pack.crateItems = ReadLoot(reader, report);

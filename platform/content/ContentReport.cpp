@@ -240,6 +240,14 @@ bool RecordReader::Bool(const std::string& field, bool defaultValue) const
 	return defaultValue;
 }
 
+Color RecordReader::ColorOf(const std::string& field) const
+{
+	Color color = Color::White();
+	if(!Color::FromHex(String(field, "#ffffff").c_str(), color))
+		Fault(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+	return color;
+}
+
 std::string RecordReader::String(const std::string& field, const std::string& defaultValue) const
 {
 	if(!Has(field))

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/Math.h"
+
 namespace platform {
 
 // One fault found in the content: which file, which record, which field, and why.
@@ -56,6 +58,8 @@ public:
 	float Float(const std::string& field, float defaultValue = 0.f) const;
 	bool Bool(const std::string& field, bool defaultValue = false) const;
 	std::string String(const std::string& field, const std::string& defaultValue = "") const;
+	// A colour written "#rrggbb" or "#rrggbbaa"; white when absent or unreadable (reported).
+	Color ColorOf(const std::string& field) const;
 	std::vector<int> IntList(const std::string& field) const;
 	std::vector<std::string> StringList(const std::string& field) const;
 	// The sub-object or array at field, or null when absent (reported when of the wrong kind).
