@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include "BuildPaths.h"
 
+#include <iostream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -141,6 +143,16 @@ TEST(GameSaveFaults, AFolderThatCannotBeWrittenIsToldWithItsReasonAndTheSaveIsKe
 		// The read-only disk comes last: without mount namespaces it is all that goes untried.
 		if(c.readOnlyDisk && !canMount)
 			GTEST_SKIP() << "no mount namespace here (unshare -rm fails): the read-only disk is not tried";
+		// A checkout inside a folder only its owner may enter (a clone in `mktemp -d`) keeps the game and
+		// its content from the unprivileged player: that case cannot be tried there, the disk's still is.
+		if(!c.readOnlyDisk && root
+			&& test::Run(asPlayer + "sh -c 'test -x \"$1\" && test -r \"$2\"' sh " + Quoted(DIRECTOR_GAME_BIN) + " "
+				+ Quoted(std::string(DIRECTOR_CONTENT_DIR) + "/settings.json")).exitCode != 0)
+		{
+			std::cout << "[ NOTE     ] the unprivileged player cannot reach the game in this checkout: " << c.name
+					  << " is not tried\n";
+			continue;
+		}
 		const fs::path data = dir / c.folder;
 		fs::create_directories(data);
 		fs::copy_file(earlier / "save.db", data / "save.db");
