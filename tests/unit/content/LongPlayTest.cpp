@@ -1,6 +1,6 @@
 // 5,200 lives of the shipped content played through the game itself (the simulator's game model, a
 // fixed seed, several worker processes): no life may end in a game error, and every card of the random
-// draw should come at least once, so that no card of the library is gated out of a long play.
+// draw must come at least once, so that no card of the library is gated out of a long play.
 // Runs for minutes under the sanitizers: CTest runs it on its own, labelled "long".
 
 #include <gtest/gtest.h>
@@ -57,14 +57,7 @@ TEST(LongPlay, FiveThousandLivesDrawEveryRandomCardWithoutAGameError)
 				  << (cards.IsCard(id) && id < static_cast<int>(cards.cardFile.size()) ? cards.cardFile[id] : "") << ")";
 		}
 	}
-	// While the library grows, which draw cards a fixed seed misses moves with every card added: the
-	// list is told, and becomes a failure once every card of the draw is linked and gated to come.
-	constexpr bool EveryDrawCardMustCome = false;
-	if(!never.str().empty())
-		std::cout << "warning: random-draw cards never drawn in " << options.lives << " lives (seed " << options.seed
-			<< ", " << result.stats.allTurns << " answers):" << never.str() << std::endl;
-	if(EveryDrawCardMustCome)
-		EXPECT_TRUE(never.str().empty()) << "random-draw cards never drawn in " << options.lives << " lives (seed " << options.seed
+	EXPECT_TRUE(never.str().empty()) << "random-draw cards never drawn in " << options.lives << " lives (seed " << options.seed
 		<< ", " << result.stats.allTurns << " answers):" << never.str();
 }
 
