@@ -1,0 +1,144 @@
+# The folders of the game's scripts include each other one way only. Each folder of Scripts/ (and each
+# folder inside one, such as presentation/scenes) is a layer, and a file may include the files of its own
+# folder and of the folders below it, never of a folder above. From the lowest:
+#
+#   localization         the player's language and the translated names
+#   content              the content as loaded and checked: every table's records and their readers
+#   characters           the roster and who presents a card
+#   world                the site's state: events, items, storage, research, devices, minigames
+#   cards                the pool, the draw and the eligibility of a card
+#   progression          what a director keeps between lives: achievements, shop, packs, gallery, room
+#   online               ads, bonus codes, consent
+#   turn                 the card table's turn, its parameters and the answer
+#   presentation         the components that show and animate: cameras, endings, stories, menus
+#   presentation/scenes  the scene builders, which create the objects and wire everything together
+#   Tools                the developer tools: cheat panel, simulator, pool tools, card generator
+#
+# Where a lower folder has to reach up (an event that pays coins, a roster change that posts a
+# notification), the lower folder owns a callback or a small interface, and the scene builder wires it.
+#
+# This check reads the `#include "..."` lines of Scripts/, builds the graph of folders, and fails naming
+# one cycle, with one include line for each of its edges. The edges in `known_up_edges` are left out of
+# the graph: they are the includes that still go up and wait to be turned into callbacks. The list only
+# shrinks: an entry whose include is gone fails the check until it is struck out.
+#
+# Run as `cmake -DSOURCE_DIR=<checkout> -P tests/folder_cycles.cmake`.
+cmake_minimum_required(VERSION 3.20)
+
+set(known_up_edges
+  "localization>presentation"
+  "content>cards"
+  "content>characters"
+  "content>world"
+  "content>progression"
+  "content>presentation"
+  "content>presentation/scenes"
+  "characters>world"
+  "characters>cards"
+  "characters>turn"
+  "world>cards"
+  "world>progression"
+  "world>turn"
+  "world>presentation"
+  "progression>presentation"
+  "online>turn"
+  "turn>presentation"
+  "presentation>presentation/scenes"
+  "presentation/scenes>Tools"
+)
+
+set(scripts "${SOURCE_DIR}/Scripts")
+file(GLOB_RECURSE files RELATIVE "${scripts}" "${scripts}/*.h" "${scripts}/*.cpp")
+set(folders "")
+foreach(file IN LISTS files)
+  get_filename_component(from "${file}" DIRECTORY)
+  if(from STREQUAL "")
+    continue()
+  endif()
+  file(STRINGS "${scripts}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    get_filename_component(to "${header}" DIRECTORY)
+    if(to STREQUAL "" OR to STREQUAL from OR NOT IS_DIRECTORY "${scripts}/${to}")
+      continue()
+    endif()
+    if(NOT DEFINED "seen_${from}>${to}")
+      set("seen_${from}>${to}" "Scripts/${file} includes \"${header}\"")
+      list(APPEND folders "${from}" "${to}")
+      list(FIND known_up_edges "${from}>${to}" known)
+      if(known EQUAL -1)
+        list(APPEND "out_${from}" "${to}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES folders)
+
+set(stale "")
+foreach(edge IN LISTS known_up_edges)
+  if(NOT DEFINED "seen_${edge}")
+    string(APPEND stale "\n  ${edge}")
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "These known up-edges include nothing any more; strike them from known_up_edges "
+    "in tests/folder_cycles.cmake:${stale}")
+endif()
+
+# Peel off the folders that include no remaining folder; what is left holds a cycle.
+set(left ${folders})
+set(peeled TRUE)
+while(peeled)
+  set(peeled FALSE)
+  set(next "")
+  foreach(folder IN LISTS left)
+    set(stays FALSE)
+    foreach(to IN LISTS "out_${folder}")
+      if(to IN_LIST left)
+        set(stays TRUE)
+        break()
+      endif()
+    endforeach()
+    if(stays)
+      list(APPEND next "${folder}")
+    else()
+      set(peeled TRUE)
+    endif()
+  endforeach()
+  set(left ${next})
+endwhile()
+
+if(left)
+  # Every folder left includes another one left: walk until a folder comes round again.
+  list(GET left 0 folder)
+  set(path "")
+  while(NOT folder IN_LIST path)
+    list(APPEND path "${folder}")
+    foreach(to IN LISTS "out_${folder}")
+      if(to IN_LIST left)
+        set(folder "${to}")
+        break()
+      endif()
+    endforeach()
+  endwhile()
+  list(FIND path "${folder}" start)
+  list(SUBLIST path ${start} -1 cycle)
+  list(APPEND cycle "${folder}")
+  string(JOIN " -> " names ${cycle})
+  set(lines "")
+  list(LENGTH cycle count)
+  math(EXPR last "${count} - 2")
+  foreach(i RANGE 0 ${last})
+    math(EXPR j "${i} + 1")
+    list(GET cycle ${i} from)
+    list(GET cycle ${j} to)
+    set(edge "seen_${from}>${to}")
+    string(APPEND lines "\n  ${${edge}}")
+  endforeach()
+  message(FATAL_ERROR "The folders of Scripts/ include each other in a cycle: ${names}${lines}\n"
+    "Turn the include that goes up into a callback or an interface owned by the lower folder.")
+endif()
+
+list(LENGTH folders count)
+list(LENGTH known_up_edges known)
+message(STATUS "Scripts/: ${count} folders, no include cycle (${known} known up-edges left out)")
