@@ -2,6 +2,7 @@
 # folder inside one, such as presentation/scenes) is a layer, and a file may include the files of its own
 # folder and of the folders below it, never of a folder above. From the lowest:
 #
+#   notify               the notification panel and its queue
 #   localization         the player's language and the translated names
 #   content              the content as loaded and checked: every table's records and their readers
 #   characters           the roster and who presents a card
@@ -35,7 +36,6 @@ set(known_up_edges
   "content>presentation/scenes"
   "characters>world"
   "characters>cards"
-  "characters>turn"
   "world>cards"
   "world>progression"
   "world>turn"

@@ -12,7 +12,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "turn/GameManager.h"
+#include "notify/MassageQueue.h"
 #include "platform/scene/StaticState.h"
 
 using platform::Log;
@@ -285,7 +285,7 @@ bool CharacterUnlock::ComputeHasRandomCards(int id) const
 	{
 		if(card < 0)
 			continue;
-		const bool eligible = cardRequirements ? cardRequirements(card) : ManagerAllows(card);
+		const bool eligible = !cardRequirements || cardRequirements(card);
 		if(eligible)
 			return true;
 	}
@@ -365,13 +365,8 @@ int CharacterUnlock::PickCharacter()
 
 void CharacterUnlock::Massage(const std::string& text1, const std::string& text2) const
 {
-	if(manager)
-		manager->Massage(text1, text2, characterAddSprite);
-}
-
-bool CharacterUnlock::ManagerAllows(int card) const
-{
-	return !manager || manager->IsCardRequirements(card);
+	if(massages)
+		massages->Massage(text1, text2, characterAddSprite);
 }
 
 void CharacterUnlock::OpenInGallery(const std::string& name) const

@@ -10,7 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 
-class GameManager;
+class MassageQueue;
 class PullLib;
 
 // The roster of characters who bring random cards, the character tables and the relations.
@@ -37,8 +37,8 @@ public:
 	std::string addCardAnim;
 	platform::GameObject* spawnObject = nullptr;
 	PullLib* lib = nullptr;
-	// Notifications and the drawable-card test.
-	GameManager* manager = nullptr;
+	// The notification panel's queue.
+	MassageQueue* massages = nullptr;
 	platform::Sprite characterAddSprite;
 	// Shown when a card result adds a character.
 	platform::GameObject* addCardsObject = nullptr;
@@ -46,9 +46,9 @@ public:
 	// the scene builder to the components of those screens.
 	std::function<void(const std::string&)> openCharacter;
 	std::function<void()> updateResearchSystem;
-	// The card requirements used by the drawable-card test; the turn controller's
-	// IsCardRequirements(rnd) when unbound. Without either (tools, the draw alone) every card counts
-	// as drawable, so only weights and card counts decide.
+	// The card requirements used by the drawable-card test, the turn controller's
+	// IsCardRequirements(rnd) in the card scene. Unbound (tools, the draw alone) every card counts as
+	// drawable, so only weights and card counts decide.
 	std::function<bool(int)> cardRequirements;
 
 	// Scene start: register, then load the roster (the default roster on a fresh save).
@@ -123,7 +123,6 @@ private:
 	static bool KnownId(int id);
 	void Massage(const std::string& text1, const std::string& text2) const;
 	// The turn controller's card requirements; true without a turn controller.
-	bool ManagerAllows(int card) const;
 	void OpenInGallery(const std::string& name) const;
 	void UpdateResearch() const;
 	void SpawnAddCardAnimation() const;

@@ -8,7 +8,7 @@
 #include "platform/scene/InputField.h"
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
-#include "turn/GameManager.h"
+#include "notify/MassageQueue.h"
 #include "world/EventsManager.h"
 
 #include <algorithm>
@@ -180,8 +180,8 @@ void BonusCodesSystem::ParseBonus(const std::string& bonusLine)
 				break;
 			Log::Line("Money bonus " + fields[1]);
 			shown += "\n " + Lang("BonusCoins", fields[1]);
-			if(_gameManager)
-				_gameManager->AddCoins(*coins);
+			if(addCoins)
+				addCoins(*coins);
 			else
 				EventsManager::AddCoinsStatic(*coins);
 			Play(_moneySound);
@@ -218,8 +218,8 @@ void BonusCodesSystem::GivePack(int kind)
 	// One more unopened pack of the kind, told by the usual notice.
 	const std::string key = "packsAmount" + std::to_string(kind);
 	Prefs::SetInt(key, Prefs::GetInt(key) + 1);
-	if(_gameManager)
-		_gameManager->Massage(Lang("YouGetPackage"), Lang("NewPackage"), "icons/pack" + std::to_string(std::min(kind, 2)));
+	if(massages)
+		massages->Massage(Lang("YouGetPackage"), Lang("NewPackage"), "icons/pack" + std::to_string(std::min(kind, 2)));
 }
 
 void BonusCodesSystem::ShowResult(const std::string& text, bool good)

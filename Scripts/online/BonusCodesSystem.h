@@ -3,10 +3,11 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
-class GameManager;
+class MassageQueue;
 
 namespace platform {
 class AudioSource;
@@ -23,7 +24,9 @@ public:
 	// --- Scene references ---
 	platform::InputField* _code = nullptr;
 	platform::Text* _result = nullptr;
-	GameManager* _gameManager = nullptr;
+	// The notification panel's queue, and the turn controller's AddCoins, bound by the scene builder.
+	MassageQueue* massages = nullptr;
+	std::function<void(int amount)> addCoins;
 	platform::AudioSource* _audioSource = nullptr;
 	std::string _errorSound;
 	std::string _moneySound;

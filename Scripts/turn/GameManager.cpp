@@ -7,6 +7,7 @@
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "localization/Languages.h"
+#include "notify/MassageQueue.h"
 #include "online/AdsSystem.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/GameError.h"
@@ -64,56 +65,10 @@ std::string Str(int value)
 
 // --- Notifications ---
 
-void MassageItem::ShowMassage(const std::string& t1, const std::string& t2, const platform::Sprite& sprite)
-{
-	isShow = true;
-	if(img)
-		img->sprite = sprite;
-	if(text1)
-		text1->text = t1;
-	if(text2)
-		text2->text = t2;
-	if(massageObj)
-		massageObj->SetActive(true);
-}
-
-void MassageItem::HideMassage()
-{
-	isShow = false;
-	if(massageObj)
-		massageObj->SetActive(false);
-}
-
 void GameManager::Massage(const std::string& text1, const std::string& text2, const platform::Sprite& sprite)
 {
-	if(!massage.isShow)
-	{
-		massage.ShowMassage(text1, text2, sprite);
-		StartMassageTimer();
-		return;
-	}
-	_massageQueue.emplace_back(text1, text2, sprite);
-}
-
-void GameManager::MassagesTimer()
-{
-	massage.HideMassage();
-	CheckMassages();
-}
-
-void GameManager::CheckMassages()
-{
-	if(_massageQueue.empty())
-		return;
-	const MassageQueueItem next = _massageQueue.front();
-	_massageQueue.erase(_massageQueue.begin());
-	massage.ShowMassage(next.text1, next.text2, next.sprite);
-	StartMassageTimer();
-}
-
-void GameManager::StartMassageTimer()
-{
-	Invoke(MassageSeconds, [this] { MassagesTimer(); });
+	if(massages)
+		massages->Massage(text1, text2, sprite);
 }
 
 // --- Lifecycle ---

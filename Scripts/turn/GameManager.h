@@ -29,46 +29,19 @@ class EventsManager;
 class GalleryController;
 class GuidSystem;
 class InventoryController;
+class MassageQueue;
 class MinigamesController;
 class Parametrs;
 class PullLib;
 
-// The notification panel: one titled message with a picture at a time.
-struct MassageItem
-{
-	platform::GameObject* massageObj = nullptr;
-	platform::Text* text1 = nullptr;
-	platform::Text* text2 = nullptr;
-	platform::Image* img = nullptr;
-	// A notification occupies the panel.
-	bool isShow = false;
-
-	void ShowMassage(const std::string& t1, const std::string& t2, const platform::Sprite& sprite);
-	// The panel goes once its time is up and nothing waits.
-	void HideMassage();
-};
-
-// A notification waiting for the panel.
-struct MassageQueueItem
-{
-	std::string text1;
-	std::string text2;
-	platform::Sprite sprite;
-
-	MassageQueueItem(std::string t1, std::string t2, platform::Sprite s)
-		: text1(std::move(t1)), text2(std::move(t2)), sprite(std::move(s)) {}
-};
-
 // The turn controller of the card scene: shows the card on the table, runs one turn after each
 // answer, inserts the special cards (intro, limit, ad-saver, forced story cards), decides the
-// director's death, runs the named result commands and keeps the notification queue.
+// director's death, runs the named result commands and posts to the notification queue.
 class GameManager : public platform::Component
 {
 public:
 	using Result = ::PullController::Result;
 
-	// Seconds a notification stays on the panel.
-	static constexpr float MassageSeconds = 3.f;
 	// Refills of the head search before it gives up.
 	static constexpr int HeadSearchRefills = 21;
 	// The balancer's search gives up after this many draws and inserts nothing.
@@ -109,6 +82,8 @@ public:
 	platform::GameObject* adsObj = nullptr;
 	GuidSystem* guide = nullptr;
 	GalleryController* gallery = nullptr;
+	// The notification panel's queue, which Massage posts to.
+	MassageQueue* massages = nullptr;
 
 	// --- Presentation ---
 	platform::Animator* daysAnim = nullptr;
@@ -141,8 +116,6 @@ public:
 	// Invoked after every turn.
 	std::vector<std::function<void()>> OnCardSlided;
 	std::vector<std::function<void()>> _TrySpawnDevice;
-	MassageItem massage;
-	std::vector<MassageQueueItem> _massageQueue;
 
 	// --- Lifecycle ---
 	void Start() override;
@@ -183,8 +156,6 @@ public:
 
 	// --- Notifications ---
 	void Massage(const std::string& text1, const std::string& text2, const platform::Sprite& sprite);
-	void CheckMassages();
-	void MassagesTimer();
 
 	// --- Commands ---
 	void DoEvent(const std::string& eventName, int eventArgument);
@@ -220,7 +191,6 @@ private:
 	void ShowCard(const std::string& trace);
 	void InvokeCardSlided();
 	void SetAdsFlag(bool on);
-	void StartMassageTimer();
 	void Show(platform::GameObject* object, bool active);
 
 	std::unique_ptr<Turn> _turn;

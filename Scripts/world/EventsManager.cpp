@@ -7,6 +7,7 @@
 #include "cards/PullController.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
+#include "notify/MassageQueue.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -17,7 +18,6 @@
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
 #include "turn/Card_Answer.h"
-#include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
@@ -571,8 +571,8 @@ void EventsManager::LoadProgress()
 
 void EventsManager::Notify(const std::string& title, const std::string& text, const platform::Sprite& sprite)
 {
-	if(manager)
-		manager->Massage(title, text, sprite);
+	if(massages)
+		massages->Massage(title, text, sprite);
 }
 
 void EventsManager::ResetForTests()

@@ -19,7 +19,7 @@ class Text;
 }
 
 class Card_Answer;
-class GameManager;
+class MassageQueue;
 class InventoryController;
 class Parametrs;
 class PullController;
@@ -57,8 +57,8 @@ public:
 	Card_Answer* answer = nullptr;
 	// The achievement pop-up; timed effects wait while it is shown.
 	platform::GameObject* achievementUI = nullptr;
-	// The turn controller, for notifications.
-	GameManager* manager = nullptr;
+	// The notification panel's queue.
+	MassageQueue* massages = nullptr;
 	platform::AudioSource* source = nullptr;
 	std::string buySound;
 	// One indicator per inventory slot, shown when the slot's item effect fires.

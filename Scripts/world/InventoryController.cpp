@@ -14,7 +14,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
-#include "turn/GameManager.h"
+#include "notify/MassageQueue.h"
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
 #include "world/GlobalEventSystem.h"
@@ -526,8 +526,8 @@ void InventoryController::ResetForTests()
 
 void InventoryController::Notify(const std::string& title, const std::string& text, const platform::Sprite& sprite)
 {
-	if(manager)
-		manager->Massage(title, text, sprite);
+	if(massages)
+		massages->Massage(title, text, sprite);
 }
 
 void InventoryController::NotifyItem(int id, const std::string& text)
@@ -537,13 +537,13 @@ void InventoryController::NotifyItem(int id, const std::string& text)
 
 void InventoryController::TurnCommand(const std::string& command, int argument)
 {
-	if(manager)
-		manager->ItemEventAction(command, argument);
+	if(itemEventAction)
+		itemEventAction(command, argument);
 }
 
 bool InventoryController::IsOnDeathCard() const
 {
-	return GameManager::IsDeathCard;
+	return isDeathCard && isDeathCard();
 }
 
 void InventoryController::PullToMiddle(float amount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class Image;
 }
 
 class EventsManager;
-class GameManager;
+class MassageQueue;
 class Parametrs;
 class SpawnItemInfo;
 class StorageSystem;
@@ -41,8 +42,12 @@ public:
 	Parametrs* parametrs = nullptr;
 	EventsManager* events = nullptr;
 	StorageSystem* storage = nullptr;
-	// The turn controller: notifications and card swaps. Without one both go to the developer log.
-	GameManager* manager = nullptr;
+	// The notification panel's queue.
+	MassageQueue* massages = nullptr;
+	// The turn controller's card commands (ItemEventAction) and whether the card on the table is a
+	// death, bound by the scene builder.
+	std::function<void(const std::string& command, int argument)> itemEventAction;
+	std::function<bool()> isDeathCard;
 	// Slot icons and highlights (bool "CanBeUsed"), one per slot.
 	std::vector<platform::Image*> itemImage;
 	std::vector<platform::Animator*> itemsAnimator;

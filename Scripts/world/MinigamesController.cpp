@@ -4,7 +4,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
 #include "presentation/LoadMenu.h"
-#include "turn/GameManager.h"
 #include "turn/Swipe.h"
 
 using platform::Prefs;
@@ -32,8 +31,8 @@ void MinigamesController::StartMiniGame(int miniGameIndex)
 	{
 		// Nothing could ever end it: play goes on as if the answer had started none.
 		platform::Log::Line("MiniGame " + std::to_string(miniGameIndex) + ": there is no such minigame in this scene");
-		if(_gameManager)
-			_gameManager->ChangeCurrentCard();
+		if(changeCurrentCard)
+			changeCurrentCard();
 		return;
 	}
 	_currentMiniGame = miniGameIndex;
@@ -64,8 +63,8 @@ void MinigamesController::EndMiniGame(int endType, int cardId)
 		_miniGames[_currentMiniGame].ToggleObjects(false);
 	_currentMiniGame = -1;
 	Prefs::HoldCommits(false);
-	if((endType == 0 || endType == 1) && _gameManager)
-		_gameManager->ReplaceCard(cardId);
+	if((endType == 0 || endType == 1) && replaceCard)
+		replaceCard(cardId);
 	if(endType == 1 && _loadMenu)
 		_loadMenu->StartCardsFast();
 }

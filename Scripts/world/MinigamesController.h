@@ -9,7 +9,6 @@ namespace platform {
 class GameObject;
 }
 
-class GameManager;
 class LoadMenu;
 class Swipe;
 
@@ -44,8 +43,10 @@ public:
 	std::vector<platform::GameObject*> _objectsToEnable;
 	// The answer input, which takes the player into the room.
 	Swipe* _swipe = nullptr;
-	// The turn controller, which moves on to the card a minigame's outcome names.
-	GameManager* _gameManager = nullptr;
+	// The turn controller's ChangeCurrentCard and ReplaceCard, which move on to the card a minigame's
+	// outcome names; bound by the scene builder.
+	std::function<void()> changeCurrentCard;
+	std::function<void(int cardId)> replaceCard;
 	// The switch between the room and the cards.
 	LoadMenu* _loadMenu = nullptr;
 

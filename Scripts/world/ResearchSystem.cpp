@@ -16,7 +16,7 @@
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
 #include "progression/NewIcons.h"
-#include "turn/GameManager.h"
+#include "notify/MassageQueue.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/ResearchObject.h"
@@ -269,8 +269,8 @@ void ResearchSystem::GetCoins()
 	Prefs::SetFloat(CollectedKey, 0.f);
 	const float amount = _collectedMoney;
 	_collectedMoney = 0.f;
-	if(manager)
-		manager->PayCoins(amount);
+	if(payCoins)
+		payCoins(amount);
 	else
 		EventsManager::AddCoinsStatic(amount);
 	isMassaged = false;
@@ -316,8 +316,8 @@ void ResearchSystem::AddTimeToMoney()
 		if(newIcons)
 			newIcons->Initialize();
 		isMassaged = true;
-		if(manager)
-			manager->Massage(platform::Localization::Get("Langs", "ResearchFundingsReady"),
+		if(massages)
+			massages->Massage(platform::Localization::Get("Langs", "ResearchFundingsReady"),
 				platform::Localization::Get("Langs", "ResearchFundingsText"), massageSprite);
 	}
 	Prefs::SetFloat(CollectedKey, _collectedMoney);

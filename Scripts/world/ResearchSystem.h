@@ -18,7 +18,7 @@ class Slider;
 class Text;
 }
 
-class GameManager;
+class MassageQueue;
 class NewIcons;
 
 // The research of the contained objects on the roster: the research screen with one row per object,
@@ -53,7 +53,11 @@ public:
 	platform::Text* payAmount = nullptr;
 	platform::Image* payProgressBar = nullptr;
 	platform::GameObject* nothingMassage = nullptr;
-	GameManager* manager = nullptr;
+	// The notification panel's queue.
+	MassageQueue* massages = nullptr;
+	// The turn controller's PayCoins, bound by the scene builder; unbound, the funding goes straight
+	// to the saved coins.
+	std::function<void(float amount)> payCoins;
 	NewIcons* newIcons = nullptr;
 	platform::AudioSource* source = nullptr;
 	std::string getFundingClip;

@@ -15,6 +15,7 @@
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "localization/Languages.h"
+#include "notify/MassageQueue.h"
 #include "presentation/NoticeBanner.h"
 #include "online/AdsSystem.h"
 #include "platform/scene/Animator.h"
@@ -410,6 +411,8 @@ void BuildGameSceneNew(Scene& scene)
 	auto* events = scene.CreateObject("EventsManager")->AddComponent<EventsManager>();
 	auto* parametrs = scene.CreateObject("Parametrs")->AddComponent<Parametrs>();
 	auto* manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+	auto* massages = manager->gameObject().AddComponent<MassageQueue>();
+	manager->massages = massages;
 	auto* ads = scene.CreateObject("Ads")->AddComponent<AdsSystem>();
 	auto* guide = scene.CreateObject("GuidSystem")->AddComponent<GuidSystem>();
 	auto* achievements = scene.CreateObject("AchievementsManager")->AddComponent<AchievementsManager>();
@@ -741,14 +744,19 @@ void BuildGameSceneNew(Scene& scene)
 	draw->inventory = inventory;
 	draw->events = events;
 	roster->lib = lib;
-	roster->manager = manager;
+	roster->massages = massages;
+	roster->cardRequirements = [manager](int card) { return manager->IsCardRequirements(card); };
 	roster->openCharacter = [gallery](const std::string& name) { gallery->OpenCharacter(name); };
 	inventory->parametrs = parametrs;
 	inventory->events = events;
 	inventory->storage = storage;
-	inventory->manager = manager;
+	inventory->massages = massages;
+	inventory->itemEventAction = [manager](const std::string& command, int argument) {
+		manager->ItemEventAction(command, argument);
+	};
+	inventory->isDeathCard = [] { return GameManager::IsDeathCard; };
 	events->answer = answer;
-	events->manager = manager;
+	events->massages = massages;
 	events->inventory = inventory;
 	events->parametrs = parametrs;
 	events->pull = pull;
@@ -762,7 +770,8 @@ void BuildGameSceneNew(Scene& scene)
 	manager->PullController = pull;
 	manager->achievements = achievements;
 	manager->_minigames = minigames;
-	minigames->_gameManager = manager;
+	minigames->changeCurrentCard = [manager] { manager->ChangeCurrentCard(); };
+	minigames->replaceCard = [manager](int card) { manager->ReplaceCard(card); };
 	manager->characters = roster;
 	manager->inventory = inventory;
 	manager->documents = documents;
@@ -809,10 +818,10 @@ void BuildGameSceneNew(Scene& scene)
 	manager->sideElements = {cardBody};
 	// The chosen back: its deck behind the card and its side colour on the card's body.
 	BuildCardBacks(scene, cardObject, CardSize, cardSprite, manager->sidesColors);
-	manager->massage.massageObj = massageObject;
-	manager->massage.text1 = AddText(scene, "MassageTitle", massageObject, {50.f, 35.f, 0.f}, 28.f, {540.f, 50.f});
-	manager->massage.text2 = AddText(scene, "MassageText", massageObject, {50.f, -25.f, 0.f}, 22.f, {540.f, 70.f});
-	manager->massage.img = AddImage(scene, "MassageImage", massageObject, {-270.f, 0.f, 0.f}, {100.f, 100.f});
+	massages->massage.massageObj = massageObject;
+	massages->massage.text1 = AddText(scene, "MassageTitle", massageObject, {50.f, 35.f, 0.f}, 28.f, {540.f, 50.f});
+	massages->massage.text2 = AddText(scene, "MassageText", massageObject, {50.f, -25.f, 0.f}, 22.f, {540.f, 70.f});
+	massages->massage.img = AddImage(scene, "MassageImage", massageObject, {-270.f, 0.f, 0.f}, {100.f, 100.f});
 
 	// The world's screens, over the card table: the storage screen hooks into the inventory's slots.
 	BuildEventBar(scene, canvas, events);
@@ -822,7 +831,8 @@ void BuildGameSceneNew(Scene& scene)
 	BuildStorageScreen(scene, canvas, storage, inventory);
 
 	// The research screen belongs to the room's view: its terminal opens it.
-	research->manager = manager;
+	research->massages = massages;
+	research->payCoins = [manager](float amount) { manager->PayCoins(amount); };
 	research->source = research->gameObject().AddComponent<platform::AudioSource>();
 	research->getFundingClip = "fx/coin";
 	research->startResearchClip = "ui/yes";

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/scenes/SceneParts.h"
+#include "turn/GameManager.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -84,7 +85,11 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 	auto* system = panel->AddComponent<BonusCodesSystem>();
 	system->_code = field;
 	system->_result = result;
-	system->_gameManager = manager;
+	if(manager)
+	{
+		system->massages = manager->massages;
+		system->addCoins = [manager](int amount) { manager->AddCoins(amount); };
+	}
 	system->_audioSource = sounds;
 	system->_errorSound = "ui/no";
 	system->_moneySound = "fx/coin";

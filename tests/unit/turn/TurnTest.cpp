@@ -413,9 +413,9 @@ TEST(TurnMassage, OneAtATimeForThreeSecondsEach)
 	auto& clock = world.scene.GetScheduler();
 	for(int i = 1; i <= 5; ++i)
 		world.manager->Massage("Title" + std::to_string(i), "Body", "icons/" + std::to_string(i));
-	auto shown = [&world] { return world.manager->massage.text1->text; };
+	auto shown = [&world] { return world.massages->massage.text1->text; };
 	EXPECT_EQ(shown(), "Title1");
-	EXPECT_TRUE(world.manager->massage.massageObj->ActiveSelf());
+	EXPECT_TRUE(world.massages->massage.massageObj->ActiveSelf());
 	for(int i = 2; i <= 5; ++i)
 	{
 		clock.Update(2.9);
@@ -424,14 +424,14 @@ TEST(TurnMassage, OneAtATimeForThreeSecondsEach)
 		EXPECT_EQ(shown(), "Title" + std::to_string(i));
 	}
 	clock.Update(3.1);
-	EXPECT_FALSE(world.manager->massage.isShow);
-	EXPECT_FALSE(world.manager->massage.massageObj->ActiveSelf()) << "the panel goes when its time is up";
-	EXPECT_TRUE(world.manager->_massageQueue.empty());
+	EXPECT_FALSE(world.massages->massage.isShow);
+	EXPECT_FALSE(world.massages->massage.massageObj->ActiveSelf()) << "the panel goes when its time is up";
+	EXPECT_TRUE(world.massages->_massageQueue.empty());
 
 	// A free panel shows a new notification at once.
 	world.manager->Massage("Later", "", "");
 	EXPECT_EQ(shown(), "Later");
-	EXPECT_TRUE(world.manager->massage.massageObj->ActiveSelf());
+	EXPECT_TRUE(world.massages->massage.massageObj->ActiveSelf());
 }
 
 TEST(TurnGameError, AbortedTurnLeavesTheStoreAsBefore)

@@ -9,6 +9,7 @@
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "localization/Languages.h"
+#include "notify/MassageQueue.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -48,6 +49,7 @@ struct TurnWorld
 	EventsManager* events = nullptr;
 	Parametrs* parametrs = nullptr;
 	GameManager* manager = nullptr;
+	MassageQueue* massages = nullptr;
 	AchievementsManager* achievements = nullptr;
 	GuidSystem* guide = nullptr;
 	GalleryController* gallery = nullptr;
@@ -79,6 +81,8 @@ struct TurnWorld
 		events = Add<EventsManager>("EventsManager");
 		parametrs = Add<Parametrs>("Parametrs");
 		manager = Add<GameManager>("GameManager");
+		massages = manager->gameObject().AddComponent<MassageQueue>();
+		manager->massages = massages;
 		achievements = Add<AchievementsManager>("AchievementsManager");
 		guide = Add<GuidSystem>("Guide");
 		gallery = Add<GalleryController>("Gallery");
@@ -115,12 +119,16 @@ struct TurnWorld
 		events->parametrs = parametrs;
 		events->inventory = inventory;
 		events->pull = pool;
-		events->manager = manager;
+		events->massages = massages;
 		// No money card during a test.
 		events->daysToMoney = 100000;
 		inventory->events = events;
 		inventory->parametrs = parametrs;
-		inventory->manager = manager;
+		inventory->massages = massages;
+		inventory->itemEventAction = [m = manager](const std::string& command, int argument) {
+			m->ItemEventAction(command, argument);
+		};
+		inventory->isDeathCard = [] { return GameManager::IsDeathCard; };
 
 		manager->Parametrs = parametrs;
 		manager->EventsManager = events;
@@ -133,7 +141,8 @@ struct TurnWorld
 		manager->guide = guide;
 		manager->gallery = gallery;
 		manager->_minigames = minigames;
-		minigames->_gameManager = manager;
+		minigames->changeCurrentCard = [m = manager] { m->ChangeCurrentCard(); };
+		minigames->replaceCard = [m = manager](int card) { m->ReplaceCard(card); };
 		// Minigames 1 to 3 exist, with nothing to show: a number past them is refused.
 		minigames->_miniGames.resize(4);
 		manager->ads = ads;
@@ -147,9 +156,9 @@ struct TurnWorld
 		manager->debugText = Text("DebugText");
 		auto* panel = scene.CreateObject("Massage");
 		panel->SetActive(false);
-		manager->massage.massageObj = panel;
-		manager->massage.text1 = Text("MassageTitle");
-		manager->massage.text2 = Text("MassageText");
+		massages->massage.massageObj = panel;
+		massages->massage.text1 = Text("MassageTitle");
+		massages->massage.text2 = Text("MassageText");
 		scene.EndBuild();
 		GameManager::manager = manager;
 	}

@@ -48,6 +48,7 @@ protected:
 		world.emplace(1200, &platform::SceneManager::ActiveScene());
 		inventory = world->inventory;
 		manager = world->manager;
+		massages = world->massages;
 		for(int slot = 0; slot < InventoryController::SlotCount; ++slot)
 			inventory->itemsAnimator.push_back(world->scene.CreateObject("Slot" + std::to_string(slot))->AddComponent<platform::Animator>());
 		// A card on the table, so that the card commands have one to move from.
@@ -67,18 +68,18 @@ protected:
 	// A notification with this title and text was posted: on the panel or waiting in the queue.
 	bool Notified(const std::string& title, const std::string& text) const
 	{
-		if(manager->massage.isShow && manager->massage.text1->text == title && manager->massage.text2->text == text)
+		if(massages->massage.isShow && massages->massage.text1->text == title && massages->massage.text2->text == text)
 			return true;
-		return std::any_of(manager->_massageQueue.begin(), manager->_massageQueue.end(),
+		return std::any_of(massages->_massageQueue.begin(), massages->_massageQueue.end(),
 			[&](const MassageQueueItem& item) { return item.text1 == title && item.text2 == text; });
 	}
 
-	bool NothingNotified() const { return !manager->massage.isShow && manager->_massageQueue.empty(); }
+	bool NothingNotified() const { return !massages->massage.isShow && massages->_massageQueue.empty(); }
 
 	void ClearNotifications()
 	{
-		manager->_massageQueue.clear();
-		manager->massage.isShow = false;
+		massages->_massageQueue.clear();
+		massages->massage.isShow = false;
 	}
 
 	// The head of the pool, the card on the table first.
@@ -114,6 +115,7 @@ protected:
 	std::optional<test::TurnWorld> world;
 	InventoryController* inventory = nullptr;
 	GameManager* manager = nullptr;
+	MassageQueue* massages = nullptr;
 	platform::LogCapture log;
 };
 
