@@ -16,6 +16,7 @@ namespace {
 		FingerSlots fingers;
 		// A mouse button is down; moves without it do not drag.
 		bool mouseHeld = false;
+		bool secondaryHeld = false;
 		// The pads plugged in, and the arrow each stick axis holds down (none: Key::Count).
 		std::vector<SDL_GameController*> pads;
 		Key stickX = Key::Count;
@@ -56,13 +57,22 @@ namespace {
 			return Key::F12;
 		case SDLK_BACKSPACE:
 			return Key::Backspace;
+		case SDLK_PAGEUP:
+		case SDLK_PLUS:
+		case SDLK_EQUALS:
+		case SDLK_KP_PLUS:
+			return Key::PageUp;
+		case SDLK_PAGEDOWN:
+		case SDLK_MINUS:
+		case SDLK_KP_MINUS:
+			return Key::PageDown;
 		default:
 			return std::nullopt;
 		}
 	}
 
 	// A pad plays as the keys: the D-pad and the left stick are the arrows, A is Return, B and Back are
-	// Escape, Start is Return.
+	// Escape, Start is Return, the right and left shoulders are Page Up and Page Down.
 	std::optional<Key> MapPadButton(Uint8 button)
 	{
 		switch (button)
@@ -81,6 +91,10 @@ namespace {
 		case SDL_CONTROLLER_BUTTON_B:
 		case SDL_CONTROLLER_BUTTON_BACK:
 			return Key::Escape;
+		case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+			return Key::PageUp;
+		case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+			return Key::PageDown;
 		default:
 			return std::nullopt;
 		}
@@ -133,7 +147,15 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 	switch (event.type)
 	{
 	case SDL_MOUSEBUTTONDOWN:
-		if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+		if (event.button.which == SDL_TOUCH_MOUSEID)
+			break;
+		if (event.button.button == SDL_BUTTON_RIGHT)
+		{
+			state.secondaryHeld = true;
+			Input::FeedSecondaryDown(MousePoint(event.button.x, event.button.y, canvas));
+			break;
+		}
+		if (event.button.button != SDL_BUTTON_LEFT)
 			break;
 		state.mouseHeld = true;
 		Input::FeedPointerDown(MousePoint(event.button.x, event.button.y, canvas));
@@ -144,11 +166,29 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 		Input::FeedPointerMove(MousePoint(event.motion.x, event.motion.y, canvas));
 		break;
 	case SDL_MOUSEBUTTONUP:
-		if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !state.mouseHeld)
+		if (event.button.which == SDL_TOUCH_MOUSEID)
+			break;
+		if (event.button.button == SDL_BUTTON_RIGHT && state.secondaryHeld)
+		{
+			state.secondaryHeld = false;
+			Input::FeedSecondaryUp(MousePoint(event.button.x, event.button.y, canvas));
+			break;
+		}
+		if (event.button.button != SDL_BUTTON_LEFT || !state.mouseHeld)
 			break;
 		state.mouseHeld = false;
 		Input::FeedPointerUp(MousePoint(event.button.x, event.button.y, canvas));
 		break;
+	case SDL_MOUSEWHEEL:
+	{
+		if (event.wheel.which == SDL_TOUCH_MOUSEID)
+			break;
+		// Some systems report the wheel turned the other way round ("natural" scrolling); the game reads
+		// the way the player turned it.
+		const float notches = static_cast<float>(event.wheel.y);
+		Input::FeedWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+		break;
+	}
 	case SDL_FINGERDOWN:
 		Input::FeedTouch(state.fingers.Press(event.tfinger.fingerId), TouchPhase::Began,
 			FingerPoint(event.tfinger, canvas, windowWidth, windowHeight));
@@ -220,6 +260,11 @@ void SdlInput::HandleEvent(const SDL_Event& event, const Canvas& canvas, int win
 		{
 			state.mouseHeld = false;
 			Input::FeedPointerUp(Input::PointerPosition());
+		}
+		if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && state.secondaryHeld)
+		{
+			state.secondaryHeld = false;
+			Input::FeedSecondaryUp(Input::PointerPosition());
 		}
 		break;
 	default:

@@ -64,6 +64,23 @@ void Driver::Drag(Vec2 from, Vec2 to, int moveFrames)
 	PointerUp(to);
 }
 
+void Driver::SecondaryDrag(Vec2 from, Vec2 to, int moveFrames)
+{
+	moveFrames = std::max(0, moveFrames);
+	Input::FeedSecondaryDown(from);
+	Frame();
+	for (int i = 1; i <= moveFrames; ++i)
+		PointerMove(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moveFrames)));
+	Input::FeedSecondaryUp(to);
+	Frame();
+}
+
+void Driver::Wheel(float notches)
+{
+	Input::FeedWheel(notches);
+	Frame();
+}
+
 void Driver::Touch(int fingerId, TouchPhase phase, Vec2 position)
 {
 	Input::FeedTouch(fingerId, phase, position);

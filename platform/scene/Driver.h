@@ -35,6 +35,10 @@ public:
 	void Drag(Vec2 from, Vec2 to, int moveFrames = 10);
 	// A quick drag, as a gesture: the same as Drag with few steps.
 	void Swipe(Vec2 from, Vec2 to, int moveFrames = 3) { Drag(from, to, moveFrames); }
+	// The same drag with the mouse's secondary button, which presses no pointer: moveFrames + 2 frames.
+	void SecondaryDrag(Vec2 from, Vec2 to, int moveFrames = 10);
+	// The mouse wheel turned that many notches (positive away from the player), one frame.
+	void Wheel(float notches);
 	// Another finger (id 1 or more), one frame.
 	void Touch(int fingerId, TouchPhase phase, Vec2 position);
 

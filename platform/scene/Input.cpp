@@ -12,6 +12,10 @@ namespace {
 		bool pointerDown = false;
 		bool pointerHeld = false;
 		bool pointerUp = false;
+		bool secondaryDown = false;
+		bool secondaryHeld = false;
+		bool secondaryUp = false;
+		float wheel = 0.0f;
 		std::vector<Touch> touches;
 		std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown{};
 		std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld{};
@@ -99,6 +103,26 @@ bool Input::PointerUp()
 	return Current().pointerUp;
 }
 
+bool Input::SecondaryDown()
+{
+	return Current().secondaryDown;
+}
+
+bool Input::SecondaryHeld()
+{
+	return Current().secondaryHeld;
+}
+
+bool Input::SecondaryUp()
+{
+	return Current().secondaryUp;
+}
+
+float Input::Wheel()
+{
+	return Current().wheel;
+}
+
 int Input::TouchCount()
 {
 	return static_cast<int>(Current().touches.size());
@@ -170,6 +194,29 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position)
 		PointerTo(phase, position);
 }
 
+void Input::FeedSecondaryDown(Vec2 position)
+{
+	State& state = Current();
+	state.pointer = position;
+	if (!state.secondaryHeld)
+		state.secondaryDown = true;
+	state.secondaryHeld = true;
+}
+
+void Input::FeedSecondaryUp(Vec2 position)
+{
+	State& state = Current();
+	state.pointer = position;
+	if (state.secondaryHeld)
+		state.secondaryUp = true;
+	state.secondaryHeld = false;
+}
+
+void Input::FeedWheel(float notches)
+{
+	Current().wheel += notches;
+}
+
 void Input::FeedKeyDown(Key key)
 {
 	if (!ValidKey(key))
@@ -211,6 +258,9 @@ void Input::EndFrame()
 	state.typed.clear();
 	state.pointerDown = false;
 	state.pointerUp = false;
+	state.secondaryDown = false;
+	state.secondaryUp = false;
+	state.wheel = 0.0f;
 	state.keyDown.fill(false);
 	state.keyUp.fill(false);
 	std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });

@@ -37,6 +37,9 @@ enum class Key
 	Backspace,
 	// The developer overlay's key (a game started with --dev).
 	F12,
+	// Zoom: Page Up or +, Page Down or -.
+	PageUp,
+	PageDown,
 	Count
 };
 
@@ -51,6 +54,14 @@ public:
 	static bool PointerDown();  // pressed this frame
 	static bool PointerHeld();  // pressed now (also in the frame it was pressed)
 	static bool PointerUp();    // released this frame
+
+	// The mouse's secondary (right) button, at the pointer's position; it is no touch and no press of
+	// the pointer.
+	static bool SecondaryDown();  // pressed this frame
+	static bool SecondaryHeld();
+	static bool SecondaryUp();    // released this frame
+	// Notches the wheel turned this frame: positive away from the player (up), negative toward.
+	static float Wheel();
 
 	// Touches of this frame; ended touches are listed in the frame they end, then dropped.
 	static int TouchCount();
@@ -73,6 +84,9 @@ public:
 	static void FeedPointerMove(Vec2 position);
 	static void FeedPointerUp(Vec2 position);
 	static void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
+	static void FeedSecondaryDown(Vec2 position);
+	static void FeedSecondaryUp(Vec2 position);
+	static void FeedWheel(float notches);
 	static void FeedKeyDown(Key key);
 	static void FeedKeyUp(Key key);
 	static void FeedAcceleration(Vec3 acceleration);

@@ -54,7 +54,8 @@ namespace {
 	{
 		static const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right},
 			{"Up", Key::Up}, {"Down", Key::Down}, {"Escape", Key::Escape}, {"Return", Key::Return},
-			{"Space", Key::Space}, {"Backspace", Key::Backspace}, {"F12", Key::F12}};
+			{"Space", Key::Space}, {"Backspace", Key::Backspace}, {"F12", Key::F12},
+			{"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}};
 		for (const auto& [each, value] : keys)
 			if (name == each)
 			{
@@ -314,6 +315,29 @@ bool InputScript::Parse(const std::string& text, std::string& error)
 			add(Step::Kind::PointerUp);
 			last = to;
 		}
+		else if (verb == "rdrag" && (args.size() == 4 || args.size() == 5))
+		{
+			// The same with the secondary button: the pointer moves but presses nothing.
+			const Vec2 from{args[0], args[1]};
+			const Vec2 to{args[2], args[3]};
+			const int moves = count(4, DefaultDragSteps);
+			if (moves < 1 || moves > 10000)
+				return fail("rdrag steps must be 1 to 10000");
+			step.position = from;
+			add(Step::Kind::SecondaryDown);
+			for (int i = 1; i <= moves; ++i)
+			{
+				step.position = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves));
+				add(Step::Kind::PointerMove);
+			}
+			add(Step::Kind::SecondaryUp);
+			last = to;
+		}
+		else if (verb == "wheel" && args.size() == 1 && args[0] != 0.0f && args[0] > -100.0f && args[0] < 100.0f)
+		{
+			step.position = {args[0], 0.0f};
+			add(Step::Kind::Wheel);
+		}
 		else if (verb == "key" && args.empty())
 		{
 			if (!KeyByName(step.name, step.key))
@@ -364,7 +388,16 @@ void InputScript::Feed()
 		case Step::Kind::PointerUp:
 		case Step::Kind::KeyDown:
 		case Step::Kind::KeyUp:
-			if (step.kind == Step::Kind::PointerDown)
+		case Step::Kind::SecondaryDown:
+		case Step::Kind::SecondaryUp:
+		case Step::Kind::Wheel:
+			if (step.kind == Step::Kind::SecondaryDown)
+				Input::FeedSecondaryDown(step.position);
+			else if (step.kind == Step::Kind::SecondaryUp)
+				Input::FeedSecondaryUp(step.position);
+			else if (step.kind == Step::Kind::Wheel)
+				Input::FeedWheel(step.position.x);
+			else if (step.kind == Step::Kind::PointerDown)
 				Input::FeedPointerDown(step.position);
 			else if (step.kind == Step::Kind::PointerMove)
 				Input::FeedPointerMove(step.position);

@@ -28,10 +28,13 @@ namespace platform {
 //                             (in turn, a tap every few frames), failing after N frames
 //   press X Y / move X Y [N] / release
 //                             the same in parts, to look at the screen while the pointer is held
+//   rdrag X1 Y1 X2 Y2 [N]     the same with the mouse's secondary (right) button
+//   wheel N                   the mouse wheel turned N notches in one frame (positive away from the
+//                             player), -99 to 99 but not 0
 //   keysuntil SCENE N KEY...  until the scene SCENE is active, press the keys in turn (one every few
 //                             frames), failing after N frames
-//   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space, Backspace
-//                             or F12
+//   key NAME                  press and release Left, Right, Up, Down, Escape, Return, Space, Backspace,
+//                             F12, PageUp or PageDown
 //   type TEXT...              type the rest of the line into the focused text field (one frame)
 //   screenshot FILE           save this frame's picture; the next step waits for the next frame
 //   text OBJECT               print "Text OBJECT: ..." with the object's text as a player reads it,
@@ -69,6 +72,9 @@ private:
 			PointerDown,
 			PointerMove,
 			PointerUp,
+			SecondaryDown,
+			SecondaryUp,
+			Wheel,
 			KeyDown,
 			KeyUp,
 			Type,

@@ -39,7 +39,7 @@ protected:
 		display.reset();
 	}
 
-	static void Mouse(Uint32 type, int x, int y, Uint32 which = 0)
+	static void Mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT)
 	{
 		SDL_Event event{};
 		event.type = type;
@@ -53,9 +53,18 @@ protected:
 		{
 			event.button.x = x;
 			event.button.y = y;
-			event.button.button = SDL_BUTTON_LEFT;
+			event.button.button = button;
 			event.button.which = which;
 		}
+		SDL_PushEvent(&event);
+	}
+
+	static void Wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL)
+	{
+		SDL_Event event{};
+		event.type = SDL_MOUSEWHEEL;
+		event.wheel.y = y;
+		event.wheel.direction = direction;
 		SDL_PushEvent(&event);
 	}
 
@@ -115,6 +124,41 @@ TEST_F(WindowInput, MouseIsThePointerInReferencePixels)
 	EXPECT_FALSE(Input::PointerHeld());
 }
 
+TEST_F(WindowInput, TheRightButtonAndTheWheelAreNoPressOfThePointer)
+{
+	Mouse(SDL_MOUSEBUTTONDOWN, 300, 400, 0, SDL_BUTTON_RIGHT);
+	Wheel(2);
+	Pump();
+	EXPECT_TRUE(Input::SecondaryDown());
+	EXPECT_FALSE(Input::PointerDown());
+	EXPECT_EQ(Input::TouchCount(), 0);
+	ExpectPointerAt({360.0f, 640.0f});
+	EXPECT_FLOAT_EQ(Input::Wheel(), 2.0f);
+	Input::EndFrame();
+
+	// Held while the mouse moves; a wheel reported turned round is read the way it was turned.
+	Mouse(SDL_MOUSEMOTION, 75, 0);
+	Wheel(1, SDL_MOUSEWHEEL_FLIPPED);
+	Pump();
+	EXPECT_TRUE(Input::SecondaryHeld());
+	EXPECT_FALSE(Input::SecondaryDown());
+	EXPECT_FALSE(Input::PointerHeld());
+	ExpectPointerAt({0.0f, 1280.0f});
+	EXPECT_FLOAT_EQ(Input::Wheel(), -1.0f);
+	Input::EndFrame();
+
+	// A left button going up meanwhile is not the right one's release.
+	Mouse(SDL_MOUSEBUTTONUP, 75, 0);
+	Pump();
+	EXPECT_TRUE(Input::SecondaryHeld());
+	EXPECT_FLOAT_EQ(Input::Wheel(), 0.0f);
+	Input::EndFrame();
+	Mouse(SDL_MOUSEBUTTONUP, 75, 0, 0, SDL_BUTTON_RIGHT);
+	Pump();
+	EXPECT_TRUE(Input::SecondaryUp());
+	EXPECT_FALSE(Input::SecondaryHeld());
+}
+
 TEST_F(WindowInput, TouchesDriveThePointerAndTheirMouseCopiesAreDropped)
 {
 	Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f);
@@ -148,6 +192,9 @@ TEST_F(WindowInput, KeysTheGameReadsAndF11TogglesFullScreen)
 		{SDLK_UP, Key::Up},
 		{SDLK_ESCAPE, Key::Escape},
 		{SDLK_AC_BACK, Key::Escape},
+		{SDLK_PAGEUP, Key::PageUp},
+		{SDLK_KP_PLUS, Key::PageUp},
+		{SDLK_MINUS, Key::PageDown},
 	};
 	for (const Case& c : cases)
 	{
@@ -207,6 +254,7 @@ TEST_F(WindowInput, APadPlaysAsTheKeys)
 		{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
 		{SDL_CONTROLLER_BUTTON_A, Key::Return},
 		{SDL_CONTROLLER_BUTTON_B, Key::Escape},
+		{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PageDown},
 	};
 	for (const Case& c : cases)
 	{

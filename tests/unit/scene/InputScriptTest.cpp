@@ -65,6 +65,8 @@ TEST_F(InputScriptTest, AWrongLineIsRefusedWithItsNumber)
 		{"bench card", "script line 1: cannot read \"bench\" with 0 numbers"},
 		{"bench card 0", "script line 1: cannot read \"bench\" with 1 numbers"},
 		{"bench", "script line 1: bench needs a name"},
+		{"wheel 0", "script line 1: cannot read \"wheel\" with 1 numbers"},
+		{"rdrag 0 0 10", "script line 1: cannot read \"rdrag\" with 3 numbers"},
 	};
 	for (const Case& c : cases)
 	{
@@ -95,6 +97,38 @@ TEST_F(InputScriptTest, StepsFeedOneFrameEachAndWaitWhereTheyWait)
 	// The frame of "quit" feeds nothing, and nothing after it runs.
 	EXPECT_EQ(seen, expected);
 	EXPECT_FALSE(script.Failed());
+}
+
+TEST_F(InputScriptTest, TheSecondaryButtonAndTheWheelAreNoPressOfThePointer)
+{
+	InputScript script;
+	std::string error;
+	ASSERT_TRUE(script.Parse("rdrag 10 20 30 40 2\nwheel -2.5\nkey PageUp", error)) << error;
+	std::vector<std::string> seen;
+	while (!script.Finished() && seen.size() < 10)
+	{
+		script.Feed();
+		std::string frame;
+		const Vec2 at = Input::PointerPosition();
+		const std::string where = std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+		if (Input::SecondaryDown())
+			frame += "rdown " + where;
+		else if (Input::SecondaryUp())
+			frame += "rup " + where;
+		else if (Input::SecondaryHeld())
+			frame += "rheld " + where;
+		if (Input::PointerDown() || Input::PointerHeld() || Input::TouchCount() > 0)
+			frame += " pressed";
+		if (Input::Wheel() != 0.f)
+			frame += "wheel " + std::to_string(Input::Wheel());
+		if (Input::KeyDown(Key::PageUp))
+			frame += "PageUp";
+		seen.push_back(frame);
+		Input::EndFrame();
+	}
+	const std::vector<std::string> expected = {"rdown 10,20", "rheld 20,30", "rheld 30,40", "rup 30,40",
+		"wheel -2.500000", "PageUp", ""};
+	EXPECT_EQ(seen, expected);
 }
 
 TEST_F(InputScriptTest, AWaitThatNeverEndsFailsTheRun)
