@@ -79,6 +79,7 @@ void EditCameraControll::Update()
 	if(status != SetUpController::Overview && status != SetUpController::Pick && status != SetUpController::Tools)
 	{
 		_dragging = false;
+		_panning = false;
 		return;
 	}
 	if(!target)
@@ -118,8 +119,15 @@ void EditCameraControll::Update()
 			}
 		}
 	}
+	// The wheel, for a mouse: each notch away from the player comes nearer by a share of the distance.
+	if(Input::Wheel() != 0.f)
+		desiredDistance *= std::pow(1.f - wheelZoom, Input::Wheel());
 	if(!platform::KeyFocus::AnyShown(GetScene()))
 	{
+		if(Input::KeyHeld(Key::PageUp))
+			desiredDistance -= desiredDistance * std::min(1.f, keyZoom * dt);
+		if(Input::KeyHeld(Key::PageDown))
+			desiredDistance += desiredDistance * std::min(1.f, keyZoom * dt);
 		const float step = keySpeed * dt;
 		if(Input::KeyHeld(Key::Left))
 			xDeg += step;
@@ -135,6 +143,26 @@ void EditCameraControll::Update()
 	currentRotation = self.Rotation();
 	rotation = Nlerp(currentRotation, desiredRotation, std::min(1.f, dt * zoomDampening));
 	self.SetRotation(rotation);
+
+	// The secondary button slides the view: the room follows the pointer, as far as the orbited point
+	// stays inside it.
+	if(Input::SecondaryDown())
+	{
+		_panning = true;
+		FirstPosition = Input::PointerPosition();
+		lastOffset = targetOffset;
+	}
+	if(!Input::SecondaryHeld())
+		_panning = false;
+	if(_panning)
+	{
+		delta = Input::PointerPosition() - FirstPosition;
+		targetOffset = lastOffset + self.Right() * (delta.x * 0.003f) + self.Up() * (delta.y * 0.003f);
+		const Vec3 centre = target->Position() - targetOffset;
+		const Vec3 kept{std::clamp(centre.x, panMin.x, panMax.x), std::clamp(centre.y, panMin.y, panMax.y),
+			std::clamp(centre.z, panMin.z, panMax.z)};
+		targetOffset = target->Position() - kept;
+	}
 
 	desiredDistance = std::clamp(desiredDistance, minDistance, maxDistance);
 	currentDistance += (desiredDistance - currentDistance) * std::min(1.f, std::max(0.f, dt * zoomDampening));

@@ -8,7 +8,9 @@ class GameObject;
 }
 
 // The room editor's orbit camera: one finger (or the mouse, or the arrow keys) turns it around the
-// room, two fingers pinch it nearer or farther. It stands still while a piece is dragged or turned.
+// room, two fingers, the wheel or Page Up / Page Down take it nearer or farther, and the mouse's
+// secondary button slides the point it turns around, which stays inside the room. It stands still
+// while a piece is dragged or turned.
 class EditCameraControll : public platform::Component
 {
 public:
@@ -26,6 +28,13 @@ public:
 	float zoomDampening = 5.f;
 	// Degrees of orbit per second while an arrow key is held.
 	float keySpeed = 90.f;
+	// The share of the distance one notch of the wheel takes off (or adds), and the share a second
+	// Page Up or Page Down held does.
+	float wheelZoom = 0.15f;
+	float keyZoom = 1.f;
+	// The box, in world space, that the slide keeps the orbited point in (target less targetOffset).
+	platform::Vec3 panMin{-1e6f, -1e6f, -1e6f};
+	platform::Vec3 panMax{1e6f, 1e6f, 1e6f};
 
 	float xDeg = 0.f;
 	float yDeg = 0.f;
@@ -35,6 +44,10 @@ public:
 	platform::Quat desiredRotation;
 	platform::Quat rotation;
 	platform::Vec3 position;
+	// The slide: where the secondary button went down, how far it has moved since, and the offset then.
+	platform::Vec2 FirstPosition;
+	platform::Vec2 delta;
+	platform::Vec3 lastOffset;
 
 	void Init();
 	static float ClampAngle(float angle, float min, float max);
@@ -47,5 +60,6 @@ public:
 private:
 	bool _started = false;
 	bool _dragging = false;
+	bool _panning = false;
 	platform::Vec2 _lastPointer;
 };

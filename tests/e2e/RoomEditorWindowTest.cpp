@@ -1,5 +1,5 @@
-// The room editor in the real window: from the room's Furnish button into the editor, the owned pieces
-// listed, a ficus put down on the floor, turned and confirmed, then picked again and taken away, and
+// The room editor in the real window: from the room's Furnish button into the editor, its guide read
+// by keys (the lamp it puts in hand set down again), the owned pieces listed, a ficus put down on the floor, turned and confirmed, then picked again and taken away, and
 // back to the room. Screenshots go under tests/e2e/artifacts/ of the build.
 
 #include "e2e/VirtualDisplay.h"
@@ -53,7 +53,16 @@ frames 90
 click EditorButton
 scene RoomCustomization 900
 frames 60
-)") + Shot("editor.png") + R"(
+)") + Shot("editor_guide.png") + R"(
+key Return
+frames 10
+key Return
+frames 10
+key Return
+frames 30
+click DoneTool
+frames 30
+)" + Shot("editor.png") + R"(
 click FurnitureButton
 frames 20
 text PieceName
@@ -93,6 +102,8 @@ frames 30
 	// The first furnishing's two pieces are all that is left, and the ficus is owned again.
 	EXPECT_EQ(Prefs::GetInt("RoomItemsAmount"), 2);
 	EXPECT_EQ(Prefs::GetInt("ItemAmount3"), 1);
+	// The guide was read to its end.
+	EXPECT_EQ(Prefs::GetInt("AfterCustomizationGuide"), 3);
 	Prefs::Close();
 }
 

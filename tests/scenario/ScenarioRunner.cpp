@@ -18,7 +18,8 @@
 //                            in the order they were made), then one frame
 //   action ID                the room camera's action ID, as its action button runs it, then one frame
 //   swipe up                 a finger's swipe up from below the card (into the room)
-//   key NAME                 press and release a key (left, right, up, down, escape, return, space)
+//   key NAME                 press and release a key (left, right, up, down, escape, return, space,
+//                            pageup, pagedown)
 //   slide OBJECT VALUE       drag the slider of the named object to the value and let go
 //   aim OBJECT               drag the view of an ending's camera (the object "MainCamera") until it
 //                            looks at the shown object of that name nearest to where it looks now
@@ -32,6 +33,8 @@
 //                            the room, if it has one of that name)
 //   hold KEY SECONDS         a key held down that long
 //   drag X1 Y1 X2 Y2         a finger dragged across the screen (reference pixels, y up) in 10 steps
+//   rdrag X1 Y1 X2 Y2        the same with the mouse's secondary (right) button
+//   wheel N                  the mouse wheel turned N notches (positive away from the player)
 //   drag VALUE               a finger takes the card's answer slider to VALUE (1 answers "Left", 0
 //                            "Right") and stays on it
 //   release                  the finger on the slider lets go
@@ -66,6 +69,8 @@
 //   expect cardcamera SIZE        the card camera's orthographic size
 //   expect range KEY MIN MAX      a float preference from MIN to MAX
 //   expect devices [at-least] N   the spy devices on all surfaces
+//   expect orbit distance MIN MAX the room editor's orbit camera: its distance from the point it turns
+//   expect orbit offset MIN MAX   around, and how far its slide has taken that point
 
 #include <gtest/gtest.h>
 
@@ -104,6 +109,7 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
 #include "presentation/CameraControl.h"
+#include "progression/EditCameraControll.h"
 #include "presentation/EndingsContent.h"
 #include "presentation/StoryHelper.h"
 #include "presentation/StoryTypes.h"
@@ -169,6 +175,7 @@ GameContent SmallContent()
 	// The game's guides by position, as the shipped content lists them.
 	for(int position = 0; position < 15; ++position)
 		content.guides.scenes["GameSceneNew"].push_back(position);
+	content.guides.scenes["RoomCustomization"] = {15, 16, 17};
 	return content;
 }
 
@@ -221,7 +228,8 @@ platform::Key KeyNamed(std::string name)
 	using platform::Key;
 	std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 	static const std::pair<const char*, Key> keys[] = {{"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
-		{"down", Key::Down}, {"escape", Key::Escape}, {"return", Key::Return}, {"space", Key::Space}};
+		{"down", Key::Down}, {"escape", Key::Escape}, {"return", Key::Return}, {"space", Key::Space},
+		{"pageup", Key::PageUp}, {"pagedown", Key::PageDown}};
 	for(const auto& [keyName, key] : keys)
 		if(name == keyName)
 			return key;
@@ -576,6 +584,18 @@ protected:
 				Guarded([this, from, to] { _driver.Drag(from, to); });
 			}
 		}
+		else if(verb == "rdrag")
+		{
+			platform::Vec2 from, to;
+			ASSERT_TRUE(in >> from.x >> from.y >> to.x >> to.y) << "rdrag X1 Y1 X2 Y2";
+			Guarded([this, from, to] { _driver.SecondaryDrag(from, to); });
+		}
+		else if(verb == "wheel")
+		{
+			float notches = 0.f;
+			ASSERT_TRUE(in >> notches) << "wheel N";
+			Guarded([this, notches] { _driver.Wheel(notches); });
+		}
 		else if(verb == "screen")
 		{
 			int width = 0, height = 0;
@@ -793,6 +813,18 @@ protected:
 			auto* object = platform::SceneManager::ActiveScene().Find(name);
 			ASSERT_NE(object, nullptr) << name;
 			EXPECT_NEAR(CameraControl::FormatEuler(object->EulerAngles().x), degrees, 0.1f) << name;
+		}
+		else if(what == "orbit")
+		{
+			std::string which;
+			float low = 0.f, high = 0.f;
+			in >> which >> low >> high;
+			auto* orbit = platform::SceneManager::ActiveScene().FindComponent<EditCameraControll>();
+			ASSERT_NE(orbit, nullptr) << "no orbit camera";
+			ASSERT_TRUE(which == "distance" || which == "offset") << which;
+			const float value = which == "distance" ? orbit->currentDistance : orbit->targetOffset.Length();
+			EXPECT_GE(value, low) << which;
+			EXPECT_LE(value, high) << which;
 		}
 		else if(what == "cardcamera")
 		{

@@ -17,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/ActiveChange.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/SceneParts.h"
 #include "progression/BacksPicker.h"
 
@@ -154,6 +155,8 @@ GameObject* BuildBacksPicker(Scene& scene, GameObject* canvas, Vec3 buttonAt, La
 	Text* label = nullptr;
 	platform::Button* open = LabelledButton(scene, "CardBackButton", canvas, buttonAt, {260.f, 76.f}, &label);
 	languages.textToTranslate.push_back({label, "CardBack"});
+	// A back won since the picker was last opened.
+	GuidesUi::AddMark(scene, 3, &open->gameObject(), {118.f, 28.f, 0.f});
 
 	GameObject* panel = scene.CreateObject("BacksPanel", canvas);
 	panel->SetActive(false);

@@ -1,6 +1,7 @@
 #include "presentation/scenes/RoomEditorScene.h"
 
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "localization/Languages.h"
@@ -21,12 +22,16 @@
 #include "presentation/ListScroll.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartScene.h"
+#include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/scenes/SceneParts.h"
 #include "presentation/scenes/SceneTransitions.h"
 #include "progression/ActionButton.h"
 #include "progression/BrowserLibrary.h"
+#include "progression/CustomizationGuideControll.h"
 #include "progression/EditCameraControll.h"
+#include "progression/GuidSystem.h"
+#include "progression/GuideTarget.h"
 #include "progression/ItemsBrowser.h"
 #include "progression/NewIcons.h"
 #include "progression/RoomItemModels.h"
@@ -58,6 +63,9 @@ constexpr Vec3 OrbitCentre{0.f, 0.8f, 0.f};
 constexpr float StartDistance = 15.f;
 constexpr float StartPitch = 48.f;
 constexpr float StartYaw = 35.f;
+// The room's floor reaches 4 m from its middle each way; its ceiling is 3.2 m up.
+constexpr float RoomHalfWidth = 4.f;
+constexpr float RoomInsideHeight = 3.2f;
 // A full screen's width of drag turns the orbit about 72 degrees.
 constexpr float OrbitSpeed = 50.f;
 
@@ -170,6 +178,35 @@ void AddSurfaces(GameObject* room, SetUpController& controller)
 	}
 	controller.roof = walls->FindChild("Ceiling");
 }
+
+// The editor's guide, over everything: the view first; closing it puts the lamp of the first
+// furnishing in hand and tells what a piece in hand does, then what keeps it in the room. A step
+// read is not shown again, and the chain resumes at the step it reached.
+void BuildEditorGuide(Scene& scene, SetUpController& controller)
+{
+	GameObject* object = scene.CreateObject("EditorGuides");
+	auto* system = object->AddComponent<GuidSystem>();
+	auto* guide = object->AddComponent<CustomizationGuideControll>();
+	guide->system = system;
+	controller.guide = guide;
+	const char* steps[][2] = {{"EditorGuideView", "GuideEditorView"}, {"EditorGuidePiece", "GuideEditorPiece"},
+		{"EditorGuideDone", "GuideEditorDone"}};
+	std::vector<GameObject*> overlays;
+	for(int step = 0; step < 3; ++step)
+	{
+		GameObject* overlay = GuidesUi::Overlay(scene, steps[step][0], nullptr, {360.f, 1030.f, 0.f}, 150.f,
+			steps[step][1], system, step);
+		// Closing a step goes on along the chain rather than only ending it.
+		auto* target = overlay->GetComponent<GuideTarget>();
+		target->actionOnEnd.RemoveAllListeners();
+		if(step == 0)
+			target->actionOnEnd.AddListener([&controller] { controller.GuideEditBox(); });
+		else
+			target->actionOnEnd.AddListener([guide] { guide->NextGuide(); });
+		overlays.push_back(overlay);
+	}
+	GuidesUi::FillGuides(*system, SceneMap::RoomCustomization, overlays);
+}
 }  // namespace
 
 void BuildRoomEditorScene(Scene& scene)
@@ -205,6 +242,9 @@ void BuildRoomEditorScene(Scene& scene)
 	orbit->yMaxLimit = 85.f;
 	orbit->minDistance = 4.f;
 	orbit->maxDistance = 22.f;
+	// The slide keeps the point the orbit turns around over the floor and under the ceiling.
+	orbit->panMin = {-RoomHalfWidth, 0.f, -RoomHalfWidth};
+	orbit->panMax = {RoomHalfWidth, RoomInsideHeight, RoomHalfWidth};
 	auto* controller = cameraObject->AddComponent<SetUpController>();
 	controller->lib = lib;
 	controller->editorCamera = camera;
@@ -360,6 +400,8 @@ void BuildRoomEditorScene(Scene& scene)
 	leaveKeys->back = no;
 	leaveKeys->first = yes;
 	controller->closeObj = leave;
+
+	BuildEditorGuide(scene, *controller);
 }
 
 void BuildRoomEditorEntry(Scene& scene, GameObject* roomWindow, CameraControl* cam, Languages& languages)
@@ -368,6 +410,8 @@ void BuildRoomEditorEntry(Scene& scene, GameObject* roomWindow, CameraControl* c
 	auto* scenes = object->AddComponent<StartScene>();
 	SceneTransitions::AddSceneFades(*object->AddComponent<platform::Animator>(), *scenes);
 	cam->openEditor = [scenes] { scenes->StartEditor(); };
-	KeyButton(scene, languages, "EditorButton", roomWindow, {-250.f, -530.f, 0.f}, {170.f, 80.f}, "Furnish",
-		[cam] { cam->openEditor(); });
+	platform::Button* furnish = KeyButton(scene, languages, "EditorButton", roomWindow, {-250.f, -530.f, 0.f},
+		{170.f, 80.f}, "Furnish", [cam] { cam->openEditor(); });
+	// A piece won since the editor last listed them.
+	GuidesUi::AddMark(scene, 2, &furnish->gameObject(), {74.f, 30.f, 0.f});
 }
