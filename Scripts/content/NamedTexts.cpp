@@ -45,8 +45,8 @@ const std::vector<std::string_view>& FixedLangsKeys()
 		"EditorPickHint", "KeysEditor", "KeysEditorPiece", "LeaveEditor", "Yes", "No", "NoFurniture", "PickPiece",
 		"PlacePiece", "MovePiece", "TurnPiece", "DonePiece", "CancelPiece", "RemovePiece",
 		// Guides.
-		"GuideBars", "GuideBook", "GuideClose", "GuideEvent", "GuideItem", "GuideRoom", "GuideShop",
-		"GuideStorage", "GuideSwipeUp",
+		"GuideBars", "GuideBook", "GuideClose", "GuideEditorDone", "GuideEditorPiece", "GuideEditorView", "GuideEvent",
+		"GuideItem", "GuideRoom", "GuideShop", "GuideStorage", "GuideSwipeUp",
 		// Ads, consent, bonus codes and the social links.
 		"Advert", "AdRewardIn", "AdRewarded", "AdChoices", "AdsOffer", "AdsWatch", "AdsNoThanks", "ConsentTitle",
 		"ConsentText", "ConsentAllow", "ConsentRefuse", "BonusCodes", "BonusCode", "BonusGet", "BonusHint",
@@ -105,6 +105,8 @@ std::set<std::string> NamedObjKeys(const GameContent& content)
 		for(const auto& prise : achievement.prises)
 			if(prise.priseTypeId > 0)
 				roomItems.insert(prise.priseTypeId);
+	// A piece a card's answer gives is shown in a pop-up with its own text.
+	std::set<int> givenByCards;
 	const CardContent& cards = content.cards;
 	for(int id = 0; id < static_cast<int>(cards.CardsDefault.size()); ++id)
 	{
@@ -116,7 +118,11 @@ std::set<std::string> NamedObjKeys(const GameContent& content)
 				for(const auto& event : result.resultEvents)
 					if((event.action == "AddRoomItem" || event.action == "SetRoomItemTo0" || event.action == "RemoveRoomItem")
 						&& event.actionArgument > 0)
+					{
 						roomItems.insert(event.actionArgument);
+						if(event.action == "AddRoomItem")
+							givenByCards.insert(event.actionArgument);
+					}
 	}
 	std::set<std::string> keys;
 	for(int id : roomItems)
@@ -124,5 +130,7 @@ std::set<std::string> NamedObjKeys(const GameContent& content)
 		keys.insert(std::to_string(id) + "_Name");
 		keys.insert(std::to_string(id) + "_Description");
 	}
+	for(int id : givenByCards)
+		keys.insert(std::to_string(id) + "Description");
 	return keys;
 }

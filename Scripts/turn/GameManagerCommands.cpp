@@ -72,9 +72,12 @@ const std::unordered_map<std::string, Command>& Commands()
 					Prefs::SetInt(key, 1);
 			}}},
 		{"SetRoomItemTo0", {NoCode, [](GameManager&, int a) { Prefs::SetInt("ItemAmount" + Str(a), 0); }}},
-		{"AddRoomItem", {NoCode, [](GameManager&, int a) {
+		{"AddRoomItem", {NoCode, [](GameManager& m, int a) {
 			Extentions::AddValueToPlayerPref("ItemAmount" + Str(a));
 			Prefs::SetInt("Icon2", 1);
+			// The new piece shows itself: its icon and where it goes.
+			if(m.inventory)
+				m.inventory->ShowRoomItemInformation(a);
 		}}},
 		{"RemoveRoomItem", {NoCode, [](GameManager& m, int a) { if(m.roomItems) m.roomItems->RemoveRoomItemById(a); }}},
 		{"RemoveDocument", {NoCode, [](GameManager& m, int a) { if(m.documents) m.documents->RemoveDocument(a); }}},

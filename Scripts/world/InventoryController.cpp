@@ -373,7 +373,15 @@ void InventoryController::UseItem(int id)
 
 void InventoryController::ShowRoomItemInformation(int id)
 {
-	ShowPopup(platform::Localization::Get("Obj", std::to_string(id) + "Description"), Icon(id));
+	// The piece's own icon, from the room-item catalogue (an id outside it shows none).
+	platform::Sprite icon;
+	if(Content::IsLoaded())
+	{
+		const auto& pieces = Content::Get().roomItems.items;
+		if(id >= 0 && id < static_cast<int>(pieces.size()))
+			icon = pieces[static_cast<std::size_t>(id)].sprite;
+	}
+	ShowPopup(platform::Localization::Get("Obj", std::to_string(id) + "Description"), icon);
 }
 
 // --- What using an item does ---

@@ -105,6 +105,7 @@ public:
 	void ShowItemInformation(int Slot);
 	void CallUsage(int id);
 	void UseItem(int id);
+	// The pop-up of a room item a card's answer gave: its "Obj" text id + "Description" and its icon.
 	void ShowRoomItemInformation(int id);
 
 	// --- What using an item does ---

@@ -49,11 +49,12 @@
 //   expect float KEY MIN..MAX     a float preference from MIN to MAX
 //   expect between KEY MIN MAX    an int preference from MIN to MAX
 //   expect scene NAME             the scene loaded last
-//   expect text OBJECT TEXT...    the plain text of the named object's label
+//   expect text OBJECT TEXT...    the plain text of the named object's label (OBJECT may be a path
+//                                 from a named object down: ItemInfo/Panel/Description)
 //   expect shown OBJECT | expect hidden OBJECT    the named object is (not) shown on screen
 //   expect gone OBJECT            no object of that name is in the scene (destroyed, as a completed
 //                                 guide's overlay is)
-//   expect picture OBJECT SPRITE  the picture the named object's image shows
+//   expect picture OBJECT SPRITE  the picture the named object's image shows (OBJECT as for text)
 //   expect card ID                the card on the table
 //   expect pool ID ID ...         the head of the pool; * stands for any card
 //   expect pool-size N            the number of cards in the pool
@@ -235,6 +236,16 @@ platform::Key KeyNamed(std::string name)
 			return key;
 	ADD_FAILURE() << "unknown key " << name;
 	return Key::Count;
+}
+
+// An object by its name, or by a path from a named object to one under it ("ItemInfo/Panel/Icon").
+platform::GameObject* Named(const std::string& path)
+{
+	const auto slash = path.find('/');
+	platform::GameObject* object = platform::SceneManager::ActiveScene().Find(path.substr(0, slash));
+	if(!object || slash == std::string::npos)
+		return object;
+	return object->FindChild(path.substr(slash + 1));
 }
 
 CameraControl* RoomCamera()
@@ -705,7 +716,7 @@ protected:
 		{
 			std::string name;
 			in >> name;
-			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			auto* object = Named(name);
 			ASSERT_NE(object, nullptr) << name;
 			auto* text = object->GetComponent<platform::Text>();
 			ASSERT_NE(text, nullptr) << name;
@@ -749,7 +760,7 @@ protected:
 		{
 			std::string name;
 			in >> name;
-			auto* object = platform::SceneManager::ActiveScene().Find(name);
+			auto* object = Named(name);
 			ASSERT_NE(object, nullptr) << name;
 			auto* image = object->GetComponent<platform::Image>();
 			ASSERT_NE(image, nullptr) << name;
