@@ -78,7 +78,23 @@ Prefs::OpenResult Prefs::Open(const std::filesystem::path& file)
 	else
 	{
 		_memoryHealth.memoryOnly = true;
-		_store = std::make_unique<MemoryPrefsBackend>();
+		// A save the game may read but not write is played from its values: the progress shows, and
+		// nothing of this run reaches the file.
+		std::optional<std::unordered_map<std::string, PrefsValue>> saved;
+		std::string reason;
+		if(_memoryHealth.problem == Problem::ReadOnlyDisk || _memoryHealth.problem == Problem::NoPermission)
+			saved = SqlitePrefsBackend::ReadSaved(file, reason);
+		if(saved)
+		{
+			Log::Line("Prefs: the saved progress in " + file.string() + " is played read-only");
+			_store = std::make_unique<MemoryPrefsBackend>(*saved);
+		}
+		else
+		{
+			if(!reason.empty())
+				Log::Line("Prefs: the save file " + file.string() + " cannot be read either: " + reason);
+			_store = std::make_unique<MemoryPrefsBackend>();
+		}
 	}
 	return result;
 }

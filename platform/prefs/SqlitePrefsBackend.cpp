@@ -174,6 +174,68 @@ bool CreateFile(const std::filesystem::path& file, Why& why)
 	return true;
 }
 
+// The bytes of a new save: this store's table, empty, in a database that keeps a write-ahead log
+// (bytes 18 and 19 of the header say so), made once by SQLite in memory. Written into a new file they
+// spare its first open the switch of the journal and the creation of the table, the dearest steps
+// there. Empty where SQLite cannot make it; the new file is then made by SQL.
+const std::string& FreshImage()
+{
+	static const std::string image = []
+	{
+		std::string bytes;
+		sqlite3* db = nullptr;
+		if(sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+			&& sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) == SQLITE_OK)
+		{
+			sqlite3_int64 size = 0;
+			unsigned char* data = sqlite3_serialize(db, "main", &size, 0);
+			if(data && size >= 100)
+			{
+				bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+				bytes[18] = bytes[19] = 2;
+			}
+			sqlite3_free(data);
+		}
+		sqlite3_close(db);
+		return bytes;
+	}();
+	return image;
+}
+
+// Fill a file made just now with the new save's bytes, durably; false (the file emptied again) when
+// the disk would not take them.
+bool WriteFreshImage(const std::filesystem::path& file, Why& why)
+{
+	const std::string& image = FreshImage();
+	const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+	std::size_t done = 0;
+	int error = fd < 0 ? errno : 0;
+	while(fd >= 0 && done < image.size())
+	{
+		const ssize_t wrote = ::pwrite(fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
+		if(wrote < 0 && errno == EINTR)
+			continue;
+		if(wrote <= 0)
+		{
+			error = wrote < 0 ? errno : ENOSPC;
+			break;
+		}
+		done += static_cast<std::size_t>(wrote);
+	}
+	if(fd >= 0 && !error && ::fdatasync(fd) != 0)
+		error = errno;
+	if(fd >= 0 && error)
+		(void)::ftruncate(fd, 0);
+	if(fd >= 0)
+		::close(fd);
+	if(error)
+	{
+		why.reason = "creating the file: " + std::string(std::strerror(error));
+		why.problem = ProblemOf(0, error);
+	}
+	return !error;
+}
+
 // A non-empty file that does not start with the database header is not ours. It is caught before SQLite
 // opens it, because SQLite would drop a -wal file lying next to it and so lose bytes of the damaged save.
 bool HasForeignHeader(const std::filesystem::path& file)
@@ -330,9 +392,11 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 	rows.clear();
 	// An empty file where a save was is a save lost (a failed copy, a file system that lost its
 	// blocks); SQLite would take it for a new database and drop a -wal beside it.
-	std::error_code error;
-	const bool foundEmpty = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0
-		&& !error;
+	struct stat found {};
+	const bool existed = ::stat(file.c_str(), &found) == 0;
+	const bool foundEmpty = existed && S_ISREG(found.st_mode) && found.st_size == 0;
+	// A log left without its file would be replayed into the new one: that one is checked as found.
+	const bool fresh = !existed && ::access(WithSuffix(file, "-wal").c_str(), F_OK) != 0;
 	if(!CreateFile(file, why))
 		return Outcome::Failed;
 	if(foundEmpty)
@@ -340,11 +404,16 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 		why.reason = "checking: the file is empty";
 		return Outcome::Damaged;
 	}
-	if(HasForeignHeader(file))
+	if(!fresh && HasForeignHeader(file))
 	{
 		why.reason = "checking: file is not a database";
 		return Outcome::Damaged;
 	}
+
+	// A new file gets the new save's bytes, table and all.
+	const bool imaged = fresh && !FreshImage().empty();
+	if(imaged && !WriteFreshImage(file, why))
+		return Outcome::Failed;
 
 	sqlite3* raw = nullptr;
 	int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -368,27 +437,32 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 		return outcome;
 	};
 
-	// The checks only read, so a damaged file is set aside exactly as it was found.
-	Query check = PrepareQuery(db.get(), "PRAGMA integrity_check", code);
-	if(code != SQLITE_OK)
-		return stop(SqliteFailure(db.get(), code, "checking", why));
-	code = sqlite3_step(check.get());
-	if(code != SQLITE_ROW)
-		return stop(SqliteFailure(db.get(), code, "checking", why));
-	const std::string verdict = ColumnText(check.get(), 0);
-	if(verdict != "ok")
+	// A file made just now has nothing to check (a new game, or the one after a damaged save).
+	bool empty = fresh && !imaged;
+	Outcome outcome = Outcome::Ready;
+	if(!fresh)
 	{
-		why.reason = "integrity check: " + verdict;
-		return stop(Outcome::Damaged);
-	}
-	check.reset();
+		// The checks only read, so a damaged file is set aside exactly as it was found.
+		Query check = PrepareQuery(db.get(), "PRAGMA integrity_check", code);
+		if(code != SQLITE_OK)
+			return stop(SqliteFailure(db.get(), code, "checking", why));
+		code = sqlite3_step(check.get());
+		if(code != SQLITE_ROW)
+			return stop(SqliteFailure(db.get(), code, "checking", why));
+		const std::string verdict = ColumnText(check.get(), 0);
+		if(verdict != "ok")
+		{
+			why.reason = "integrity check: " + verdict;
+			return stop(Outcome::Damaged);
+		}
+		check.reset();
 
-	bool fresh = false;
-	Outcome outcome = CheckSchema(db.get(), fresh, why);
-	if(outcome == Outcome::Ready && !fresh)
-		outcome = LoadRows(db.get(), rows, why);
-	if(outcome != Outcome::Ready)
-		return stop(outcome);
+		outcome = CheckSchema(db.get(), empty, why);
+		if(outcome == Outcome::Ready && !empty)
+			outcome = LoadRows(db.get(), rows, why);
+		if(outcome != Outcome::Ready)
+			return stop(outcome);
+	}
 
 	Query mode = PrepareQuery(db.get(), "PRAGMA journal_mode=WAL", code);
 	if(code == SQLITE_OK)
@@ -421,7 +495,7 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 	const std::string rewrite = "PRAGMA user_version=" + std::to_string(version);
 	const char* step = "writing";
 	code = Exec(db.get(), "BEGIN IMMEDIATE");
-	if(code == SQLITE_OK && fresh)
+	if(code == SQLITE_OK && empty)
 	{
 		step = "creating the table";
 		code = Exec(db.get(), kCreateTable);
@@ -436,7 +510,7 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 			Exec(db.get(), "ROLLBACK");
 		outcome = WriteFailure(db.get(), code, step, why);
 		// A new file without its table cannot be played on and written later.
-		if(outcome == Outcome::Failed && !fresh)
+		if(outcome == Outcome::Failed && !empty)
 			outcome = Outcome::Unwritable;
 		if(outcome != Outcome::Unwritable)
 			return stop(outcome);
@@ -500,6 +574,53 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 		return std::nullopt;
 	}
 	return target;
+}
+
+// A path as a file: URI (the characters a URI gives a meaning escaped).
+std::string FileUri(const std::filesystem::path& file)
+{
+	static const char* const hex = "0123456789ABCDEF";
+	std::string uri = "file:";
+	for(const unsigned char c : std::filesystem::absolute(file).string())
+		if(c == '?' || c == '#' || c == '%' || c < 0x21 || c >= 0x7f)
+			uri += {'%', hex[c >> 4], hex[c & 15]};
+		else
+			uri += static_cast<char>(c);
+	return uri;
+}
+
+// Read a save through a connection that writes nothing, not even its side files: checked and read as
+// TryOpen does. `immutable` also leaves out the -wal, for a disk where its shared memory cannot be made.
+Outcome ReadOnly(const std::filesystem::path& file, bool immutable, Rows& rows, Why& why)
+{
+	rows.clear();
+	const std::string uri = FileUri(file) + (immutable ? "?immutable=1" : "?mode=ro");
+	sqlite3* raw = nullptr;
+	int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+	Db db(raw);
+	if(code != SQLITE_OK)
+		return SqliteFailure(db.get(), code, "opening to read", why);
+	sqlite3_extended_result_codes(db.get(), 1);
+	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+	sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+	Query check = PrepareQuery(db.get(), "PRAGMA integrity_check", code);
+	if(code == SQLITE_OK)
+		code = sqlite3_step(check.get());
+	if(code != SQLITE_ROW)
+		return SqliteFailure(db.get(), code, "checking", why);
+	if(ColumnText(check.get(), 0) != "ok")
+	{
+		why.reason = "integrity check: " + ColumnText(check.get(), 0);
+		return Outcome::Damaged;
+	}
+	check.reset();
+	bool fresh = false;
+	Outcome outcome = CheckSchema(db.get(), fresh, why);
+	if(outcome == Outcome::Ready && !fresh)
+		outcome = LoadRows(db.get(), rows, why);
+	if(outcome != Outcome::Ready)
+		rows.clear();
+	return outcome;
 }
 
 }  // namespace
@@ -571,6 +692,37 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
 			result.message = "The save file cannot be written for now (" + why.reason + "); the game keeps trying.";
 	}
 	return backend;
+}
+
+std::optional<std::unordered_map<std::string, PrefsValue>> SqlitePrefsBackend::ReadSaved(
+	const std::filesystem::path& file, std::string& reason)
+{
+	std::error_code error;
+	if(!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0 || error)
+		return std::nullopt;
+	if(HasForeignHeader(file))
+	{
+		reason = "the file is not a database";
+		return std::nullopt;
+	}
+	Rows rows;
+	Why why;
+	Outcome outcome = ReadOnly(file, false, rows, why);
+	// Reading a -wal needs its shared memory; where none can be made, the file alone is read.
+	if(outcome == Outcome::Failed)
+	{
+		why = {};
+		outcome = ReadOnly(file, true, rows, why);
+	}
+	if(outcome != Outcome::Ready)
+	{
+		reason = why.reason;
+		return std::nullopt;
+	}
+	std::unordered_map<std::string, PrefsValue> values;
+	for(auto& [key, value] : rows)
+		values.emplace(std::move(key), std::move(value));
+	return values;
 }
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, sqlite3* db)

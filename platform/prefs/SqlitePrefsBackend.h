@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +25,11 @@ public:
 	// result.ok false, the reason in result.message and why in `unusable`.
 	static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& file, Prefs::OpenResult& result,
 		Prefs::Health& unusable);
+	// The values of a save that cannot be opened for writing (a read-only disk, a folder the game may
+	// not write to), read without writing a byte; empty, with the reason, when it cannot be read or
+	// is damaged.
+	static std::optional<std::unordered_map<std::string, PrefsValue>> ReadSaved(const std::filesystem::path& file,
+		std::string& reason);
 	~SqlitePrefsBackend() override;
 
 	std::filesystem::path FilePath() const override { return _file; }

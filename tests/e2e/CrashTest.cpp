@@ -4,6 +4,7 @@
 // and the next start reads exactly that and shows the card at the head of the saved pool.
 #include "Tools/TurnTrace.h"
 #include "platform/prefs/Prefs.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,64 +30,13 @@ using platform::Prefs;
 namespace {
 
 // One start of the game on a data folder, playing a script, its output read line by line.
-class Game {
+class Game : public test::GameProcess {
 public:
 	Game(const fs::path& dataDir, const fs::path& script)
+		: GameProcess({DIRECTOR_GAME_BIN, "--headless", "--fixed-step", "--trace-turns", "--seed", "7", "--frames",
+			"100000", "--ads", "no-fill", "--script", script.string(), "--data-dir", dataDir.string()})
 	{
-		int out[2];
-		if(pipe(out) != 0)
-			return;
-		_pid = fork();
-		if(_pid == 0)
-		{
-			dup2(out[1], STDOUT_FILENO);
-			dup2(out[1], STDERR_FILENO);
-			close(out[0]);
-			close(out[1]);
-			setenv("LANG", "C.UTF-8", 1);
-			execl(DIRECTOR_GAME_BIN, DIRECTOR_GAME_BIN, "--headless", "--fixed-step", "--trace-turns", "--seed", "7", "--frames", "100000", "--ads", "no-fill",
-				"--script", script.c_str(), "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
-			_exit(127);
-		}
-		close(out[1]);
-		_out = fdopen(out[0], "r");
 	}
-	~Game()
-	{
-		Kill();
-		if(_out)
-			fclose(_out);
-	}
-
-	// The next line; false at the end of the output.
-	bool Line(std::string& line)
-	{
-		char buffer[8192];
-		if(!_out || !fgets(buffer, sizeof buffer, _out))
-			return false;
-		line = buffer;
-		if(!line.empty() && line.back() == '\n')
-			line.pop_back();
-		output += line + "\n";
-		return true;
-	}
-	// SIGKILL now; true when it was still running then.
-	bool Kill()
-	{
-		if(_pid <= 0)
-			return false;
-		kill(_pid, SIGKILL);
-		int status = 0;
-		waitpid(_pid, &status, 0);
-		_pid = -1;
-		return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-	}
-
-	std::string output;
-
-private:
-	pid_t _pid = -1;
-	FILE* _out = nullptr;
 };
 
 std::string IntegrityCheck(const fs::path& file)
