@@ -1,10 +1,15 @@
 #include "platform/content/ContentReport.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -74,43 +79,77 @@ std::size_t TooDeep(const std::string& text)
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
 	ContentReport& report)
 {
-	const auto path = root / relative;
-	std::error_code error;
-	const auto status = std::filesystem::status(path, error);
-	if(status.type() == std::filesystem::file_type::directory)
+	return ReadJsonFile(root, relative, report, true);
+}
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
+	ContentReport& report, bool missingIsFault)
+{
+	// One open and one fstat tell a missing file, a folder and the size: the string tables and the
+	// card files are read many times over by the tools and the fuzz targets.
+	// Joined as text: building a path splits it into its parts, which costs more than the open.
+	std::string path = root.native();
+	if(!path.empty() && path.back() != '/')
+		path += '/';
+	path += relative;
+	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	if(fd < 0 && errno == ENOENT && !missingIsFault)
+		return std::nullopt;
+	struct stat info {};
+	if(fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
 	{
+		::close(fd);
 		report.Fault(relative, "", "", "is a folder, not a file");
 		return std::nullopt;
 	}
-	std::ifstream in;
-	if(status.type() != std::filesystem::file_type::not_found)
-		in.open(path, std::ios::binary | std::ios::ate);
-	if(!in.is_open() || !in)
+	if(fd < 0)
 	{
 		report.Fault(relative, "", "", "file is missing or cannot be read");
 		return std::nullopt;
 	}
-	const std::streamoff size = in.tellg();
-	if(size > static_cast<std::streamoff>(MaxJsonFileBytes))
+	const bool regular = S_ISREG(info.st_mode);
+	if(regular && info.st_size > static_cast<off_t>(MaxJsonFileBytes))
 	{
-		report.Fault(relative, "", "", "file is " + std::to_string(size / (1024 * 1024)) + " MB, more than the "
+		::close(fd);
+		report.Fault(relative, "", "", "file is " + std::to_string(info.st_size / (1024 * 1024)) + " MB, more than the "
 			+ std::to_string(MaxJsonFileBytes / (1024 * 1024)) + " MB a content file may hold");
 		return std::nullopt;
 	}
-	// Read in one piece where the size is known (a file); a pipe or a device is read to its end.
+	// Read in one piece where the size is known (a file); a pipe or a device is read to its end, as
+	// far as a content file may go.
 	std::string text;
-	in.seekg(0);
-	if(size > 0)
+	text.resize(regular && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 4096);
+	std::size_t used = 0;
+	bool failed = false;
+	while(true)
 	{
-		text.resize(static_cast<std::size_t>(size));
-		in.read(text.data(), size);
-		text.resize(static_cast<std::size_t>(in.gcount()));
+		if(used == text.size())
+		{
+			if(regular || text.size() > MaxJsonFileBytes)
+				break;
+			text.resize(text.size() * 2);
+		}
+		const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+		if(got < 0 && errno == EINTR)
+			continue;
+		if(got < 0)
+			failed = true;
+		if(got <= 0)
+			break;
+		used += static_cast<std::size_t>(got);
 	}
-	else
+	::close(fd);
+	text.resize(used);
+	if(failed)
 	{
-		std::stringstream buffer;
-		buffer << in.rdbuf();
-		text = buffer.str();
+		report.Fault(relative, "", "", "file is missing or cannot be read");
+		return std::nullopt;
+	}
+	if(!regular && used > MaxJsonFileBytes)
+	{
+		report.Fault(relative, "", "", "file is more than the " + std::to_string(MaxJsonFileBytes / (1024 * 1024))
+			+ " MB a content file may hold");
+		return std::nullopt;
 	}
 	if(const std::size_t deep = TooDeep(text); deep != std::string::npos)
 	{

@@ -47,6 +47,9 @@ std::string TooLong();
 // file is reported (with the parser's line and column) and gives nullopt.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
 	ContentReport& report);
+// The same, where a missing file is no fault: nullopt and nothing reported.
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& root, const std::string& relative,
+	ContentReport& report, bool missingIsFault);
 
 // Typed field reads for records: a missing field gives the default; a field of the wrong type is
 // reported and gives the default, so one bad field never hides the others.

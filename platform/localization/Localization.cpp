@@ -26,13 +26,15 @@ void Localization::LoadAll(const std::filesystem::path& stringsDir)
 {
 	std::map<std::string, std::map<std::string, Table>> tables;
 	ContentReport report;
+	std::error_code error;
 	for(const auto& locale : AvailableLocales())
 		for(const auto& name : TableNames())
 		{
-			const std::string relative = locale + "/" + name + ".json";
-			if(!std::filesystem::exists(stringsDir / relative))
-				continue;
-			auto json = ReadJsonFile(stringsDir, relative, report);
+			// A language without its folder has none of its tables.
+			if(name == TableNames().front() && !std::filesystem::is_directory(stringsDir / locale, error))
+				break;
+			// A table a language does not have is no fault here: the table check reports it.
+			auto json = ReadJsonFile(stringsDir, locale + "/" + name + ".json", report, false);
 			if(!json || !json->is_object())
 				continue;
 			auto& table = tables[locale][name];
@@ -179,11 +181,21 @@ std::vector<std::string> Localization::Keys(const std::string& locale, const std
 
 void Localization::ValidateTables(const std::filesystem::path& stringsDir, ContentReport& report, TableKeys* keys)
 {
+	const std::filesystem::path content = stringsDir.parent_path();
+	std::error_code error;
 	for(const auto& locale : AvailableLocales())
+	{
+		// A language without its folder misses every table, told as each missing file is.
+		const bool present = std::filesystem::is_directory(stringsDir / locale, error);
 		for(const auto& name : TableNames())
 		{
 			const std::string relative = "strings/" + locale + "/" + name + ".json";
-			auto json = ReadJsonFile(stringsDir.parent_path(), relative, report);
+			if(!present)
+			{
+				report.Fault(relative, "", "", "file is missing or cannot be read");
+				continue;
+			}
+			auto json = ReadJsonFile(content, relative, report);
 			if(!json)
 				continue;
 			if(!json->is_object())
@@ -202,6 +214,7 @@ void Localization::ValidateTables(const std::filesystem::path& stringsDir, Conte
 					report.Fault(relative, key, "", "the text " + TooLong());
 			}
 		}
+	}
 }
 
 }  // namespace platform

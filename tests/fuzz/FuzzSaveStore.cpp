@@ -3,7 +3,10 @@
 // a value, and a second start must find the file whole.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include <unistd.h>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
@@ -13,12 +16,19 @@ using platform::Prefs;
 
 namespace {
 
-// Empties the folder between inputs (the save, its side files and what was set aside).
+// Empties the folder (the save, its side files and what was set aside).
 void Clear(const std::filesystem::path& folder)
 {
 	std::error_code error;
 	for(const auto& entry : std::filesystem::directory_iterator(folder, error))
 		std::filesystem::remove_all(entry.path(), error);
+}
+
+// Removes a file and its side files by name: cheaper than listing the folder for every input.
+void RemoveWithSideFiles(const std::filesystem::path& file)
+{
+	for(const char* suffix : {"", "-wal", "-shm"})
+		::unlink((file.string() + suffix).c_str());
 }
 
 }  // namespace
@@ -30,12 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	static fuzz::ScratchFolder folder;
 	// A fresh store after a damaged file is the same for every input: reopening it once proves it.
 	static bool freshReopened = false;
-	Clear(folder.Path());
-	const auto file = folder.Path() / "save.db";
+	// Each input removes what it made; now and then the whole folder is emptied in case of more.
+	static unsigned inputs = 0;
+	if(inputs++ % 1024 == 0)
+		Clear(folder.Path());
+	static const auto file = folder.Path() / "save.db";
 	const std::string bytes(reinterpret_cast<const char*>(data), size);
 	fuzz::WriteFile(file, bytes);
 
 	const Prefs::OpenResult opened = Prefs::Open(file);
+	struct Cleanup {
+		std::optional<std::filesystem::path> aside;
+		~Cleanup()
+		{
+			RemoveWithSideFiles(file);
+			if(aside)
+				RemoveWithSideFiles(*aside);
+		}
+	} cleanup {opened.movedAside};
 	if(!opened.ok)
 		fuzz::Fail("the save file could not be used: " + opened.message);
 	// A damaged save is kept exactly as it was found.

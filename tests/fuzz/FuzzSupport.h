@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Helpers shared by the fuzz targets: a scratch folder that lives as long as the process, file
@@ -61,19 +63,42 @@ private:
 	std::filesystem::path _path;
 };
 
+// Plain system calls: a stream opened, filled and closed for every input costs the targets more
+// than some of the readers they test.
 inline void WriteFile(const std::filesystem::path& file, std::string_view bytes)
 {
-	std::filesystem::create_directories(file.parent_path());
-	std::ofstream out(file, std::ios::binary | std::ios::trunc);
-	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-	if(!out)
+	int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+	if(fd < 0 && errno == ENOENT)
+	{
+		std::filesystem::create_directories(file.parent_path());
+		fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+	}
+	if(fd < 0)
 		Fail("cannot write " + file.string());
+	for(size_t done = 0; done < bytes.size();)
+	{
+		const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+		if(wrote <= 0)
+			Fail("cannot write " + file.string());
+		done += static_cast<size_t>(wrote);
+	}
+	::close(fd);
 }
 
 inline std::string ReadFile(const std::filesystem::path& file)
 {
-	std::ifstream in(file, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	std::string bytes;
+	const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+	if(fd < 0)
+		return bytes;
+	struct stat info {};
+	if(::fstat(fd, &info) == 0 && info.st_size > 0)
+		bytes.reserve(static_cast<size_t>(info.st_size));
+	char buffer[16384];
+	for(ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+		bytes.append(buffer, static_cast<size_t>(got));
+	::close(fd);
+	return bytes;
 }
 
 // Takes values off the front of the input; past its end every value is 0 and every text empty.
