@@ -3,7 +3,7 @@
 # folder and of the folders below it, never of a folder above. From the lowest:
 #
 #   notify               the notification panel and its queue
-#   localization         the player's language and the translated names
+#   localization         the player's settings: language, translated names, sound, quality
 #   content              the content as loaded and checked: every table's records and their readers
 #   characters           the roster and who presents a card
 #   world                the site's state: events, items, storage, research, devices, minigames
@@ -11,9 +11,11 @@
 #   progression          what a director keeps between lives: achievements, shop, packs, gallery, room
 #   online               ads, bonus codes, consent
 #   turn                 the card table's turn, its parameters and the answer
-#   presentation         the components that show and animate: cameras, endings, stories, menus
+#   presentation         the components that show and animate: cameras, endings, stories, menus, and
+#                        the developer panels of the card scene (cheat menu, trace line)
 #   presentation/scenes  the scene builders, which create the objects and wire everything together
-#   Tools                the developer tools: cheat panel, simulator, pool tools, card generator
+#   Tools                the developer tools that run the game or read its content: simulator, pool
+#                        tools, card generator, translation report
 #
 # Where a lower folder has to reach up (an event that pays coins, a roster change that posts a
 # notification), the lower folder owns a callback or a small interface, and the scene builder wires it.
@@ -27,7 +29,6 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(known_up_edges
-  "localization>presentation"
   "content>cards"
   "content>characters"
   "content>world"
@@ -43,8 +44,6 @@ set(known_up_edges
   "progression>presentation"
   "online>turn"
   "turn>presentation"
-  "presentation>presentation/scenes"
-  "presentation/scenes>Tools"
 )
 
 set(scripts "${SOURCE_DIR}/Scripts")

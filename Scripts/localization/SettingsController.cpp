@@ -8,7 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Text.h"
-#include "presentation/SoundSetting.h"
+#include "localization/SoundSetting.h"
 
 using platform::Localization;
 using platform::Prefs;

@@ -5,7 +5,7 @@
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
-#include "presentation/SoundSetting.h"
+#include "localization/SoundSetting.h"
 
 void AmbientController::Start()
 {

@@ -37,7 +37,7 @@
 #include "platform/window/DevOverlay.h"
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
-#include "presentation/SoundSetting.h"
+#include "localization/SoundSetting.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/TimeControll.h"
 

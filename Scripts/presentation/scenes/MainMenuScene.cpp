@@ -17,7 +17,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/ActiveChange.h"
 #include "presentation/AudioContent.h"
-#include "presentation/BookBuilder.h"
+#include "presentation/scenes/BookBuilder.h"
 #include "presentation/ClickToScene.h"
 #include "platform/scene/KeyFocus.h"
 #include "presentation/MenuKeys.h"

@@ -1,7 +1,7 @@
 #include "presentation/scenes/Scenes.h"
 
 #include "platform/scene/SceneManager.h"
-#include "presentation/CutsceneBuilder.h"
+#include "presentation/scenes/CutsceneBuilder.h"
 #include "presentation/scenes/EndingScenes.h"
 #include "presentation/scenes/GameSceneNew.h"
 #include "presentation/scenes/IntroStartScene.h"

@@ -25,7 +25,7 @@
 #include "presentation/AudioContent.h"
 #include "presentation/MusicChanger.h"
 #include "presentation/Randomvoice.h"
-#include "presentation/SoundSetting.h"
+#include "localization/SoundSetting.h"
 #include "presentation/VoicesSystem.h"
 #include "BuildPaths.h"
 

@@ -15,7 +15,7 @@
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Text.h"
-#include "presentation/BookBuilder.h"
+#include "presentation/scenes/BookBuilder.h"
 #include "presentation/ClickToScene.h"
 #include "world/EventsManager.h"
 

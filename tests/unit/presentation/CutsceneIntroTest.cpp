@@ -14,7 +14,7 @@
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Text.h"
 #include "presentation/CameraCutScene.h"
-#include "presentation/CutsceneBuilder.h"
+#include "presentation/scenes/CutsceneBuilder.h"
 #include "presentation/Dialogues_CutScene.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/IntroStartScene.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Tools/CheatMenu.h"
+#include "presentation/CheatMenu.h"
 #include "unit/turn/TurnWorld.h"
 
 TEST(CheatMenu, TypedIdsAreWholeDecimalNumbers)

@@ -1,4 +1,4 @@
-#include "Tools/CheatMenu.h"
+#include "presentation/CheatMenu.h"
 
 #include <charconv>
 
@@ -8,7 +8,7 @@
 #include "cards/PullLib.h"
 #include "platform/scene/Input.h"
 #include "platform/window/DevOverlay.h"
-#include "Tools/DebugLine.h"
+#include "presentation/DebugLine.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"

@@ -1,4 +1,4 @@
-#include "presentation/CutsceneBuilder.h"
+#include "presentation/scenes/CutsceneBuilder.h"
 
 #include <string>
 #include <utility>

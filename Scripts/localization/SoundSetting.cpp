@@ -1,4 +1,4 @@
-#include "presentation/SoundSetting.h"
+#include "localization/SoundSetting.h"
 
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "Tools/DebugLine.h"
+#include "presentation/DebugLine.h"
 
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "presentation/BookBuilder.h"
+#include "presentation/scenes/BookBuilder.h"
 
 #include <string>
 
