@@ -2,13 +2,14 @@
 # folder inside one, such as presentation/scenes) is a layer, and a file may include the files of its own
 # folder and of the folders below it, never of a folder above. From the lowest:
 #
-#   notify               the notification panel and its queue
+#   notify               the notification panel and its queue, the "new" badges of the menus
 #   localization         the player's settings: language, translated names, sound, quality
 #   content              the content as loaded and checked: every table's records and their readers
 #   characters           the roster and who presents a card
 #   world                the site's state: events, items, storage, research, devices, minigames
 #   cards                the pool, the draw and the eligibility of a card
-#   progression          what a director keeps between lives: achievements, shop, packs, gallery, room
+#   progression          what a director keeps between lives: the directors' book, achievements, shop,
+#                        packs, gallery, room
 #   online               ads, bonus codes, consent
 #   turn                 the card table's turn, its parameters and the answer
 #   presentation         the components that show and animate: cameras, endings, stories, menus, and
@@ -17,33 +18,31 @@
 #   Tools                the developer tools that run the game or read its content: simulator, pool
 #                        tools, card generator, translation report
 #
-# Where a lower folder has to reach up (an event that pays coins, a roster change that posts a
-# notification), the lower folder owns a callback or a small interface, and the scene builder wires it.
+# Where a lower folder has to reach up (research that pays coins, a minigame that moves on to the next
+# card, an event that changes the parameters), the lower folder owns a callback or a small interface,
+# and the scene builder wires it.
 #
 # This check reads the `#include "..."` lines of Scripts/, builds the graph of folders, and fails naming
 # one cycle, with one include line for each of its edges. The edges in `known_up_edges` are left out of
-# the graph: they are the includes that still go up and wait to be turned into callbacks. The list only
-# shrinks: an entry whose include is gone fails the check until it is struck out.
+# the graph: they are the includes that still go up and wait to be turned into callbacks, each with its
+# reason. An entry whose include is gone fails the check until it is struck out.
 #
 # Run as `cmake -DSOURCE_DIR=<checkout> -P tests/folder_cycles.cmake`.
 cmake_minimum_required(VERSION 3.20)
 
 set(known_up_edges
+  # The loader holds every table's records, and the checks of the content know the code's card ids,
+  # minigames and room; the readers still live in the folders of their tables.
   "content>cards"
   "content>characters"
   "content>world"
   "content>progression"
   "content>presentation"
   "content>presentation/scenes"
-  "characters>world"
+  # The roster reads each character's cards from the card library's tables.
   "characters>cards"
+  # Events put cards into the pool.
   "world>cards"
-  "world>progression"
-  "world>turn"
-  "world>presentation"
-  "progression>presentation"
-  "online>turn"
-  "turn>presentation"
 )
 
 set(scripts "${SOURCE_DIR}/Scripts")

@@ -7,7 +7,7 @@
 
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "platform/ads/AdPackage.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"

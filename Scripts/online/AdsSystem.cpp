@@ -11,7 +11,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
-#include "turn/GameManager.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 
@@ -22,6 +21,8 @@ using platform::Log;
 using platform::Prefs;
 
 bool AdsSystem::SaverReady = false;
+bool AdsSystem::WaitForAds = false;
+int AdsSystem::AdsStatus = 0;
 
 namespace {
 const platform::StaticState::Registration resetStatics(&AdsSystem::ResetForTests);
@@ -188,8 +189,8 @@ void AdsSystem::UserChoseToWatchAd(int rewardId)
 	// An ad that failed to show: the saver falls back to the interstitial's answer, others reload.
 	if(_loadFailed)
 	{
-		if(rewardId == 3 && interstitial && manager)
-			manager->AdsAction(-1);
+		if(rewardId == 3 && interstitial && adsAction)
+			adsAction(-1);
 		else
 			LoadRewardedAd();
 	}
@@ -224,9 +225,9 @@ void AdsSystem::UserEarnedReward()
 			adsObj->SetActive(false);
 		break;
 	case 3:
-		if(manager)
-			manager->AdsAction(1);
-		GameManager::WaitForAds = false;
+		if(adsAction)
+			adsAction(1);
+		WaitForAds = false;
 		break;
 	case 4:
 		if(givePackByAds)
@@ -255,9 +256,9 @@ void AdsSystem::RewardedAdClosed()
 	if(!isShop && errorObj)
 		errorObj->SetActive(true);
 	// The ad of the saver closed before its reward: the director faces the limit after all.
-	if(_rewardId == 3 && GameManager::WaitForAds)
-		GameManager::AdsStatus = -1;
-	GameManager::WaitForAds = false;
+	if(_rewardId == 3 && WaitForAds)
+		AdsStatus = -1;
+	WaitForAds = false;
 	_rewardedAdLoaded = false;
 	ShowConnection(false);
 	LoadRewardedAd();
@@ -326,4 +327,6 @@ void AdsSystem::ShowConnection(bool connected)
 void AdsSystem::ResetForTests()
 {
 	SaverReady = false;
+	WaitForAds = false;
+	AdsStatus = 0;
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class GameManager;
 class InventoryController;
 
 namespace platform {
@@ -27,10 +26,14 @@ class AdsSystem : public platform::Component
 public:
 	// The saver is armed (mirrors the int "SaverReady").
 	static bool SaverReady;
+	// The saver's offer is pending, and how its ad ended (-1 closed before the reward). The turn
+	// controller reads and writes them as GameManager::WaitForAds and GameManager::AdsStatus.
+	static bool WaitForAds;
+	static int AdsStatus;
 
 	// --- Scene references ---
-	// Present in the game scene.
-	GameManager* manager = nullptr;
+	// The turn controller's AdsAction (1 = reward earned, -1 = no ad), bound in the game scene.
+	std::function<void(int id)> adsAction;
 	// The game scene's inventory, for the item of reward 2.
 	InventoryController* inventory = nullptr;
 	// This instance serves the shop scene.

@@ -17,7 +17,7 @@
 #include "platform/time/Time.h"
 #include "presentation/AnchorOutline.h"
 #include "platform/scene/KeyFocus.h"
-#include "presentation/objectsDisabler.h"
+#include "progression/objectsDisabler.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
 #include "turn/BlinkSystem.h"

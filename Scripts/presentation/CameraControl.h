@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "progression/GalleryCamera.h"
 
 namespace platform {
 class Animator;
@@ -41,7 +42,7 @@ struct ShopSceneLink
 // The room camera: looks around the director's room between card turns and turns to the card table
 // in the card view. Whatever usable object (an AnchorOutline) lies under the centre of the view is
 // highlighted and named, and the action button runs its action.
-class CameraControl : public platform::Component
+class CameraControl : public platform::Component, public GalleryCamera
 {
 public:
 	// --- Drag ---
@@ -156,9 +157,9 @@ public:
 	void CloseRoomScanning();
 	void ClosePacks();
 	void CloseFromAchievements();
-	void CloseAchievements();
+	void CloseAchievements() override;
 	// The gallery closed.
-	void UnlockCameraControll();
+	void UnlockCameraControll() override;
 	void DisableAnimator();
 
 	// --- View ---

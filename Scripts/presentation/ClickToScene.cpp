@@ -1,6 +1,6 @@
 #include "presentation/ClickToScene.h"
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"

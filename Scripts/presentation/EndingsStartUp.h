@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
+#include "turn/EndingStarter.h"
 
 namespace platform {
 class Image;
@@ -11,7 +12,7 @@ class Image;
 
 // The way from the card game into an ending: the darkening of the card screen under an ending
 // picture and the load of the ending scene.
-class EndingsStartUp : public platform::Component
+class EndingsStartUp : public platform::Component, public EndingStarter
 {
 public:
 	platform::Image* _toBlackImage = nullptr;
@@ -25,8 +26,8 @@ public:
 	// The fade: while the gate is open, the opacity grows a little each frame.
 	void Update() override;
 
-	void SetEnding(int id);
-	void AddBlack();
+	void SetEnding(int id) override;
+	void AddBlack() override;
 	// Load the ending scene; an index outside the table is logged and ignored.
-	void EndGame(int id);
+	void EndGame(int id) override;
 };

@@ -1,6 +1,6 @@
 #include "presentation/StartSound.h"
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneManager.h"

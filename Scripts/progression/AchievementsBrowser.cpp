@@ -1,6 +1,6 @@
 #include "progression/AchievementsBrowser.h"
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"

@@ -11,7 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
-#include "presentation/DisableOnClick.h"
+#include "progression/DisableOnClick.h"
 #include "progression/EconomyText.h"
 #include "progression/ShopSystem.h"
 #include "world/EventsManager.h"

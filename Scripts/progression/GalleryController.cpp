@@ -1,7 +1,7 @@
 #include "progression/GalleryController.h"
 
 #include "cards/PullLib.h"
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -9,8 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
-#include "presentation/CameraControl.h"
-#include "presentation/objectsDisabler.h"
+#include "progression/GalleryCamera.h"
+#include "progression/objectsDisabler.h"
 #include "progression/AchievementsBrowser.h"
 #include "progression/AchievementsManager.h"
 

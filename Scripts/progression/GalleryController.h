@@ -13,7 +13,7 @@ class Text;
 }
 class AchievementsBrowser;
 class AchievementsManager;
-class CameraControl;
+class GalleryCamera;
 class PullLib;
 class objectsDisabler;
 
@@ -58,7 +58,7 @@ public:
 	platform::Image* achSlider = nullptr;
 	// Shown on the achievements page.
 	platform::GameObject* achieveChoose = nullptr;
-	CameraControl* camera = nullptr;
+	GalleryCamera* camera = nullptr;
 	AchievementsBrowser* achievements = nullptr;
 	std::vector<GalleryCharacterItem> characterItem;
 	std::vector<GalleryDeathItem> deathItem;

@@ -19,7 +19,7 @@
 #include "progression/BrowserLibrary.h"
 #include "progression/CustomizationGuideControll.h"
 #include "progression/ItemsBrowser.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 
 using platform::GameObject;
 using platform::Input;

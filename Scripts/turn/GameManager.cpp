@@ -18,7 +18,6 @@
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
-#include "presentation/EndingsStartUp.h"
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
@@ -38,13 +37,13 @@ using platform::Prefs;
 
 GameManager* GameManager::manager = nullptr;
 bool GameManager::IsDeathCard = false;
-bool GameManager::WaitForAds = false;
+bool& GameManager::WaitForAds = AdsSystem::WaitForAds;
 int GameManager::ActionDebug = 0;
 int GameManager::PrevActionDebug = 0;
 int GameManager::PrevPrevActionDebug = 0;
 int GameManager::ActionArgument = 0;
 int GameManager::isDead = 0;
-int GameManager::AdsStatus = 0;
+int& GameManager::AdsStatus = AdsSystem::AdsStatus;
 int GameManager::_errorsShown = 0;
 
 namespace {

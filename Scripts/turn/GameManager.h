@@ -24,7 +24,7 @@ class BlinkSystem;
 class BrowserLibrary;
 class CharacterUnlock;
 class Documents;
-class EndingsStartUp;
+class EndingStarter;
 class EventsManager;
 class GalleryController;
 class GuidSystem;
@@ -53,8 +53,8 @@ public:
 	static GameManager* manager;
 	// The card shown kills with its first "Left" result.
 	static bool IsDeathCard;
-	// An ad-saver offer is pending.
-	static bool WaitForAds;
+	// An ad-saver offer is pending: the ad component's flag, under this name too.
+	static bool& WaitForAds;
 	// The last three command codes, newest first, and the argument of the last command.
 	static int ActionDebug;
 	static int PrevActionDebug;
@@ -62,7 +62,7 @@ public:
 	static int ActionArgument;
 	// Set by the events component at a death and by the ad component; not read by the card game.
 	static int isDead;
-	static int AdsStatus;
+	static int& AdsStatus;
 
 	// --- Collaborators (set by the scene builder) ---
 	::Parametrs* Parametrs = nullptr;
@@ -75,7 +75,9 @@ public:
 	CharacterUnlock* characters = nullptr;
 	InventoryController* inventory = nullptr;
 	::Documents* documents = nullptr;
-	EndingsStartUp* endingStartUp = nullptr;
+	EndingStarter* endingStartUp = nullptr;
+	// The "StartMusic" command's change of the scene's ambient clip.
+	std::function<void(int clip)> startMusic;
 	BrowserLibrary* roomItems = nullptr;
 	BlinkSystem* blink = nullptr;
 	AdsSystem* ads = nullptr;

@@ -9,12 +9,11 @@
 #include "online/AdsSystem.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "presentation/AmbientController.h"
-#include "presentation/EndingsStartUp.h"
 #include "progression/AchievementsManager.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
 #include "progression/GuidSystem.h"
+#include "turn/EndingStarter.h"
 #include "turn/GameManager.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
@@ -82,7 +81,7 @@ const std::unordered_map<std::string, Command>& Commands()
 		{"RemoveRoomItem", {NoCode, [](GameManager& m, int a) { if(m.roomItems) m.roomItems->RemoveRoomItemById(a); }}},
 		{"RemoveDocument", {NoCode, [](GameManager& m, int a) { if(m.documents) m.documents->RemoveDocument(a); }}},
 		{"ResetAchievementCount", {NoCode, [](GameManager&, int a) { Prefs::SetInt("AchievementCount" + Str(a), 0); }}},
-		{"StartMusic", {NoCode, [](GameManager&, int a) { AmbientController::SetClipById(a); }}},
+		{"StartMusic", {NoCode, [](GameManager& m, int a) { if(m.startMusic) m.startMusic(a); }}},
 		{"EnableDevices", {NoCode, [](GameManager& m, int)
 			{
 				Prefs::SetInt("DevicesEnabled", 1);

@@ -89,6 +89,30 @@ Parametrs::Slot Parametrs::SlotOf(int parametr)
 	}
 }
 
+bool Parametrs::IsHeld(int parametr) const
+{
+	const bool held[4] = {b1, b2, b3, b4};
+	return parametr >= 1 && parametr <= 4 && held[parametr - 1];
+}
+
+void Parametrs::SetHeld(int parametr, bool held)
+{
+	bool* locks[4] = {&b1, &b2, &b3, &b4};
+	if(parametr >= 1 && parametr <= 4)
+		*locks[parametr - 1] = held;
+}
+
+void Parametrs::HoldAtStart(int parametr)
+{
+	if(parametr < 1 || parametr > 4)
+		return;
+	Slot slot = SlotOf(parametr);
+	*slot.value = StartValue;
+	*slot.shown = StartValue;
+	if(slot.image)
+		slot.image->fillAmount = StartValue;
+}
+
 void Parametrs::Param_Add(float p1, float p2, float p3, float p4, bool sounds)
 {
 	const float changes[4] = {DivideParameter(p1), DivideParameter(p2), DivideParameter(p3), DivideParameter(p4)};

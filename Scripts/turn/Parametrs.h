@@ -5,6 +5,7 @@
 
 #include "cards/PullController.h"
 #include "platform/scene/Component.h"
+#include "world/SiteParameters.h"
 
 namespace platform {
 class Animator;
@@ -16,7 +17,7 @@ class AdsSystem;
 
 // The director's four parameters (1 Safety, 2 Influence, 3 Money, 4 Secrecy), each in [0, 1] with 0.5
 // as the middle: their values and bars, the rules that shape changes, the limit test and persistence.
-class Parametrs : public platform::Component
+class Parametrs : public platform::Component, public SiteParameters
 {
 public:
 	using Result = PullController::Result;
@@ -84,9 +85,9 @@ public:
 
 	// --- Change the values ---
 	// Adds the changes (divided for new players) to every unlocked parameter, clamped to [0, 1].
-	void Param_Add(float p1, float p2, float p3, float p4, bool sounds);
+	void Param_Add(float p1, float p2, float p3, float p4, bool sounds) override;
 	// Pulls each parameter toward 0.5 by up to the given amount.
-	void Param_Mid(float p1, float p2, float p3, float p4);
+	void Param_Mid(float p1, float p2, float p3, float p4) override;
 	// The amount that moves value toward 0.5 by up to |amount| without passing it.
 	static float TowardMiddle(float value, float amount);
 	// Sets values and bars at once, ignoring locks and the divider.
@@ -111,8 +112,13 @@ public:
 	bool IsBalancerNeeded(const Card& card, int id) const;
 
 	// --- Persistence ("p1" ... "p4") ---
-	void SaveParametrs();
+	void SaveParametrs() override;
 	void LoadParametrs();
+
+	// --- Held parameters: b1 ... b4 ---
+	bool IsHeld(int parametr) const override;
+	void SetHeld(int parametr, bool held) override;
+	void HoldAtStart(int parametr) override;
 
 	// --- Scene references and setup ---
 	// The ad component asked for the saver; may be absent.

@@ -17,8 +17,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
-#include "turn/Card_Answer.h"
-#include "turn/Parametrs.h"
+#include "world/SiteParameters.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 #include "platform/scene/StaticState.h"
@@ -263,15 +262,12 @@ void EventsManager::ShowSlotIndicator(int slot)
 
 void EventsManager::AnimationEffects(float p1, float p2, float p3, float p4)
 {
-	if(!answer)
+	if(!changeIcon)
 		return;
-	const bool locked[4] = {parametrs && parametrs->b1, parametrs && parametrs->b2, parametrs && parametrs->b3,
-		parametrs && parametrs->b4};
-	platform::Animator* icons[4] = {answer->Safety_Anim, answer->Influence_Anim, answer->Money_Anim, answer->Secrecy_Anim};
 	const float values[4] = {p1, p2, p3, p4};
 	for(int i = 0; i < 4; ++i)
-		if(values[i] != 0.f && !locked[i] && icons[i])
-			icons[i]->SetTrigger("Change");
+		if(values[i] != 0.f && !(parametrs && parametrs->IsHeld(i + 1)))
+			changeIcon(i + 1);
 }
 
 void EventsManager::AddRandomParametr(float randomParametr)
@@ -289,7 +285,8 @@ void EventsManager::HoldBlocks()
 		return;
 	if(blockEffects.empty())
 	{
-		parametrs->b1 = parametrs->b2 = parametrs->b3 = parametrs->b4 = false;
+		for(int i = 1; i <= 4; ++i)
+			parametrs->SetHeld(i, false);
 		return;
 	}
 	bool held[4] = {false, false, false, false};
@@ -300,35 +297,18 @@ void EventsManager::HoldBlocks()
 		held[2] = held[2] || block.blockMoney;
 		held[3] = held[3] || block.blockSecrecy;
 	}
-	struct Held
-	{
-		float* value;
-		float* shown;
-		platform::Image* bar;
-	};
-	const Held parameters[4] = {
-		{&parametrs->Safety_Param_New, &parametrs->Safety_Param, parametrs->Safety_Image},
-		{&parametrs->Influence_Param_New, &parametrs->Influence_Param, parametrs->Influence_Image},
-		{&parametrs->Money_Param_New, &parametrs->Money_Param, parametrs->Money_Image},
-		{&parametrs->Secrecy_Param_New, &parametrs->Secrecy_Param, parametrs->Secrecy_Image},
-	};
 	bool any = false;
 	for(int i = 0; i < 4; ++i)
 	{
 		if(!held[i])
 			continue;
 		any = true;
-		*parameters[i].value = Parametrs::StartValue;
-		*parameters[i].shown = Parametrs::StartValue;
-		if(parameters[i].bar)
-			parameters[i].bar->fillAmount = Parametrs::StartValue;
+		parametrs->HoldAtStart(i + 1);
 	}
 	if(any)
 		parametrs->SaveParametrs();
-	parametrs->b1 = held[0];
-	parametrs->b2 = held[1];
-	parametrs->b3 = held[2];
-	parametrs->b4 = held[3];
+	for(int i = 0; i < 4; ++i)
+		parametrs->SetHeld(i + 1, held[i]);
 }
 
 // --- One answer ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,9 @@ class Image;
 class Text;
 }
 
-class Card_Answer;
 class MassageQueue;
 class InventoryController;
-class Parametrs;
+class SiteParameters;
 class PullController;
 
 // Background events and their effects, the effects of the held items, the three progress values, the
@@ -53,8 +53,8 @@ public:
 	int moneyAddCardId = 0;
 
 	// --- Scene references ---
-	// The answer panel; its four parameter icons take the "Change" trigger.
-	Card_Answer* answer = nullptr;
+	// The answer panel's icon of parameter 1-4 takes the "Change" trigger; bound by the scene builder.
+	std::function<void(int parametr)> changeIcon;
 	// The achievement pop-up; timed effects wait while it is shown.
 	platform::GameObject* achievementUI = nullptr;
 	// The notification panel's queue.
@@ -68,7 +68,7 @@ public:
 	std::vector<platform::GameObject*> eventBacks;
 	platform::Sprite nothingSprite;
 	InventoryController* inventory = nullptr;
-	Parametrs* parametrs = nullptr;
+	SiteParameters* parametrs = nullptr;
 	// The coin pop-up ("+" and the amount).
 	platform::GameObject* addMoneyObj = nullptr;
 	platform::Text* moneyAmountText = nullptr;

@@ -15,7 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "notify/MassageQueue.h"
-#include "turn/Parametrs.h"
+#include "world/SiteParameters.h"
 #include "world/EventsManager.h"
 #include "world/GlobalEventSystem.h"
 #include "world/SpawnItemInfo.h"

@@ -18,7 +18,7 @@ class Image;
 
 class EventsManager;
 class MassageQueue;
-class Parametrs;
+class SiteParameters;
 class SpawnItemInfo;
 class StorageSystem;
 
@@ -39,7 +39,7 @@ public:
 	std::vector<int> randomItemsToRemove;
 
 	// --- Scene references ---
-	Parametrs* parametrs = nullptr;
+	SiteParameters* parametrs = nullptr;
 	EventsManager* events = nullptr;
 	StorageSystem* storage = nullptr;
 	// The notification panel's queue.

@@ -3,8 +3,6 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/LoadMenu.h"
-#include "turn/Swipe.h"
 
 using platform::Prefs;
 
@@ -45,28 +43,30 @@ void MinigamesController::StartMiniGame(int miniGameIndex)
 	for(const auto& reset : game.MiniGameReset)
 		if(reset)
 			reset();
-	LoadMenu::DisableWalls = true;
-	if(_swipe)
-		_swipe->StartRoom();
+	if(holdWalls)
+		holdWalls(true);
+	if(startRoom)
+		startRoom();
 }
 
 void MinigamesController::EndMiniGame(int endType, int cardId)
 {
 	if(_currentMiniGame < 0)
 		return;
-	LoadMenu::DisableWalls = false;
+	if(holdWalls)
+		holdWalls(false);
 	ShowAll(_objectsToDisable, true);
 	ShowAll(_objectsToEnable, false);
-	if(LoadMenu::Walls)
-		LoadMenu::Walls->SetActive(true);
+	if(showWalls)
+		showWalls();
 	if(_currentMiniGame < static_cast<int>(_miniGames.size()))
 		_miniGames[_currentMiniGame].ToggleObjects(false);
 	_currentMiniGame = -1;
 	Prefs::HoldCommits(false);
 	if((endType == 0 || endType == 1) && replaceCard)
 		replaceCard(cardId);
-	if(endType == 1 && _loadMenu)
-		_loadMenu->StartCardsFast();
+	if(endType == 1 && startCardsFast)
+		startCardsFast();
 }
 
 void MinigamesController::OnDestroy()
@@ -75,6 +75,7 @@ void MinigamesController::OnDestroy()
 		return;
 	Prefs::Rollback();
 	Prefs::HoldCommits(false);
-	LoadMenu::DisableWalls = false;
+	if(holdWalls)
+		holdWalls(false);
 	_currentMiniGame = -1;
 }

@@ -9,8 +9,6 @@ namespace platform {
 class GameObject;
 }
 
-class LoadMenu;
-class Swipe;
 
 // What one minigame brings into the scene: the calls that reset it and the objects it shows and hides.
 struct MiniGameAssets
@@ -41,14 +39,18 @@ public:
 	// Objects of card play hidden, and shown, while any minigame runs.
 	std::vector<platform::GameObject*> _objectsToDisable;
 	std::vector<platform::GameObject*> _objectsToEnable;
-	// The answer input, which takes the player into the room.
-	Swipe* _swipe = nullptr;
+	// The answer input's StartRoom, which takes the player into the room; bound by the scene builder.
+	std::function<void()> startRoom;
 	// The turn controller's ChangeCurrentCard and ReplaceCard, which move on to the card a minigame's
 	// outcome names; bound by the scene builder.
 	std::function<void()> changeCurrentCard;
 	std::function<void(int cardId)> replaceCard;
-	// The switch between the room and the cards.
-	LoadMenu* _loadMenu = nullptr;
+	// The switch between the room and the cards, bound by the scene builder: the room's walls held
+	// off while a minigame runs (LoadMenu::DisableWalls), the walls shown again, and the quick way
+	// back to the cards (StartCardsFast).
+	std::function<void(bool held)> holdWalls;
+	std::function<void()> showWalls;
+	std::function<void()> startCardsFast;
 
 	void StartMiniGame(int miniGameIndex);
 	// Called by a game at its end: card play comes back and, for end type 0 or 1, the turn moves on

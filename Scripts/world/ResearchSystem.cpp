@@ -15,7 +15,7 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "notify/MassageQueue.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"

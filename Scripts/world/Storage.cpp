@@ -11,7 +11,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"

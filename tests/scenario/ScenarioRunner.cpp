@@ -89,7 +89,7 @@
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/ads/AdPackage.h"

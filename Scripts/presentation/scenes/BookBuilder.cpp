@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"

@@ -14,7 +14,7 @@
 #include "presentation/scenes/SceneTransitions.h"
 #include "progression/AchievementsManager.h"
 #include "presentation/CameraControl.h"
-#include "progression/ShopButton.h"
+#include "presentation/ShopButton.h"
 #include "content/Content.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/EventTrigger.h"

@@ -12,7 +12,7 @@
 #include "platform/scene/KeyFocus.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
-#include "presentation/objectsDisabler.h"
+#include "progression/objectsDisabler.h"
 #include "presentation/scenes/SceneParts.h"
 #include "progression/GalleryController.h"
 

@@ -47,7 +47,7 @@
 #include "presentation/LoadMenu.h"
 #include "presentation/Randomvoice.h"
 #include "presentation/VoicesSystem.h"
-#include "presentation/objectsDisabler.h"
+#include "progression/objectsDisabler.h"
 #include "presentation/scenes/MinigameBuilder.h"
 #include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/ResearchUi.h"
@@ -66,7 +66,7 @@
 #include "presentation/scenes/GalleryUi.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
@@ -729,8 +729,13 @@ void BuildGameSceneNew(Scene& scene)
 	table->cam = cam;
 	table->daysText = daysText;
 	table->minigames = minigames;
-	minigames->_swipe = swipe;
-	minigames->_loadMenu = loadMenu;
+	minigames->startRoom = [swipe] { swipe->StartRoom(); };
+	minigames->holdWalls = [](bool held) { LoadMenu::DisableWalls = held; };
+	minigames->showWalls = [] {
+		if(LoadMenu::Walls)
+			LoadMenu::Walls->SetActive(true);
+	};
+	minigames->startCardsFast = [loadMenu] { loadMenu->StartCardsFast(); };
 	BuildMinigames(scene, *minigames, *cam, roomMenu, roomWindow, *languages);
 
 	// --- Wiring ---
@@ -755,13 +760,17 @@ void BuildGameSceneNew(Scene& scene)
 		manager->ItemEventAction(command, argument);
 	};
 	inventory->isDeathCard = [] { return GameManager::IsDeathCard; };
-	events->answer = answer;
+	events->changeIcon = [answer](int parametr) {
+		platform::Animator* icons[4] = {answer->Safety_Anim, answer->Influence_Anim, answer->Money_Anim, answer->Secrecy_Anim};
+		if(platform::Animator* icon = icons[parametr - 1])
+			icon->SetTrigger("Change");
+	};
 	events->massages = massages;
 	events->inventory = inventory;
 	events->parametrs = parametrs;
 	events->pull = pull;
 	events->source = events->gameObject().AddComponent<platform::AudioSource>();
-	ads->manager = manager;
+	ads->adsAction = [manager](int id) { manager->AdsAction(id); };
 
 	manager->Parametrs = parametrs;
 	manager->EventsManager = events;
@@ -796,6 +805,7 @@ void BuildGameSceneNew(Scene& scene)
 	endings->endingSceneNumbers = {SceneMap::BuildIndex(SceneMap::Ending1), SceneMap::BuildIndex(SceneMap::Ending2),
 		SceneMap::BuildIndex(SceneMap::Ending3)};
 	manager->endingStartUp = endings;
+	manager->startMusic = [](int clip) { AmbientController::SetClipById(clip); };
 
 	manager->daysAnim = daysAnim;
 	manager->daysText = daysText;

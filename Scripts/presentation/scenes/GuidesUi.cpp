@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
@@ -14,7 +14,7 @@
 #include "progression/GuidSystem.h"
 #include "progression/GuideTarget.h"
 #include "progression/MenuGuideControll.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "progression/ShopGuideController.h"
 #include "presentation/scenes/SceneParts.h"
 

@@ -33,7 +33,7 @@
 #include "progression/GuidSystem.h"
 #include "progression/GuideTarget.h"
 #include "progression/ItemsBrowser.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "progression/RoomItemModels.h"
 #include "progression/SetUpController.h"
 #include "progression/SetUpItem.h"

@@ -14,7 +14,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/AudioContent.h"
 #include "presentation/CameraControl.h"
-#include "presentation/DisableOnClick.h"
+#include "progression/DisableOnClick.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartScene.h"
 #include "presentation/scenes/GuidesUi.h"

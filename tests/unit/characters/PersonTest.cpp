@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Image.h"

@@ -18,7 +18,7 @@
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "progression/EconomyRecords.h"
 #include "localization/Languages.h"

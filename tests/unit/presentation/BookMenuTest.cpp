@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"

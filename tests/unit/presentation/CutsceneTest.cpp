@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Driver.h"
@@ -11,7 +11,7 @@
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/GuidesUi.h"
 #include "presentation/scenes/Scenes.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 
 using platform::Prefs;
 using platform::SceneManager;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Animator.h"
-#include "presentation/objectsDisabler.h"
+#include "progression/objectsDisabler.h"
 #include "turn/Card_Answer.h"
 #include "RoomWorld.h"
 

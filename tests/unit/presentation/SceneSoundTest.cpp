@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/localization/Localization.h"

@@ -16,7 +16,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/ListScroll.h"
 #include "presentation/scenes/WorldUi.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/SpawnItemInfo.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"

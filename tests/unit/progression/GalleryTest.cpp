@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/PullLib.h"
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"

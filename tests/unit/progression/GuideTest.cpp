@@ -14,7 +14,7 @@
 #include "progression/GuidSystem.h"
 #include "progression/GuidesContent.h"
 #include "progression/GuideTarget.h"
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 #include "progression/ShopGuideController.h"
 
 using platform::Prefs;

@@ -146,7 +146,7 @@ struct TurnWorld
 		// Minigames 1 to 3 exist, with nothing to show: a number past them is refused.
 		minigames->_miniGames.resize(4);
 		manager->ads = ads;
-		ads->manager = manager;
+		ads->adsAction = [m = manager](int id) { m->AdsAction(id); };
 		manager->toBlack = toBlack;
 		manager->Card_Space_Anim = cardAnim;
 		manager->CardQuestion = Text("CardQuestion");

@@ -1,4 +1,4 @@
-#include "characters/PersonsManager.h"
+#include "progression/PersonsManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "progression/NewIcons.h"
+#include "notify/NewIcons.h"
 
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "progression/ShopButton.h"
+#include "presentation/ShopButton.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

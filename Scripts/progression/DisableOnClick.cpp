@@ -1,4 +1,4 @@
-#include "presentation/DisableOnClick.h"
+#include "progression/DisableOnClick.h"
 
 #include "platform/scene/Animator.h"
 
