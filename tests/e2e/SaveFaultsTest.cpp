@@ -316,17 +316,6 @@ std::vector<std::string> AnsweringGame(const fs::path& dataDir, const fs::path& 
 	return command;
 }
 
-// The median of the frames a "bench" line measured, in wall milliseconds.
-double MedianFrameMs(const std::string& bench)
-{
-	const std::string head = "wall ms per frame min/median/p95 ";
-	const auto at = bench.find(head);
-	if(at == std::string::npos)
-		return -1.0;
-	const auto slash = bench.find('/', at + head.size());
-	return slash == std::string::npos ? -1.0 : std::stod(bench.substr(slash + 1));
-}
-
 }  // namespace
 
 // A full disk and another program's lock, both real: the disk a small memory disk of the game's own
@@ -352,9 +341,9 @@ TEST(GameSaveFaults, AFullDiskOrAHeldLockIsToldPlayGoesOnAndSavingResumesAfter)
 		ASSERT_TRUE(game.LineStartingWith(failing, told)) << game.output;
 		EXPECT_NE(told.find("another program is using the save file (folder " + data.string() + ")"), std::string::npos)
 			<< told;
-		// A frame that waited for the lock would wait half a second.
+		// Play goes on under the lock; that no frame waits for it is measured by the benchmark
+		// CommitWhileAnotherProgramHoldsTheLock.
 		ASSERT_TRUE(game.LineStartingWith("bench turn: ", bench)) << game.output;
-		EXPECT_LT(MedianFrameMs(bench), 250.0) << bench;
 		const auto shownBefore = game.output.find("Shown card ");
 		EXPECT_NE(shownBefore, std::string::npos) << game.output;
 
