@@ -34,15 +34,22 @@ void GameObject::SetActive(bool active)
 	if (_activeSelf == active)
 		return;
 	_activeSelf = active;
+	_scene->HierarchyChanged();
 	_scene->OnActivationChanged(*this);
 }
 
 bool GameObject::ActiveInHierarchy() const
 {
-	for (const GameObject* object = this; object; object = object->_parent)
-		if (!object->_activeSelf)
-			return false;
-	return true;
+	if (!_activeSelf)
+		return false;
+	// Kept until an object is shown, hidden or moved anywhere in the scene; the parent's own kept
+	// answer makes the walk up short.
+	if (_activeSerial != _scene->_hierarchySerial)
+	{
+		_activeInHierarchy = !_parent || _parent->ActiveInHierarchy();
+		_activeSerial = _scene->_hierarchySerial;
+	}
+	return _activeInHierarchy;
 }
 
 bool GameObject::SetParent(GameObject* parent, bool keepWorld)
@@ -66,6 +73,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorld)
 	std::erase(oldSiblings, this);
 	_parent = parent;
 	(parent ? parent->_children : _scene->_roots).push_back(this);
+	_scene->HierarchyChanged();
 
 	if (keepWorld)
 	{

@@ -110,6 +110,9 @@ private:
 	int _layer = 0;
 	bool _activeSelf = true;
 	bool _destroyPending = false;
+	// ActiveInHierarchy as last worked out, while the scene's tree has not changed since.
+	mutable bool _activeInHierarchy = false;
+	mutable unsigned long long _activeSerial = 0;
 	GameObject* _parent = nullptr;
 	std::vector<GameObject*> _children;
 	Vec3 _localPosition;

@@ -71,21 +71,43 @@ void KeyFocus::TakeKey()
 	keyTakenFrame = Time::FrameCount();
 }
 
+namespace {
+	// The screens and notes with keys now, as one walk of the scene's key focuses found them: the
+	// latest shown of each kind. Kept while the scene's tree, its components and every key focus's
+	// own state stay as they were, so that each shown screen's frame does not walk them all again.
+	struct Ranking
+	{
+		const Scene* scene = nullptr;
+		unsigned long long revision = 0;
+		unsigned long long keysRevision = 0;
+		long long latestScreen = -1;
+		long long latestNote = -1;
+		bool anyScreen = false;
+	};
+	thread_local Ranking ranking;
+	// Changes whenever a key focus appears, is called, sent back, enabled or disabled.
+	thread_local unsigned long long keysRevision = 1;
+}
+
 bool KeyFocus::OnTop() const
 {
-	for(const KeyFocus* each : GetScene().FindComponents<KeyFocus>())
+	const Scene& scene = GetScene();
+	if(ranking.scene != &scene || ranking.revision != Scene::Revision() || ranking.keysRevision != keysRevision)
 	{
-		if(each == this || !HasKeys(*each) || each->takesArrows != takesArrows)
+		ranking = {&scene, Scene::Revision(), keysRevision};
+		for(const KeyFocus* each : scene.FindComponents<KeyFocus>())
 		{
-			// A screen outranks a note, whichever came first.
-			if(each != this && HasKeys(*each) && each->takesArrows && !takesArrows)
-				return false;
-			continue;
+			if(!HasKeys(*each))
+				continue;
+			long long& latest = each->takesArrows ? ranking.latestScreen : ranking.latestNote;
+			latest = std::max(latest, each->_shownSince);
+			ranking.anyScreen = ranking.anyScreen || each->takesArrows;
 		}
-		if(each->_shownSince > _shownSince)
-			return false;
 	}
-	return true;
+	// A screen outranks a note, whichever came first; among their own kind the latest shown is on top.
+	if(!takesArrows)
+		return !ranking.anyScreen && ranking.latestNote <= _shownSince;
+	return ranking.latestScreen <= _shownSince;
 }
 
 void KeyFocus::Call()
@@ -93,13 +115,20 @@ void KeyFocus::Call()
 	if(_called)
 		return;
 	_called = true;
+	++keysRevision;
 	// As a screen that appears: the calling key is not read again here.
 	_lastFrame = -2;
 	keyTakenFrame = Time::FrameCount();
 }
 
+void KeyFocus::OnEnable()
+{
+	++keysRevision;
+}
+
 void KeyFocus::OnDisable()
 {
+	++keysRevision;
 	_called = false;
 	_lastFrame = -2;
 	_focus = nullptr;
@@ -120,6 +149,7 @@ void KeyFocus::Update()
 	_lastFrame = frame;
 	if(appeared)
 	{
+		++keysRevision;
 		_shownSince = ++shownCounter;
 		_focus = nullptr;
 	}
@@ -161,6 +191,7 @@ void KeyFocus::Update()
 		back->Click();
 	else if(Input::KeyDown(Key::Escape) && onCall)
 	{
+		++keysRevision;
 		_called = false;
 		if(_frame)
 			_frame->SetActive(false);

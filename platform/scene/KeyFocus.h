@@ -33,6 +33,7 @@ public:
 	bool Called() const { return _called; }
 
 	void Update() override;
+	void OnEnable() override;
 	void OnDisable() override;
 
 	Button* Focused() const { return _focus; }

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+thread_local unsigned long long Scene::_revision = 1;
+
 namespace {
 }
 
@@ -360,6 +362,7 @@ void Scene::FlushDestroyed()
 				if (!objectSet.contains(child))
 				{
 					child->_parent = nullptr;
+					HierarchyChanged();
 					_roots.push_back(child);
 					MarkDestroyed(*child);
 					_destroyQueued = true;

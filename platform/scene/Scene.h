@@ -60,6 +60,10 @@ public:
 	// Free what was destroyed during the frame.
 	void FlushDestroyed();
 
+	// Changes whenever an object of any scene of this thread is shown, hidden or moved, or a component
+	// is added or removed: what was worked out from the scenes' trees under one revision still holds.
+	static unsigned long long Revision() { return _revision; }
+
 private:
 	friend class GameObject;
 	friend class Component;
@@ -87,7 +91,17 @@ private:
 	};
 	template <class T>
 	const std::vector<Typed>& ComponentsOfType() const;
-	void ComponentsChanged() { _byType.clear(); }
+	void ComponentsChanged()
+	{
+		_byType.clear();
+		++_revision;
+	}
+	// An object was shown, hidden or moved in the tree: every object's kept ActiveInHierarchy is old.
+	void HierarchyChanged()
+	{
+		++_hierarchySerial;
+		++_revision;
+	}
 
 	std::string _name;
 	int _buildIndex;
@@ -102,6 +116,10 @@ private:
 	bool _destroyQueued = false;
 	bool _tearingDown = false;
 	mutable std::unordered_map<std::type_index, std::vector<Typed>> _byType;
+	// Counts the changes of shown and hidden objects and of parents; starts above the 0 that a new
+	// object's kept answer carries.
+	unsigned long long _hierarchySerial = 1;
+	static thread_local unsigned long long _revision;
 };
 
 template <class T>

@@ -131,4 +131,23 @@ TEST_F(KeyFocusTest, TheScreenShownLastHasTheKeys)
 	EXPECT_EQ(Focused(under), "B");
 }
 
+TEST_F(KeyFocusTest, ANoteHasReturnOnlyWhileNoScreenHasKeys)
+{
+	platform::KeyFocus* screen = Screen("Screen");
+	platform::GameObject* note = scene().CreateObject("Note");
+	Add(note, "Got it", {360.f, 200.f});
+	note->AddComponent<platform::KeyFocus>()->takesArrows = false;
+	driver.Frames(1);
+	driver.Press(Key::Return);
+	EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
+	// The screen's keys switched off, not its object hidden: the note takes Return at once.
+	screen->SetEnabled(false);
+	driver.Press(Key::Return);
+	EXPECT_EQ(pressed, (std::vector<std::string>{"A", "Got it"}));
+	screen->SetEnabled(true);
+	driver.Frames(1);
+	driver.Press(Key::Return);
+	EXPECT_EQ(pressed, (std::vector<std::string>{"A", "Got it", "A"}));
+}
+
 }  // namespace

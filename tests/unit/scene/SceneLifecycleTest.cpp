@@ -91,6 +91,31 @@ TEST_F(SceneLifecycle, HiddenParentStopsUpdatesOfItsChildren)
 	EXPECT_THAT(Without(log, "FixedUpdate"), ElementsAre("c:OnDisable", "c:OnEnable", "c:Update"));
 }
 
+TEST_F(SceneLifecycle, ShownInTheHierarchyFollowsEveryChangeAbove)
+{
+	// Each object keeps its answer until something changes: a hide far up and a move under a hidden
+	// parent and back must be seen at once, by every object below.
+	GameObject* top = scene().CreateObject("Top");
+	GameObject* middle = scene().CreateObject("Middle", top);
+	GameObject* leaf = scene().CreateObject("Leaf", middle);
+	GameObject* hidden = scene().CreateObject("Hidden");
+	hidden->SetActive(false);
+	EXPECT_TRUE(leaf->ActiveInHierarchy());
+	top->SetActive(false);
+	EXPECT_FALSE(leaf->ActiveInHierarchy());
+	EXPECT_FALSE(middle->ActiveInHierarchy());
+	top->SetActive(true);
+	EXPECT_TRUE(leaf->ActiveInHierarchy());
+	middle->SetParent(hidden);
+	EXPECT_FALSE(leaf->ActiveInHierarchy());
+	EXPECT_TRUE(top->ActiveInHierarchy());
+	middle->SetParent(top);
+	EXPECT_TRUE(leaf->ActiveInHierarchy());
+	leaf->SetActive(false);
+	EXPECT_FALSE(leaf->ActiveInHierarchy());
+	EXPECT_TRUE(middle->ActiveInHierarchy());
+}
+
 TEST_F(SceneLifecycle, HiddenObjectWakesOnlyWhenShown)
 {
 	GameObject* object = scene().CreateObject("Hidden");
