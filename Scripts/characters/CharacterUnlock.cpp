@@ -197,10 +197,19 @@ void CharacterUnlock::ListCards(const std::string& name, std::vector<int>& cards
 	if(name.empty() || length == PullLib::CharacterLength.end() || length->second <= 0)
 		return;
 	cards.reserve(static_cast<std::size_t>(length->second));
+	// The table is ordered by name, then n: the character's cards lie side by side from n = 1, and
+	// one walk along them reads each n without a search of its own.
+	auto card = PullLib::CharactersCardsID.lower_bound({name, 1});
+	const auto end = PullLib::CharactersCardsID.end();
 	for(int n = 1; n <= length->second; ++n)
 	{
-		const auto card = PullLib::CharactersCardsID.find({name, n});
-		cards.push_back(card == PullLib::CharactersCardsID.end() ? -1 : card->second);
+		if(card != end && card->first.second == n && card->first.first == name)
+		{
+			cards.push_back(card->second);
+			++card;
+		}
+		else
+			cards.push_back(-1);
 	}
 }
 

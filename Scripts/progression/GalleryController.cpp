@@ -5,6 +5,7 @@
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
@@ -53,7 +54,10 @@ void Counter(platform::Text* text, platform::Image* bar, int opened, int total)
 
 bool GalleryController::GalleryCharacterItem::Opened() const
 {
-	return Prefs::GetInt(characterName + "Gallery") != 0;
+	// Asked of every slot after each answer: the key is put together in one kept buffer.
+	thread_local std::string key;
+	key.assign(characterName).append("Gallery");
+	return Prefs::GetInt(key) != 0;
 }
 
 void GalleryController::GalleryCharacterItem::IsOpened() const
@@ -63,7 +67,8 @@ void GalleryController::GalleryCharacterItem::IsOpened() const
 
 bool GalleryController::GalleryDeathItem::Opened() const
 {
-	return Prefs::GetInt(std::to_string(deathId) + "GalleryDeath") != 0;
+	thread_local const platform::NumberedKeys keys("", "GalleryDeath");
+	return Prefs::GetInt(keys[deathId]) != 0;
 }
 
 void GalleryController::GalleryDeathItem::IsOpened() const

@@ -46,11 +46,10 @@ const T* Typed(const PrefsValue* value, const std::string& key, Prefs::Type aske
 
 void Write(PrefsBackend& store, const std::string& key, PrefsValue value)
 {
-	const PrefsValue* old = store.Find(key);
-	if(old && old->index() != value.index())
-		Log::Line("Prefs: \"" + key + "\" was " + TypeName(TypeOf(*old)) + ", now written as "
-			+ TypeName(TypeOf(value)));
-	store.Set(key, std::move(value));
+	const Prefs::Type type = TypeOf(value);
+	const std::optional<Prefs::Type> before = store.Set(key, std::move(value));
+	if(before && *before != type)
+		Log::Line("Prefs: \"" + key + "\" was " + TypeName(*before) + ", now written as " + TypeName(type));
 }
 
 std::string ValueText(const PrefsValue& value)

@@ -20,15 +20,23 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b)
 	return a == b;
 }
 
-void PrefsBackend::Set(const std::string& key, PrefsValue value)
+std::optional<Prefs::Type> PrefsBackend::Set(const std::string& key, PrefsValue value)
 {
 	// Writing the value a key already has changes nothing, so it is no part of the next commit.
 	const auto it = _table.find(key);
 	if(it != _table.end() && SameValue(it->second, value))
-		return;
-	Remember(key);
-	_unsaved.insert(key);
-	_table.insert_or_assign(key, std::move(value));
+		return TypeOf(it->second);
+	const bool wasUnsaved = !_unsaved.insert(key).second;
+	if(it == _table.end())
+	{
+		Remember(key, nullptr, wasUnsaved);
+		_table.emplace(key, std::move(value));
+		return std::nullopt;
+	}
+	Remember(key, &it->second, wasUnsaved);
+	const Prefs::Type before = TypeOf(it->second);
+	it->second = std::move(value);
+	return before;
 }
 
 void PrefsBackend::Delete(const std::string& key)
@@ -36,8 +44,8 @@ void PrefsBackend::Delete(const std::string& key)
 	auto it = _table.find(key);
 	if(it == _table.end())
 		return;
-	Remember(key);
-	_unsaved.insert(key);
+	const bool wasUnsaved = !_unsaved.insert(key).second;
+	Remember(key, &it->second, wasUnsaved);
 	_table.erase(it);
 }
 
@@ -96,16 +104,15 @@ void PrefsBackend::Load(std::string key, PrefsValue value)
 	_table.insert_or_assign(std::move(key), std::move(value));
 }
 
-void PrefsBackend::Remember(const std::string& key)
+void PrefsBackend::Remember(const std::string& key, const PrefsValue* value, bool wasUnsaved)
 {
-	if(_frameBefore.contains(key))
+	// The first change of a key in a frame keeps what it was before; later ones find it kept.
+	const auto [it, first] = _frameBefore.try_emplace(key);
+	if(!first)
 		return;
-	auto it = _table.find(key);
-	Before before;
-	before.unsaved = _unsaved.contains(key);
-	if(it != _table.end())
-		before.value = it->second;
-	_frameBefore.emplace(key, std::move(before));
+	it->second.unsaved = wasUnsaved;
+	if(value)
+		it->second.value = *value;
 }
 
 }  // namespace platform

@@ -29,9 +29,10 @@ class PrefsBackend {
 public:
 	virtual ~PrefsBackend() = default;
 
-	// Read and change the table. Find gives null for an absent key.
+	// Read and change the table. Find gives null for an absent key; Set gives the type the key had
+	// (none when it was absent).
 	const PrefsValue* Find(const std::string& key) const;
-	void Set(const std::string& key, PrefsValue value);
+	std::optional<Prefs::Type> Set(const std::string& key, PrefsValue value);
 	void Delete(const std::string& key);
 	void DeleteAll();
 	const std::unordered_map<std::string, PrefsValue>& Table() const { return _table; }
@@ -66,7 +67,9 @@ protected:
 	void Load(std::string key, PrefsValue value);
 
 private:
-	void Remember(const std::string& key);
+	// Keeps the key's value before the frame (null: absent) and whether it was unsaved then, the
+	// first time the frame changes it.
+	void Remember(const std::string& key, const PrefsValue* value, bool wasUnsaved);
 
 private:
 	std::unordered_map<std::string, PrefsValue> _table;
