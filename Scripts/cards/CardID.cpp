@@ -155,21 +155,30 @@ int CardID::Chance(int id)
 	};
 	if(!DrawRound::IsOpen())
 		return read(id);
-	OpenRoundTables();
-	int& known = _chance[static_cast<std::size_t>(id)];
-	if(known < 0)
-		known = read(id);
-	return known;
+	RoundEntry& known = RoundEntryOf(id);
+	if(known.chance < 0)
+		known.chance = read(id);
+	return known.chance;
 }
 
-void CardID::OpenRoundTables() const
+CardID::RoundEntry& CardID::RoundEntryOf(int id) const
 {
-	if(_eligibleRound == DrawRound::Serial() && _eligiblePool == pull && _eligible.size() == pullLib->CardsDefault.size())
-		return;
-	_eligible.assign(pullLib->CardsDefault.size(), -1);
-	_chance.assign(pullLib->CardsDefault.size(), -1);
-	_eligibleRound = DrawRound::Serial();
-	_eligiblePool = pull;
+	const std::size_t cards = pullLib->CardsDefault.size();
+	if(_eligibleRound != DrawRound::Serial() || _eligiblePool != pull || _round.size() != cards)
+	{
+		// A new round, another pool or another library: every entry kept so far is old.
+		if(_round.size() != cards || ++_roundStamp == 0)
+		{
+			_round.assign(cards, RoundEntry{});
+			_roundStamp = 1;
+		}
+		_eligibleRound = DrawRound::Serial();
+		_eligiblePool = pull;
+	}
+	RoundEntry& entry = _round[static_cast<std::size_t>(id)];
+	if(entry.stamp != _roundStamp)
+		entry = {_roundStamp, -1, -1};
+	return entry;
 }
 
 bool CardID::IsCardRequirements(int rnd) const
@@ -178,11 +187,10 @@ bool CardID::IsCardRequirements(int rnd) const
 		return false;
 	if(!DrawRound::IsOpen())
 		return ComputeRequirements(rnd);
-	OpenRoundTables();
-	signed char& known = _eligible[static_cast<std::size_t>(rnd)];
-	if(known < 0)
-		known = ComputeRequirements(rnd) ? 1 : 0;
-	return known != 0;
+	RoundEntry& known = RoundEntryOf(rnd);
+	if(known.eligible < 0)
+		known.eligible = ComputeRequirements(rnd) ? 1 : 0;
+	return known.eligible != 0;
 }
 
 bool CardID::ComputeRequirements(int rnd) const

@@ -60,14 +60,22 @@ private:
 	bool ComputeRequirements(int rnd) const;
 	// The card's chance to be drawn when it comes up (0 reads as 100, and is kept so).
 	int Chance(int id);
-	// The round's tables, emptied when they belong to an earlier round or another pool.
-	void OpenRoundTables() const;
+	// What the current draw round knows of each card, by card id: its eligibility, unknown (-1), not
+	// eligible (0) or eligible (1), and its chance as the round first read it (-1: not read yet). An
+	// entry whose stamp is not the table's is from an earlier round and reads as unknown, so that a
+	// new round empties the table without a pass over it.
+	struct RoundEntry
+	{
+		unsigned stamp = 0;
+		signed char eligible = -1;
+		int chance = -1;
+	};
+	// The entry of a card for this round, with the table made current first.
+	RoundEntry& RoundEntryOf(int id) const;
 
-	// The eligibility of each card worked out in the current draw round, by card id: unknown (-1),
-	// not eligible (0), eligible (1); kept for the round numbered _eligibleRound and the pool it saw.
-	mutable std::vector<signed char> _eligible;
-	// The chance of each card as the round first read it (-1: not read yet).
-	mutable std::vector<int> _chance;
+	mutable std::vector<RoundEntry> _round;
+	mutable unsigned _roundStamp = 0;
+	// The round and the pool the table belongs to.
 	mutable unsigned _eligibleRound = 0;
 	mutable const PullController* _eligiblePool = nullptr;
 };
