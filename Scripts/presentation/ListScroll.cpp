@@ -81,3 +81,22 @@ bool ListScroll::InWindow(platform::Vec2 point) const
 	return std::fabs(point.x - windowCentre.x) <= windowSize.x * 0.5f &&
 		std::fabs(point.y - windowCentre.y) <= windowSize.y * 0.5f;
 }
+
+bool ListScroll::ScrollToward(const platform::GameObject& from, float dy)
+{
+	if(!content || dy == 0.f)
+		return false;
+	bool inside = false;
+	for(const platform::GameObject* at = &from; at && !inside; at = at->Parent())
+		inside = at == content;
+	if(!inside)
+		return false;
+	// Only from a row at that edge of the window: inside it, the keys go from row to row.
+	const float edge = windowCentre.y + (dy > 0.f ? 0.5f : -0.5f) * windowSize.y;
+	if(std::fabs(edge - from.Position().y) > 3.f * rowHalfHeight)
+		return false;
+	const float before = _offset;
+	ScrollBy((dy > 0.f ? -2.f : 2.f) * rowHalfHeight);
+	Apply();
+	return _offset != before;
+}

@@ -30,6 +30,9 @@ public:
 	void ScrollBy(float pixels);
 	// Back to the first row.
 	void ToTop();
+	// A key move from an object toward dy (1 up, -1 down): when the object is in the list at the
+	// window's edge that way and rows follow beyond it, scrolls one row and says so.
+	bool ScrollToward(const platform::GameObject& from, float dy);
 	// Places the content and shows the rows in the window; for callers that have just rebuilt the rows.
 	void Apply();
 

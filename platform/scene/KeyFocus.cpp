@@ -218,6 +218,9 @@ void KeyFocus::Move(float dx, float dy)
 {
 	if(!_focus)
 		return;
+	// A list that hides its rows beyond its window scrolls one first, so that the frame can go on.
+	if(dy != 0.f && scroll)
+		scroll(_focus, dy);
 	const Vec2 from = Centre(_focus->gameObject());
 	Button* best = nullptr;
 	float bestScore = 0.f;

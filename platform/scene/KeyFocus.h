@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -28,6 +30,9 @@ public:
 	bool takesArrows = true;
 	// With takesArrows false: a note whose keys still reach what lies under it, closed by them on the way.
 	bool passesKeys = false;
+	// A list of the screen that scrolls: asked first at an Up or Down from the framed button (dy 1 or
+	// -1); true when it brought the next row that way into its window, which the frame then moves to.
+	std::function<bool(Button* from, float dy)> scroll;
 
 	void Call();
 	bool Called() const { return _called; }

@@ -154,7 +154,8 @@ void BuildResearchScreen(Scene& scene, GameObject* canvas, ResearchSystem* resea
 	GameObject* close = Local(scene, "ResearchClose", screen, {300.f, TitleY - ScreenCentre.y});
 	AddImage(close, {72.f, 72.f}, {}, SlotFill);
 	AddText(close, "\xC3\x97", 50.f, {72.f, 72.f}, Paper);
-	screen->AddComponent<platform::KeyFocus>()->back = AddButton(close, [research] { research->Close(); });
+	auto* keys = screen->AddComponent<platform::KeyFocus>();
+	keys->back = AddButton(close, [research] { research->Close(); });
 
 	// The funding: what has come in against what the studies earn, and the button that collects it.
 	GameObject* funding = At(scene, "ResearchFunding", screen, FundingCentre);
@@ -195,6 +196,9 @@ void BuildResearchScreen(Scene& scene, GameObject* canvas, ResearchSystem* resea
 	scroll->windowCentre = ListCentre;
 	scroll->windowSize = ListSize;
 	scroll->rowHalfHeight = RowSize.y * 0.5f * RowScale;
+	keys->scroll = [scroll](platform::Button* from, float dy) {
+		return from && scroll->ScrollToward(from->gameObject(), dy);
+	};
 	scroll->contentHeight = [research] { return research->browserHeight - ResearchSystem::RowHeight; };
 	screen->SetActive(false);
 }

@@ -368,7 +368,8 @@ void BuildStorageScreen(Scene& scene, GameObject* canvas, StorageSystem* storage
 	AddText(Local(scene, "Title", screen, {0.f, StorageTitleY - ScreenCentre.y}), Langs("Storage"), 44.f, {500.f, 70.f}, Paper);
 	AddText(Local(scene, "Hint", screen, {0.f, StorageHintY - ScreenCentre.y}), Langs("StorageHint"), 22.f, {640.f, 50.f}, PaperShade);
 	GameObject* close = BuildCloseButton(scene, screen, {300.f, StorageTitleY - ScreenCentre.y}, 72.f);
-	screen->AddComponent<platform::KeyFocus>()->back = AddButton(close, [storage] { storage->Close(); });
+	auto* keys = screen->AddComponent<platform::KeyFocus>();
+	keys->back = AddButton(close, [storage] { storage->Close(); });
 
 	// The list: a window with the content that scrolls in it.
 	GameObject* list = At(scene, "StorageList", screen, ListCentre);
@@ -386,6 +387,9 @@ void BuildStorageScreen(Scene& scene, GameObject* canvas, StorageSystem* storage
 	scroll->windowCentre = ListCentre;
 	scroll->windowSize = ListSize;
 	scroll->rowHalfHeight = RowSize.y * 0.5f * RowScale;
+	keys->scroll = [scroll](platform::Button* from, float dy) {
+		return from && scroll->ScrollToward(from->gameObject(), dy);
+	};
 	scroll->contentHeight = [storage] { return storage->browserHeight; };
 	scroll->emptyNote = empty;
 

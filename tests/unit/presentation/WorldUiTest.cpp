@@ -9,8 +9,11 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Input.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Text.h"
@@ -477,4 +480,38 @@ TEST_F(WorldUiTest, AnItemSentToTheStorageMarksItsButtonUntilItIsOpened)
 	driver.Frames(1);
 	EXPECT_EQ(Prefs::GetInt("Icon4"), 0);
 	EXPECT_FALSE(badge->ActiveSelf());
+}
+
+// The keys walk the storage's list past its window: Down from the slots above it frames its first row,
+// Down from the last row shown scrolls one row and frames it, down to the last; Up walks back and
+// scrolls to the top.
+TEST_F(WorldUiTest, TheKeyFrameScrollsTheStorageListToRowsBeyondItsWindow)
+{
+	Build();
+	Store(8);
+	Store(1);
+	Store(5, 3);
+	Store(4);
+	Store(9);
+	ASSERT_TRUE(driver.Tap(*storage->storageButton));
+	driver.Frames(2);
+	auto* scroll = storage->activeObject->GetComponentInChildren<ListScroll>();
+	auto* keys = storage->activeObject->GetComponent<platform::KeyFocus>();
+	auto framedRow = [&]() -> std::string {
+		for(const GameObject* at = keys->Focused() ? &keys->Focused()->gameObject() : nullptr; at; at = at->Parent())
+			if(const auto* row = at->GetComponent<StorageObject>())
+				return row->nameText->text;
+		return "";
+	};
+	ASSERT_EQ(framedRow(), "");
+	driver.Press(platform::Key::Down);
+	ASSERT_EQ(framedRow(), "letter");
+	for(int i = 0; i < 4; ++i)
+		driver.Press(platform::Key::Down);
+	EXPECT_EQ(framedRow(), "bell");
+	EXPECT_FLOAT_EQ(scroll->Offset(), scroll->MaxOffset());
+	for(int i = 0; i < 4; ++i)
+		driver.Press(platform::Key::Up);
+	EXPECT_EQ(framedRow(), "letter");
+	EXPECT_FLOAT_EQ(scroll->Offset(), 0.f);
 }
