@@ -320,6 +320,13 @@ bool CameraControl::Keys(float dt)
 	using platform::Key;
 	if(platform::KeyFocus::AnyShown(GetScene()))
 		return false;
+	// The buttons over the view: Tab, or Up pressed again once the view is at its top.
+	if(!IsScanning && buttonKeys && buttonKeys->gameObject().ActiveInHierarchy()
+		&& (Input::KeyDown(Key::Tab) || (Input::KeyDown(Key::Up) && Pitch() <= ymin + 1.5f)))
+	{
+		buttonKeys->Call();
+		return true;
+	}
 	const float yaw = (Input::KeyHeld(Key::Right) ? 1.f : 0.f) - (Input::KeyHeld(Key::Left) ? 1.f : 0.f);
 	// Up looks up, which is a smaller pitch.
 	const float pitch = (Input::KeyHeld(Key::Down) ? 1.f : 0.f) - (Input::KeyHeld(Key::Up) ? 1.f : 0.f);

@@ -14,6 +14,7 @@ class Animator;
 class AudioSource;
 class Camera;
 class GameObject;
+class KeyFocus;
 class Text;
 }
 class AnchorOutline;
@@ -103,6 +104,8 @@ public:
 	platform::GameObject* w1 = nullptr;
 	platform::GameObject* w2 = nullptr;
 	platform::GameObject* menuHeaderObj = nullptr;
+	// The buttons of the room's screen, called by Tab or by Up once the view looks as high as it can.
+	platform::KeyFocus* buttonKeys = nullptr;
 	platform::GameObject* _scanner = nullptr;
 	platform::GameObject* _scannerButton = nullptr;
 	std::vector<platform::GameObject*> _objectsToActivePacks;

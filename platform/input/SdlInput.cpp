@@ -29,8 +29,17 @@ namespace {
 		return state;
 	}
 
+	// While a text field takes typing, the letters and Space that play as keys are text only.
+	bool TypesText(SDL_Keycode key)
+	{
+		return key == SDLK_a || key == SDLK_d || key == SDLK_w || key == SDLK_s || key == SDLK_SPACE || key == SDLK_PLUS
+			|| key == SDLK_EQUALS || key == SDLK_MINUS;
+	}
+
 	std::optional<Key> MapKey(SDL_Keycode key)
 	{
+		if (Input::TextEntry() && TypesText(key))
+			return std::nullopt;
 		switch (key)
 		{
 		case SDLK_LEFT:
@@ -66,6 +75,8 @@ namespace {
 		case SDLK_MINUS:
 		case SDLK_KP_MINUS:
 			return Key::PageDown;
+		case SDLK_TAB:
+			return Key::Tab;
 		default:
 			return std::nullopt;
 		}

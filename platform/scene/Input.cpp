@@ -1,5 +1,7 @@
 #include "platform/scene/Input.h"
 
+#include "platform/time/Time.h"
+
 #include <algorithm>
 #include <array>
 
@@ -252,6 +254,22 @@ void Input::FeedText(std::string_view utf8)
 	Current().typed += utf8;
 }
 
+namespace {
+	// The frame in which a text field last took typing.
+	long long textEntryFrame = -2;
+}
+
+void Input::HoldTextEntry()
+{
+	textEntryFrame = Time::FrameCount();
+}
+
+bool Input::TextEntry()
+{
+	// The backend feeds before the frame's updates: a field focused in the frame before still types.
+	return textEntryFrame >= Time::FrameCount() - 1;
+}
+
 void Input::EndFrame()
 {
 	State& state = Current();
@@ -274,6 +292,7 @@ void Input::EndFrame()
 void Input::Reset()
 {
 	Current() = State{};
+	textEntryFrame = -2;
 }
 
 }  // namespace platform

@@ -35,6 +35,8 @@ enum class Key
 	Return,
 	Space,
 	Backspace,
+	// To the next button of a screen.
+	Tab,
 	// The developer overlay's key (a game started with --dev).
 	F12,
 	// Zoom: Page Up or +, Page Down or -.
@@ -75,6 +77,10 @@ public:
 
 	// Text typed this frame (UTF-8), for text fields.
 	static const std::string& TypedText();
+	// A text field takes typing (called each frame it does): the backend then leaves the letters and
+	// Space that also play as keys to the text, so that typing them neither moves nor presses anything.
+	static void HoldTextEntry();
+	static bool TextEntry();
 
 	// The device's acceleration in g (x right, y up, z toward the player); (0, -1, 0) held upright.
 	static Vec3 Acceleration();

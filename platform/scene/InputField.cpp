@@ -15,10 +15,19 @@ std::size_t InputField::Characters(const std::string& utf8)
 	return count;
 }
 
+void InputField::Focus()
+{
+	if (!_focused)
+		_focusedFrame = Time::FrameCount();
+	_focused = true;
+	Input::HoldTextEntry();
+}
+
 void InputField::Update()
 {
 	if (_focused)
 	{
+		Input::HoldTextEntry();
 		for (const unsigned char c : Input::TypedText())
 		{
 			// Control characters never enter the field; a character's continuation bytes follow it
@@ -37,7 +46,7 @@ void InputField::Update()
 			if (!text.empty())
 				text.pop_back();
 		}
-		if (Input::KeyDown(Key::Return))
+		if (Input::KeyDown(Key::Return) && _focusedFrame != Time::FrameCount())
 			onSubmit.Invoke();
 		_blink += Time::DeltaTime();
 	}

@@ -11,7 +11,9 @@ namespace platform {
 class Text;
 
 // A one-line text field. While focused it takes the text typed this frame, Backspace erases the last
-// character and Return submits; its label shows the text with a blinking caret, or the placeholder
+// character and Return submits (not the Return of the frame that focused it, which belongs to what
+// opened it); while focused, the letters and Space that also play as keys are text only
+// (Input::HoldTextEntry). Its label shows the text with a blinking caret, or the placeholder
 // while it is empty and not focused.
 class InputField : public Component {
 public:
@@ -22,7 +24,7 @@ public:
 	Text* label = nullptr;
 	Signal<> onSubmit;
 
-	void Focus() { _focused = true; }
+	void Focus();
 	void Blur() { _focused = false; }
 	bool Focused() const { return _focused; }
 
@@ -37,6 +39,7 @@ private:
 
 	bool _focused = false;
 	float _blink = 0.0f;
+	long long _focusedFrame = -2;
 };
 
 }  // namespace platform

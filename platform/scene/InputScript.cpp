@@ -54,7 +54,7 @@ namespace {
 	{
 		static const std::pair<const char*, Key> keys[] = {{"Left", Key::Left}, {"Right", Key::Right},
 			{"Up", Key::Up}, {"Down", Key::Down}, {"Escape", Key::Escape}, {"Return", Key::Return},
-			{"Space", Key::Space}, {"Backspace", Key::Backspace}, {"F12", Key::F12},
+			{"Space", Key::Space}, {"Backspace", Key::Backspace}, {"Tab", Key::Tab}, {"F12", Key::F12},
 			{"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}};
 		for (const auto& [each, value] : keys)
 			if (name == each)

@@ -47,6 +47,16 @@ namespace {
 		const Vec3 position = object.Position();
 		return {position.x, position.y};
 	}
+
+	// Top rows first, then left to right.
+	bool ReadsBefore(const Button& a, const Button& b)
+	{
+		const Vec2 pa = Centre(a.gameObject());
+		const Vec2 pb = Centre(b.gameObject());
+		if(std::fabs(pa.y - pb.y) > 20.f)
+			return pa.y > pb.y;
+		return pa.x < pb.x;
+	}
 }
 
 namespace {
@@ -153,10 +163,7 @@ void KeyFocus::Update()
 		_shownSince = ++shownCounter;
 		_focus = nullptr;
 	}
-	std::vector<Button*> choices;
-	for(Button* button : gameObject().GetComponentsInChildren<Button>())
-		if(IsChoice(*button))
-			choices.push_back(button);
+	const std::vector<Button*> choices = Choices();
 	if(_focus && std::find(choices.begin(), choices.end(), _focus) == choices.end())
 		_focus = nullptr;
 	if(!_focus && !choices.empty())
@@ -168,12 +175,7 @@ void KeyFocus::Update()
 				// The way back is framed first only on a screen with nothing else to press.
 				if((a == back) != (b == back))
 					return b == back;
-				const Vec2 pa = Centre(a->gameObject());
-				const Vec2 pb = Centre(b->gameObject());
-				// Top rows first, then left to right.
-				if(std::fabs(pa.y - pb.y) > 20.f)
-					return pa.y > pb.y;
-				return pa.x < pb.x;
+				return ReadsBefore(*a, *b);
 			});
 	}
 	if(!OnTop())
@@ -208,10 +210,34 @@ void KeyFocus::Update()
 		Move(0.f, 1.f);
 	else if(Input::KeyDown(Key::Down))
 		Move(0.f, -1.f);
+	else if(Input::KeyDown(Key::Tab))
+		Next();
 	else
 		took = false;
 	if(took && !passesKeys)
 		keyTakenFrame = frame;
+}
+
+std::vector<Button*> KeyFocus::Choices() const
+{
+	std::vector<Button*> choices;
+	for(Button* button : gameObject().GetComponentsInChildren<Button>())
+		if(IsChoice(*button))
+			choices.push_back(button);
+	for(Button* button : outside)
+		if(button && IsChoice(*button) && std::find(choices.begin(), choices.end(), button) == choices.end())
+			choices.push_back(button);
+	return choices;
+}
+
+void KeyFocus::Next()
+{
+	std::vector<Button*> choices = Choices();
+	if(choices.empty())
+		return;
+	std::sort(choices.begin(), choices.end(), [](const Button* a, const Button* b) { return ReadsBefore(*a, *b); });
+	auto at = std::find(choices.begin(), choices.end(), _focus);
+	_focus = at == choices.end() || at + 1 == choices.end() ? choices.front() : *(at + 1);
 }
 
 void KeyFocus::Move(float dx, float dy)
@@ -224,9 +250,9 @@ void KeyFocus::Move(float dx, float dy)
 	const Vec2 from = Centre(_focus->gameObject());
 	Button* best = nullptr;
 	float bestScore = 0.f;
-	for(Button* button : gameObject().GetComponentsInChildren<Button>())
+	for(Button* button : Choices())
 	{
-		if(button == _focus || !IsChoice(*button))
+		if(button == _focus)
 			continue;
 		const Vec2 to = Centre(button->gameObject());
 		const float ahead = (to.x - from.x) * dx + (to.y - from.y) * dy;

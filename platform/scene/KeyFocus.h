@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -10,8 +11,8 @@ class Button;
 class Scene;
 
 // Keys for a screen of buttons. While its object is shown, and it is the screen shown last, a frame
-// marks one of its buttons: the arrows move the frame to the nearest button that way, Return or Space
-// presses the framed button, and Escape presses the screen's way back. Keys of the frame a screen
+// marks one of its buttons: the arrows move the frame to the nearest button that way, Tab to the next in
+// reading order, Return or Space presses the framed button, and Escape presses the screen's way back. Keys of the frame a screen
 // appears in are left to what opened it. The scene's other readers of keys stand aside while a screen
 // is shown (AnyShown).
 class KeyFocus : public Component
@@ -33,6 +34,8 @@ public:
 	// A list of the screen that scrolls: asked first at an Up or Down from the framed button (dy 1 or
 	// -1); true when it brought the next row that way into its window, which the frame then moves to.
 	std::function<bool(Button* from, float dy)> scroll;
+	// Buttons of the screen that are not under its object (a header that two screens share).
+	std::vector<Button*> outside;
 
 	void Call();
 	bool Called() const { return _called; }
@@ -51,7 +54,9 @@ public:
 
 private:
 	bool OnTop() const;
+	std::vector<Button*> Choices() const;
 	void Move(float dx, float dy);
+	void Next();
 	void Mark();
 
 	Button* _focus = nullptr;

@@ -72,6 +72,58 @@ screenshot )" + (Artifacts() / "bonus_code.png").string() + "\n";
 	Prefs::Close();
 }
 
+// The same code with the keys alone: Up into the room, Tab to the buttons over it, Right to the code's
+// button, Return opens the panel with its field typing, Return redeems, Escape closes the panel and
+// leaves the room on screen.
+TEST(OnlineWindow, TheCodePanelPlaysWithKeysAlone)
+{
+	test::VirtualDisplay display;
+	if (display.Missing())
+		GTEST_SKIP() << display.WhyNot();
+	ASSERT_TRUE(display.Ready()) << display.WhyNot();
+	test::ScopedEnv env;
+	env.Set("LC_ALL", std::nullopt);
+	env.Set("LANGUAGE", std::nullopt);
+	env.Set("LANG", "C.UTF-8");
+	test::BonusServer server{R"({"WELCOME": "2,500"})"};
+	ASSERT_TRUE(server.Ready()) << server.Error();
+	test::TempDir data;
+	const std::string script = R"(
+scene IntroStart 600
+click Begin
+scene Intro 600
+clickuntil GameSceneNew 6000 AnswerLeftPanel AnswerRightPanel ActionButton
+frames 120
+key Up
+frames 90
+key Tab
+frames 2
+key Right
+frames 2
+key Return
+frames 10
+type welcome
+frames 5
+screenshot )" + (Artifacts() / "bonus_code_keys.png").string() + R"(
+key Return
+frames 300
+text BonusResult
+key Escape
+frames 10
+text BonusTitle
+text KeysRoom
+)";
+	data.Write("script.txt", script);
+	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
+		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "' --bonus-server '"
+		+ server.BaseAddress() + "' --bonus-ca '" + server.CaFile() + "'");
+	ASSERT_EQ(result.exitCode, 0) << result.output;
+	EXPECT_EQ(Printed(result.output, "BonusResult").rfind("Text BonusResult: Bonus received: \n 500 Orvan Coins", 0), 0u)
+		<< result.output;
+	EXPECT_NE(result.output.find("Text BonusTitle (hidden): "), std::string::npos) << result.output;
+	EXPECT_EQ(Printed(result.output, "KeysRoom").rfind("Text KeysRoom: Arrows", 0), 0u) << result.output;
+}
+
 // In the shop: the coin bonus paid for a house ad watched to its end, then the first crate opened for
 // another, each ad's countdown run out before its close button.
 TEST(OnlineWindow, HouseAdsPayTheCoinBonusAndOpenTheFirstCrate)

@@ -195,6 +195,7 @@ TEST_F(WindowInput, KeysTheGameReadsAndF11TogglesFullScreen)
 		{SDLK_PAGEUP, Key::PageUp},
 		{SDLK_KP_PLUS, Key::PageUp},
 		{SDLK_MINUS, Key::PageDown},
+		{SDLK_TAB, Key::Tab},
 	};
 	for (const Case& c : cases)
 	{
@@ -306,4 +307,40 @@ TEST_F(WindowInput, ClosingTheWindowEndsTheGame)
 	SDL_PushEvent(&quit);
 	EXPECT_FALSE(Window::NewFrame());
 	EXPECT_TRUE(Window::QuitRequested());
+}
+
+// While a text field takes typing, the letters that also play as arrows and Space are text only, so that
+// typing them neither moves a key frame nor presses a button; the real arrows and Tab still play.
+TEST_F(WindowInput, TypingInAFieldLeavesItsLettersAndSpaceToTheText)
+{
+	struct Case
+	{
+		SDL_Keycode sdl;
+		Key key;
+		bool typing;
+		bool pressed;
+	};
+	const Case cases[] = {
+		{SDLK_a, Key::Left, false, true},
+		{SDLK_a, Key::Left, true, false},
+		{SDLK_s, Key::Down, true, false},
+		{SDLK_SPACE, Key::Space, true, false},
+		{SDLK_SPACE, Key::Space, false, true},
+		{SDLK_MINUS, Key::PageDown, true, false},
+		{SDLK_LEFT, Key::Left, true, true},
+		{SDLK_TAB, Key::Tab, true, true},
+		{SDLK_RETURN, Key::Return, true, true},
+	};
+	for (const Case& c : cases)
+	{
+		Input::Reset();
+		if (c.typing)
+			Input::HoldTextEntry();
+		KeyEvent(SDL_KEYDOWN, c.sdl);
+		Pump();
+		EXPECT_EQ(Input::KeyDown(c.key), c.pressed) << SDL_GetKeyName(c.sdl) << (c.typing ? " typing" : "");
+		KeyEvent(SDL_KEYUP, c.sdl);
+		Pump();
+		Input::EndFrame();
+	}
 }

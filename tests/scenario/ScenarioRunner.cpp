@@ -19,7 +19,8 @@
 //   action ID                the room camera's action ID, as its action button runs it, then one frame
 //   swipe up                 a finger's swipe up from below the card (into the room)
 //   key NAME                 press and release a key (left, right, up, down, escape, return, space,
-//                            pageup, pagedown)
+//                            tab, pageup, pagedown)
+//   type TEXT...             text typed into the focused field (with Space typed as a space)
 //   slide OBJECT VALUE       drag the slider of the named object to the value and let go
 //   aim OBJECT               drag the view of an ending's camera (the object "MainCamera") until it
 //                            looks at the shown object of that name nearest to where it looks now
@@ -230,7 +231,7 @@ platform::Key KeyNamed(std::string name)
 	std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 	static const std::pair<const char*, Key> keys[] = {{"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
 		{"down", Key::Down}, {"escape", Key::Escape}, {"return", Key::Return}, {"space", Key::Space},
-		{"pageup", Key::PageUp}, {"pagedown", Key::PageDown}};
+		{"tab", Key::Tab}, {"pageup", Key::PageUp}, {"pagedown", Key::PageDown}};
 	for(const auto& [keyName, key] : keys)
 		if(name == keyName)
 			return key;
@@ -478,6 +479,13 @@ protected:
 			in >> name;
 			const platform::Key key = KeyNamed(name);
 			Guarded([this, key] { _driver.Press(key); });
+		}
+		else if(verb == "type")
+		{
+			std::string text;
+			std::getline(in >> std::ws, text);
+			platform::Input::FeedText(text);
+			Guarded([this] { _driver.Frames(1); });
 		}
 		else if(verb == "action")
 		{

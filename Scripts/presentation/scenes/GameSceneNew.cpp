@@ -700,6 +700,10 @@ void BuildGameSceneNew(Scene& scene)
 	cam->actionText = actionText;
 	cam->actionButton = &actionButton->gameObject();
 	cam->menuHeaderObj = header;
+	// The screen's buttons (the header's, the action, the shop's and the editor's) by keys once called.
+	auto* roomKeys = roomWindow->AddComponent<platform::KeyFocus>();
+	roomKeys->onCall = true;
+	cam->buttonKeys = roomKeys;
 	cam->documentsObj = documentsPanel;
 	cam->w1 = roomWindow;
 	cam->w2 = roomWindow2;
@@ -884,7 +888,7 @@ void BuildGameSceneNew(Scene& scene)
 		{AddText(scene, "KeysCards", canvas, {0.f, -590.f, 0.f}, 19.f, {700.f, 34.f}, Color(0.8f, 0.8f, 0.76f, 0.55f)),
 			"KeysCards"});
 	languages->textToTranslate.push_back(
-		{AddText(scene, "KeysRoom", roomWindow, {0.f, -612.f, 0.f}, 19.f, {700.f, 34.f}, Color(0.9f, 0.9f, 0.86f, 0.7f)),
+		{AddText(scene, "KeysRoom", roomWindow, {0.f, -608.f, 0.f}, 19.f, {700.f, 56.f}, Color(0.9f, 0.9f, 0.86f, 0.7f)),
 			"KeysRoom"});
 
 	// The one-time guides over it all, and the new-content marks.

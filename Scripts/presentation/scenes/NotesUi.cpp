@@ -5,7 +5,7 @@
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/EventTrigger.h"
-#include "platform/scene/Input.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Slider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
@@ -32,18 +32,8 @@ Text* Label(Scene& scene, const char* name, GameObject* parent, Vec3 position, f
 	return PlaceText(scene, name, parent, position, size, box, InkColor);
 }
 
-// The story line the notes window replays: the card's picture and question, the two answers, the
-// slider across the foot, a close button. Escape closes it too.
-class StoryEscape : public platform::Component
-{
-public:
-	void Update() override
-	{
-		if(platform::Input::KeyDown(platform::Key::Escape))
-			gameObject().SetActive(false);
-	}
-};
-
+// The story line the notes window replays: the card's picture and question, the two answers (Left and
+// Right), the slider across the foot, a close button (Return or Escape).
 GameObject* BuildStoryLinePanel(Scene& scene, GameObject* roomMenu, Languages& languages)
 {
 	GameObject* panel = scene.CreateObject("StoryLinePanel", roomMenu);
@@ -87,23 +77,13 @@ GameObject* BuildStoryLinePanel(Scene& scene, GameObject* roomMenu, Languages& l
 
 	platform::Image* close = PlaceImage(scene, "StoryClose", panel, {0.f, -440.f, 0.f}, {240.f, 80.f}, Gold);
 	languages.textToTranslate.push_back({Label(scene, "Label", &close->gameObject(), {}, 30.f, {240.f, 80.f}), "Close"});
-	close->gameObject().AddComponent<platform::Button>()->onClick.AddListener([panel] { panel->SetActive(false); });
-	panel->AddComponent<StoryEscape>();
+	auto* closeButton = close->gameObject().AddComponent<platform::Button>();
+	closeButton->onClick.AddListener([panel] { panel->SetActive(false); });
+	panel->AddComponent<platform::KeyFocus>()->back = closeButton;
 	panel->SetActive(false);
 	return panel;
 }
 
-// Escape closes the window, as its close button does.
-class NotesEscape : public platform::Component
-{
-public:
-	StoryHelper::StoryHelperUI* ui = nullptr;
-	void Update() override
-	{
-		if(ui && platform::Input::KeyDown(platform::Key::Escape))
-			ui->CloseNoteUI();
-	}
-};
 }  // namespace
 
 StoryHelper::StoryHelperController* BuildNotesUi(Scene& scene, GameObject* roomMenu, GameObject* header,
@@ -128,8 +108,10 @@ StoryHelper::StoryHelperController* BuildNotesUi(Scene& scene, GameObject* roomM
 	ui->_content->alignment = platform::TextAlign::Left;
 	platform::Image* close = PlaceImage(scene, "NoteClose", window, {0.f, -320.f, 0.f}, {240.f, 80.f}, Gold);
 	languages.textToTranslate.push_back({Label(scene, "Label", &close->gameObject(), {}, 30.f, {240.f, 80.f}), "Close"});
-	close->gameObject().AddComponent<platform::Button>()->onClick.AddListener([ui] { ui->CloseNoteUI(); });
-	window->AddComponent<NotesEscape>()->ui = ui;
+	auto* closeButton = close->gameObject().AddComponent<platform::Button>();
+	closeButton->onClick.AddListener([ui] { ui->CloseNoteUI(); });
+	// The keys: the frame on the buttons, Escape closes as the close button does.
+	window->AddComponent<platform::KeyFocus>()->back = closeButton;
 	// The first night, read again as cards from the note's window.
 	if(!Content::Get().storyLines.empty())
 	{

@@ -12,6 +12,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/InputField.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/scenes/SceneParts.h"
@@ -55,6 +56,33 @@ public:
 	}
 };
 
+// The code panel's field types while the key frame is on it: the frame moving to a button leaves the
+// field (so that letters type nothing), and coming back to it takes up typing again. A click on the field
+// focuses it whatever the frame.
+class FieldFollowsFrame : public platform::Component
+{
+public:
+	platform::KeyFocus* keys = nullptr;
+	platform::InputField* field = nullptr;
+	platform::Button* fieldButton = nullptr;
+
+	void Update() override
+	{
+		platform::Button* framed = keys ? keys->Focused() : nullptr;
+		if(framed == _framed || !field)
+			return;
+		_framed = framed;
+		if(framed == fieldButton)
+			field->Focus();
+		else if(framed)
+			field->Blur();
+	}
+	void OnDisable() override { _framed = nullptr; }
+
+private:
+	platform::Button* _framed = nullptr;
+};
+
 }  // namespace
 
 BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameObject* header, Languages& languages,
@@ -62,7 +90,6 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 {
 	auto* panel = scene.CreateObject("BonusCodesPanel", roomMenu);
 	panel->SetActive(false);
-	panel->AddComponent<CloseOnEscape>();
 	// The backdrop takes the taps around the panel, so the room behind does not turn.
 	PlaceImage(scene, "BonusBackdrop", panel, {}, {720.f, 1280.f}, Color(0.f, 0.f, 0.f, 0.6f))
 		->gameObject().AddComponent<platform::Button>();
@@ -77,7 +104,8 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 	field->label = Label(scene, "BonusCodeText", &fieldImage->gameObject(), {}, 34.f, {500.f, 70.f}, InkColor);
 	field->placeholder = platform::Localization::Get("Langs", "EnterCode");
 	field->characterLimit = 32;
-	fieldImage->gameObject().AddComponent<platform::Button>()->onClick.AddListener([field] { field->Focus(); });
+	auto* fieldButton = fieldImage->gameObject().AddComponent<platform::Button>();
+	fieldButton->onClick.AddListener([field] { field->Focus(); });
 
 	// The result is told in pure green or red: on a dark band, so that both read well.
 	PlaceImage(scene, "BonusResultBand", panel, {0.f, -35.f, 0.f}, {560.f, 150.f}, Color(0.1f, 0.11f, 0.12f, 1.f));
@@ -98,9 +126,18 @@ BonusCodesSystem* BuildBonusCodesPanel(Scene& scene, GameObject* roomMenu, GameO
 
 	Button(scene, "BonusGet", panel, {-140.f, -170.f, 0.f}, {240.f, 80.f}, languages, "BonusGet")
 		->onClick.AddListener([system] { system->TryToGetBonus(); });
-	Button(scene, "BonusClose", panel, {140.f, -170.f, 0.f}, {240.f, 80.f}, languages, "Close")
-		->onClick.AddListener([panel] { panel->SetActive(false); });
+	auto* close = Button(scene, "BonusClose", panel, {140.f, -170.f, 0.f}, {240.f, 80.f}, languages, "Close");
+	close->onClick.AddListener([panel] { panel->SetActive(false); });
 	field->onSubmit.AddListener([system] { system->TryToGetBonus(); });
+	// The keys: the frame starts on the field, which types; Tab or the arrows go to the buttons, Escape
+	// (a pad's B) closes.
+	auto* keys = panel->AddComponent<platform::KeyFocus>();
+	keys->back = close;
+	keys->first = fieldButton;
+	auto* follow = panel->AddComponent<FieldFollowsFrame>();
+	follow->keys = keys;
+	follow->field = field;
+	follow->fieldButton = fieldButton;
 
 	Button(scene, "BonusCodesButton", header, {270.f, 0.f, 0.f}, {150.f, 70.f}, languages, "BonusCode")
 		->onClick.AddListener([panel, field, result] {

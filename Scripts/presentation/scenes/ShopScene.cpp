@@ -10,6 +10,7 @@
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
 #include "presentation/AudioContent.h"
@@ -103,11 +104,15 @@ void BuildShopScene(Scene& scene)
 		.AddEvent(0.f, [audio] { audio->PlayOneShot("fx/door"); })
 		.AddEvent(DoorSeconds, [scenes] { scenes->LoadScene(std::string(SceneMap::GameSceneNew)); }));
 	door->AddTransition(std::string(platform::Animator::AnyState), "Door", {AnimatorCondition::Trigger("Door")});
-	back->AddComponent<platform::Button>()->onClick.AddListener([door] {
+	auto* backButton = back->AddComponent<platform::Button>();
+	backButton->onClick.AddListener([door] {
 		if(door->IsInState("Idle"))
 			door->SetTrigger("Door");
 	});
 	languages->textToTranslate.push_back({Label(scene, "BackToRoomLabel", back, {}, 30.f, {220, 76}, Ink), "Back"});
+	// Which key does what, at the foot.
+	languages->textToTranslate.push_back({Label(scene, "KeysShop", nullptr, {360, 36, 0}, 19.f, {700, 34},
+		Color(0.85f, 0.83f, 0.78f, 0.6f)), "KeysShop"});
 	PlaceImage(scene, "CoinIcon", nullptr, {540, 1200, 0}, {56, 56}, Color::White())->sprite = economy.shopCoins.empty()
 		? std::string("icons/coin") : economy.shopCoins[0].sprite;
 	Text* money = Label(scene, "MoneyText", nullptr, {630, 1200, 0}, 34.f, {140, 60});
@@ -144,6 +149,13 @@ void BuildShopScene(Scene& scene)
 	KeyButton(scene, "ToCrates", hall, {0, -320, 0}, {320, 90}, *languages, "Crates")->onClick.AddListener([cam] {
 		cam->ActionById(5);
 	});
+	// Each screen of the shop has the keys while it is the one shown last; Escape goes back a step.
+	auto keys = [](GameObject* screen, platform::Button* way) {
+		auto* focus = screen->AddComponent<platform::KeyFocus>();
+		focus->back = way;
+		return focus;
+	};
+	keys(hall, backButton)->outside = {backButton};
 
 	GameObject* shopUi = HiddenObject(scene, "ShopBrowser");
 	shopUi->SetLocalPosition({360, 640, 0});
@@ -156,14 +168,15 @@ void BuildShopScene(Scene& scene)
 	browser->costText = Label(scene, "OfferCost", shopUi, {40, -70, 0}, 34.f, {140, 60}, Ink);
 	KeyButton(scene, "PrevOffer", shopUi, {-210, -170, 0}, {170, 80}, *languages, "Prev")
 		->onClick.AddListener([shop] { shop->PrevItem(); });
-	KeyButton(scene, "BuyOffer", shopUi, {0, -170, 0}, {190, 80}, *languages, "Buy")
-		->onClick.AddListener([shop] { shop->BuyItem(); });
+	auto* buyOffer = KeyButton(scene, "BuyOffer", shopUi, {0, -170, 0}, {190, 80}, *languages, "Buy");
+	buyOffer->onClick.AddListener([shop] { shop->BuyItem(); });
 	KeyButton(scene, "NextOffer", shopUi, {210, -170, 0}, {170, 80}, *languages, "Next")
 		->onClick.AddListener([shop] { shop->NextItem(); });
 	KeyButton(scene, "OfferInfo", shopUi, {0, -270, 0}, {240, 70}, *languages, "Info")
 		->onClick.AddListener([shop] { shop->ShowInfo(); });
-	KeyButton(scene, "CloseShopBrowser", shopUi, {0, -370, 0}, {240, 70}, *languages, "Close")
-		->onClick.AddListener([cam] { cam->ActionById(4); });
+	auto* closeBrowser = KeyButton(scene, "CloseShopBrowser", shopUi, {0, -370, 0}, {240, 70}, *languages, "Close");
+	closeBrowser->onClick.AddListener([cam] { cam->ActionById(4); });
+	keys(shopUi, closeBrowser)->first = buyOffer;
 	shop->browser = browser;
 
 	GameObject* info = HiddenObject(scene, "ShopInfo");
@@ -171,8 +184,9 @@ void BuildShopScene(Scene& scene)
 	PlaceImage(scene, "ShopInfoPanel", info, {}, {600, 640}, Color(0.07f, 0.08f, 0.09f, 0.96f));
 	shop->itemImage = PlaceImage(scene, "InfoImage", info, {0, 140, 0}, {240, 240}, Color::White());
 	shop->itemDescription = Label(scene, "InfoDescription", info, {0, -90, 0}, 26.f, {540, 200});
-	KeyButton(scene, "CloseInfo", info, {0, -250, 0}, {220, 70}, *languages, "Close")
-		->onClick.AddListener([info] { info->SetActive(false); });
+	auto* closeInfo = KeyButton(scene, "CloseInfo", info, {0, -250, 0}, {220, 70}, *languages, "Close");
+	closeInfo->onClick.AddListener([info] { info->SetActive(false); });
+	keys(info, closeInfo);
 	shop->showInfoObj = info;
 
 	// --- The crates half ---
@@ -181,9 +195,11 @@ void BuildShopScene(Scene& scene)
 	languages->textToTranslate.push_back({Label(scene, "CratesTitle", cratesHall, {0, 420, 0}, 48.f, {600, 80}), "Crates"});
 	GameObject* cratesExit = HiddenObject(scene, "CratesExit");
 	cratesExit->SetLocalPosition({360, 320, 0});
-	KeyButton(scene, "ToShop", cratesExit, {}, {320, 90}, *languages, "ToShop")->onClick.AddListener([cam] {
-		cam->ActionById(6);
-	});
+	auto* toShop = KeyButton(scene, "ToShop", cratesExit, {}, {320, 90}, *languages, "ToShop");
+	toShop->onClick.AddListener([cam] { cam->ActionById(6); });
+	// The crates, the way to the shop half below them and the door; Escape goes to the shop half.
+	auto* cratesKeys = keys(cratesHall, toShop);
+	cratesKeys->outside = {toShop, backButton};
 
 	GameObject* cratesUi = HiddenObject(scene, "CrateBrowser");
 	cratesUi->SetLocalPosition({360, 640, 0});
@@ -201,8 +217,9 @@ void BuildShopScene(Scene& scene)
 	auto* adsImage = adsButton->gameObject().GetComponent<Image>();
 	ads->openAdsCrate = [crateBrowser] { crateBrowser->OpenAdsCrate(); };
 	crateBrowser->adsButtonObj = &adsButton->gameObject();
-	KeyButton(scene, "CloseCrateBrowser", cratesUi, {0, -290, 0}, {240, 64}, *languages, "Close")
-		->onClick.AddListener([cam] { cam->ActionById(7); });
+	auto* closeCrates = KeyButton(scene, "CloseCrateBrowser", cratesUi, {0, -290, 0}, {240, 64}, *languages, "Close");
+	closeCrates->onClick.AddListener([cam] { cam->ActionById(7); });
+	keys(cratesUi, closeCrates);
 
 	// The prize card; closing it lets the crate close again.
 	GameObject* prize = HiddenObject(scene, "CratePrize");
@@ -218,11 +235,12 @@ void BuildShopScene(Scene& scene)
 	crateBrowser->bonusObject = prize;
 	auto* disable = prize->AddComponent<DisableOnClick>();
 	crateBrowser->disable = disable;
-	KeyButton(scene, "ClosePrize", prize, {0, -280, 0}, {220, 70}, *languages, "Close")
-		->onClick.AddListener([disable, prize] {
-			disable->DisableAnim();
-			prize->SetActive(false);
-		});
+	auto* closePrize = KeyButton(scene, "ClosePrize", prize, {0, -280, 0}, {220, 70}, *languages, "Close");
+	closePrize->onClick.AddListener([disable, prize] {
+		disable->DisableAnim();
+		prize->SetActive(false);
+	});
+	keys(prize, closePrize);
 
 	for(std::size_t i = 0; i < economy.crates.size(); ++i)
 	{
@@ -244,10 +262,14 @@ void BuildShopScene(Scene& scene)
 		BuildCrateAnimator(*crate->crateAnim, *crate, &body->gameObject());
 		if(i == 0)
 			crate->adsImg = adsImage;
-		crateObject->AddComponent<platform::Button>()->onClick.AddListener([cam, i] {
+		auto* crateButton = crateObject->AddComponent<platform::Button>();
+		crateButton->onClick.AddListener([cam, i] {
 			cam->_objectId = static_cast<int>(i);
 			cam->ActionById(7);
 		});
+		// The door sits above the crates: the frame starts on the first crate.
+		if(i == 0)
+			cratesKeys->first = crateButton;
 		crateBrowser->crates.push_back(crate);
 		GameObject* preview = HiddenObject(scene, "CratePreview" + n, cratesUi);
 		preview->SetLocalPosition({0, 200, 0});

@@ -57,7 +57,7 @@ TEST_F(InputScriptTest, AWrongLineIsRefusedWithItsNumber)
 		{"tap 10", "script line 1: cannot read \"tap\" with 1 numbers"},
 		{"tap 10 abc", "script line 1: expected numbers after tap"},
 		{"drag 0 0 10 10 0", "script line 1: drag steps must be 1 to 10000"},
-		{"key Tab", "script line 1: unknown key Tab"},
+		{"key Home", "script line 1: unknown key Home"},
 		{"\n\nscreenshot", "script line 3: screenshot needs a name"},
 		{"clickuntil Game 100", "script line 1: clickuntil needs objects to tap"},
 		{"clickif A B", "script line 1: clickif takes one object"},
