@@ -25,7 +25,7 @@ const std::vector<std::string_view>& FixedLangsKeys()
 		"Settings", "Sound", "SoundOn", "SoundOff", "Quality", "DeviceLanguage", "CurrentLanguage",
 		// The card table and the room.
 		"ChooseObject", "CardTable", "Desk", "Documents", "Shelves", "Gallery", "Pack", "Storage", "Research",
-		"Door", "DragHint", "FileClosed", "KeysCards", "KeysRoom", "KeysShop", "GameError", "CardsAdded", "CardsRemoved",
+		"Door", "DragHint", "FileClosed", "KeysCards", "KeysRoom", "KeysShop", "KeysEnding1", "KeysEnding2", "GameError", "CardsAdded", "CardsRemoved",
 		"NewLevel", "NewTechLevel", "StartEvent", "EndEvent",
 		// The inventory and the storage.
 		"ItemAddedToInventory", "ItemAddedToStorage", "ItemRemoved", "ItemUsed", "StoryItemAdded", "StorageEmpty",

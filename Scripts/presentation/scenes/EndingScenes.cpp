@@ -15,6 +15,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/EventTrigger.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/KeyFocus.h"
 #include "platform/scene/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -188,10 +189,17 @@ GameObject* AnswerHint(Scene& scene, GameObject* canvas, const char* name, float
 }
 }  // namespace
 
+// Which key does what, small at the foot of an ending.
+void KeysHint(Scene& scene, Languages& languages, GameObject* canvas, const char* key)
+{
+	languages.textToTranslate.push_back(
+		{Label(scene, key, canvas, {Width / 2, 40.f, 0.f}, 19.f, {700.f, 34.f}, {0.85f, 0.83f, 0.78f, 0.6f}), key});
+}
+
 void BuildEnding1Scene(Scene& scene)
 {
 	const EndingsContent& content = Content::Get().endings;
-	scene.CreateObject("Languages")->AddComponent<Languages>();
+	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	GameObject* eye = AddEye(scene, {}, 60.f);
 	eye->GetComponent<platform::Camera>()->backgroundColor = Depths;
@@ -306,6 +314,7 @@ void BuildEnding1Scene(Scene& scene)
 	slider->onValueChanged.AddListener([answer](float) { answer->ValueChangeCheck(); });
 	trigger->onPointerUp.AddListener([answer] { answer->Mouse_Up_Event(); });
 	answer->Select_Side_Slider = slider;
+	KeysHint(scene, *languages, canvas, "KeysEnding1");
 
 	spawn->toBlackObject = AddClosingFade(scene, canvas, &LoadCredits);
 }
@@ -313,7 +322,7 @@ void BuildEnding1Scene(Scene& scene)
 void BuildEnding2Scene(Scene& scene)
 {
 	const EndingsContent& content = Content::Get().endings;
-	scene.CreateObject("Languages")->AddComponent<Languages>();
+	auto* languages = scene.CreateObject("Languages")->AddComponent<Languages>();
 
 	// A cell on the detention level: concrete, a bunk, a small table with a deck of cards.
 	const Color Concrete{0.42f, 0.43f, 0.42f, 1.f};
@@ -362,6 +371,7 @@ void BuildEnding2Scene(Scene& scene)
 	Image* band = PlaceImage(scene, "DialogBand", canvas, {Width / 2, 260.f, 0.f}, {680.f, 300.f}, PanelColor);
 	PlaceImage(scene, "DialogRule", &band->gameObject(), {0.f, 148.f, 0.f}, {680.f, 4.f}, Brass);
 	Text* text = Label(scene, "DialogText", &band->gameObject(), {}, 30.f, {630.f, 280.f});
+	KeysHint(scene, *languages, canvas, "KeysEnding2");
 	auto* dialogsObject = scene.CreateObject("Ending2");
 	auto* dialogs = dialogsObject->AddComponent<ed2dialogs>();
 	dialogs->DeathTranslaitedText = content.ending2;
@@ -419,6 +429,10 @@ void BuildEnding3Scene(Scene& scene)
 	skipImage->color = Brass;
 	Text* skipText = Label(scene, "SkipText", skip, {}, 32.f, {280.f, 80.f}, {0.16f, 0.14f, 0.12f, 1.f});
 	languages->textToTranslate.push_back({skipText, "Skip"});
+	// Framed while shown, so that Return, Space or a pad's A press it; the key is written under it.
+	skip->AddComponent<platform::KeyFocus>();
+	languages->textToTranslate.push_back(
+		{Label(scene, "SkipKeys", skip, {0.f, -70.f, 0.f}, 20.f, {300.f, 34.f}, {0.85f, 0.82f, 0.75f, 0.7f}), "KeysBegin"});
 	skip->SetActive(false);
 
 	auto* controller = scene.CreateObject("Ending3")->AddComponent<ed3controller>();
