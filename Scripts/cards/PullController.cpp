@@ -10,6 +10,7 @@
 #include "platform/log/GameError.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
@@ -117,7 +118,7 @@ void PullController::ChainResetInfo::SetUp() const
 
 void PullController::Start()
 {
-	Prefs::SetInt("CardsAmount", lib ? static_cast<int>(lib->CardsDefault.size()) : 0);
+	Prefs::SetInt(Keys::LibrarySize, lib ? static_cast<int>(lib->CardsDefault.size()) : 0);
 	CardID::CharacterUnlock = CardID::FindRoster(GetScene());
 	Invoke(1.f, [this] { LoadPull(); });
 }
@@ -137,30 +138,17 @@ void PullController::LoadPull()
 		Pull.push_back(id);
 	};
 
-	// A negative count can only come from a damaged store; it is no saved pool.
-	const int amount = std::max(0, Prefs::GetInt("PullCardsAmount"));
-	if(amount != 0)
+	// A saved pool opens with the new director's dialog and the cards that waited for it; a fresh
+	// game leaves the waiting cards to the turn.
+	std::vector<int> saved;
+	if(LoadSaved(saved))
 	{
-		if(Prefs::GetInt("Dialog") == 1)
-		{
+		if(TakeNewDirectorDialog())
 			take(RandomNewPerosnDialog(), "new-director dialog");
-			Prefs::SetInt("Dialog", 0);
-		}
-		// Each saved list ends where its keys end, whatever a damaged count claims.
-		for(int b = 0; b < amount; ++b)
-		{
-			const int pending = Prefs::GetInt("PullCardsToAdd");
-			if(pending > 0)
-			{
-				for(int n = 1; n <= pending && Prefs::HasKey("AddCardID" + std::to_string(n)); ++n)
-					take(Prefs::GetInt("AddCardID" + std::to_string(n)), "pending card");
-				Prefs::SetInt("PullCardsToAdd", 0);
-			}
-			const std::string key = "PullCard" + std::to_string(b);
-			if(!Prefs::HasKey(key))
-				break;
-			take(Prefs::GetInt(key), "pool");
-		}
+		for(const int id : TakeWaitingCards())
+			take(id, "pending card");
+		for(const int id : saved)
+			take(id, "pool");
 	}
 	// A fresh game, or a saved pool none of whose cards the library holds: the turn needs a card on
 	// the table, so the pool starts anew.
@@ -173,11 +161,81 @@ void PullController::LoadPull()
 		onLoaded();
 }
 
+bool PullController::LoadSaved(std::vector<int>& ids) const
+{
+	// A negative count can only come from a damaged store; it is no saved pool. The saved list ends
+	// where its keys end, whatever a damaged count claims.
+	const int amount = std::max(0, Prefs::GetInt(Keys::Amount));
+	for(int i = 0; i < amount; ++i)
+	{
+		const std::string key = Keys::Card + std::to_string(i);
+		if(!Prefs::HasKey(key))
+			break;
+		ids.push_back(Prefs::GetInt(key));
+	}
+	return amount != 0;
+}
+
 void PullController::SavePull()
 {
-	Prefs::SetInt("PullCardsAmount", static_cast<int>(Pull.size()));
+	Prefs::SetInt(Keys::Amount, static_cast<int>(Pull.size()));
 	for(std::size_t i = 0; i < Pull.size(); ++i)
-		Prefs::SetInt("PullCard" + std::to_string(i), Pull[i]);
+		Prefs::SetInt(Keys::Card + std::to_string(i), Pull[i]);
+}
+
+void PullController::AddCardToPull(int id)
+{
+	const int n = Prefs::GetInt(Keys::Waiting) + 1;
+	Prefs::SetInt(Keys::Waiting, n);
+	Prefs::SetInt(Keys::WaitingCard + std::to_string(n), id);
+}
+
+std::vector<int> PullController::TakeWaitingCards()
+{
+	std::vector<int> ids;
+	const int waiting = Prefs::GetInt(Keys::Waiting);
+	if(waiting <= 0)
+		return ids;
+	for(int n = 1; n <= waiting && Prefs::HasKey(Keys::WaitingCard + std::to_string(n)); ++n)
+		ids.push_back(Prefs::GetInt(Keys::WaitingCard + std::to_string(n)));
+	Prefs::SetInt(Keys::Waiting, 0);
+	return ids;
+}
+
+std::optional<int> PullController::TakeNewestWaitingCard()
+{
+	const int waiting = Prefs::GetInt(Keys::Waiting);
+	if(waiting <= 0)
+		return std::nullopt;
+	const int id = Prefs::GetInt(Keys::WaitingCard + std::to_string(waiting));
+	Prefs::SetInt(Keys::Waiting, waiting - 1);
+	return id;
+}
+
+void PullController::SetNewDirectorDialog(bool pending)
+{
+	Prefs::SetInt(Keys::Dialog, pending ? 1 : 0);
+}
+
+bool PullController::TakeNewDirectorDialog()
+{
+	if(Prefs::GetInt(Keys::Dialog) != 1)
+		return false;
+	Prefs::SetInt(Keys::Dialog, 0);
+	return true;
+}
+
+const platform::SaveKeyTable& PullController::SaveKeys()
+{
+	using Type = Prefs::Type;
+	static const platform::SaveKeyTable table{"PullController",
+		{{Keys::Amount, Type::Int, "cards in the saved pool"},
+			{std::string(Keys::Card) + "{n}", Type::Int, "the card at position n of the pool (0 is on the table)"},
+			{Keys::Waiting, Type::Int, "cards waiting to join the pool"},
+			{std::string(Keys::WaitingCard) + "{n}", Type::Int, "the nth waiting card, from 1, oldest first"},
+			{Keys::Dialog, Type::Int, "1: the next load opens the pool with a new director's dialog card"},
+			{Keys::LibrarySize, Type::Int, "cards in the card library"}}};
+	return table;
 }
 
 void PullController::PullAddCard(int CardID)
@@ -224,11 +282,4 @@ void PullController::PullAddWithStep(int CardID, int step)
 int PullController::RandomNewPerosnDialog()
 {
 	return platform::Random::Range(1, 5);
-}
-
-void PullController::AddCardToPull(int id)
-{
-	const int n = Prefs::GetInt("PullCardsToAdd") + 1;
-	Prefs::SetInt("PullCardsToAdd", n);
-	Prefs::SetInt("AddCardID" + std::to_string(n), id);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
+
+namespace platform {
+struct SaveKeyTable;
+}
 
 class CardID;
 class GameManager;
@@ -200,13 +205,44 @@ public:
 	// wires it; tests and tools that run the pool without a turn controller set their own or none.
 	std::function<void()> onLoaded;
 
+	// The pool's keys of the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The pool: its size and its cards by position.
+		static constexpr const char* Amount = "PullCardsAmount";
+		static constexpr const char* Card = "PullCard";
+		// The cards waiting to join the pool (AddCardToPull): how many, and each from 1, oldest first.
+		static constexpr const char* Waiting = "PullCardsToAdd";
+		static constexpr const char* WaitingCard = "AddCardID";
+		// 1 while a new director's dialog card is to open the pool at its next load.
+		static constexpr const char* Dialog = "Dialog";
+		// The size of the card library, written at scene start.
+		static constexpr const char* LibrarySize = "CardsAmount";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// Scene start: "CardsAmount", the roster for the draw, LoadPull one second later.
 	void Start() override;
 
-	// Load or save the pool. LoadPull takes in the pending cards and the new-director dialog, drops
-	// saved ids the library does not hold (logged), then asks for the first card.
+	// Restore the pool at scene start: the saved pool (LoadSaved), with the new-director dialog and
+	// the waiting cards before it; ids the library does not hold are dropped (logged); a fresh game
+	// starts anew. Then asks for the first card.
 	void LoadPull();
+
+	// The pool's own keys, read and written by these two alone. LoadSaved gives the saved ids (those
+	// the library holds) and whether a pool was saved at all.
+	bool LoadSaved(std::vector<int>& ids) const;
 	void SavePull();
+
+	// The waiting cards, oldest first, and the new-director dialog flag: each written where the game
+	// decides it, and taken (read and cleared) when the pool takes them in. AddCardToPull pushes a
+	// card on the persisted stack; usable from any subsystem, scene open or not.
+	static void AddCardToPull(int id);
+	static std::vector<int> TakeWaitingCards();
+	// The newest waiting card, taken off the stack (the turn's next card takes one at a time).
+	static std::optional<int> TakeNewestWaitingCard();
+	static void SetNewDirectorDialog(bool pending);
+	static bool TakeNewDirectorDialog();
 
 	// Pool changes; each saves, except PullAddWithStep with a non-zero step (its caller saves).
 	void PullAddCard(int CardID);
@@ -218,8 +254,6 @@ public:
 	// One of the new-director dialog cards 1-4.
 	int RandomNewPerosnDialog();
 
-	// Push a card on the persisted pending stack; usable from any subsystem, scene open or not.
-	static void AddCardToPull(int id);
 
 	static void StartName() {}
 	void GetCardInformation(int) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
@@ -267,7 +268,7 @@ bool Turn::Death(Answer& answer)
 		: 0;
 	Prefs::SetInt("StatusID" + Director(), status < 2 ? 1 : status);
 	Prefs::SetInt("isDead", 1);
-	Prefs::SetInt("Dialog", 1);
+	PullController::SetNewDirectorDialog(true);
 	answer.shown.died = true;
 	_parts.lib.ResetUniqChains();
 	return true;
@@ -366,7 +367,7 @@ void Turn::DeathBranch(TurnShown& shown)
 		// He goes on: his file in the book must not keep the death, and the next start must not
 		// welcome him as a new director.
 		Prefs::SetInt("StatusID" + Director(), 0);
-		Prefs::SetInt("Dialog", 0);
+		PullController::SetNewDirectorDialog(false);
 		_parts.pool.Pull.insert(_parts.pool.Pull.begin(), FirstDeathDialogCard);
 		_parts.pool.SavePull();
 		BringNextCard(shown);
@@ -528,12 +529,10 @@ void Turn::BringNextCard(TurnShown& shown)
 	Balance();
 
 	auto& pool = _parts.pool.Pull;
-	const int pending = Prefs::GetInt("PullCardsToAdd");
-	if(pending > 0)
+	if(const std::optional<int> waiting = PullController::TakeNewestWaitingCard())
 	{
 		Log::Line("Asu2");
-		pool.insert(pool.begin(), Prefs::GetInt("AddCardID" + Str(pending)));
-		Prefs::SetInt("PullCardsToAdd", pending - 1);
+		pool.insert(pool.begin(), *waiting);
 	}
 
 	_currentCard = HeadSearch();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cards/PullController.h"
 #include "characters/CharacterUnlock.h"
 #include "content/Content.h"
 #include "platform/localization/Localization.h"
@@ -341,7 +342,5 @@ void ResearchSystem::StartResearchInGame(const std::vector<int>& cardsToAdd)
 		return;
 	const int card = cardsToAdd[platform::Random::Range(0, static_cast<int>(cardsToAdd.size()))];
 	Prefs::SetInt("CardStatusResearch" + std::to_string(card), 1);
-	const int n = Prefs::GetInt("PullCardsToAdd") + 1;
-	Prefs::SetInt("PullCardsToAdd", n);
-	Prefs::SetInt("AddCardID" + std::to_string(n), card);
+	PullController::AddCardToPull(card);
 }

@@ -12,6 +12,7 @@
 #include "ResetCommand.h"
 #include "SimulateCommand.h"
 #include "StringsCommand.h"
+#include "Tools/SaveMap.h"
 #include "content/Content.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -35,7 +36,9 @@ int Validate(const std::string& contentDir)
 	return 1;
 }
 
-int DumpSave(const std::string& key)
+// The keys of the save that start with the prefix (all when it is empty); grouped under the
+// component that owns them when asked.
+int DumpSave(const std::string& key, bool byOwner)
 {
 	const auto file = platform::Device::DataDir() / "save.db";
 	if(!std::filesystem::exists(file))
@@ -48,10 +51,23 @@ int DumpSave(const std::string& key)
 		std::cerr << opened.message << std::endl;
 	if(!opened.ok)
 		return 1;
-	for(const auto& [name, value] : platform::Prefs::Dump())
-		if(key.empty() || name.rfind(key, 0) == 0)
-			std::cout << name << " = " << value << '\n';
+	std::vector<std::pair<std::string, std::string>> keys;
+	for(auto& entry : platform::Prefs::Dump())
+		if(key.empty() || entry.first.rfind(key, 0) == 0)
+			keys.push_back(std::move(entry));
 	platform::Prefs::Close();
+	if(!byOwner)
+	{
+		for(const auto& [name, value] : keys)
+			std::cout << name << " = " << value << '\n';
+		return 0;
+	}
+	for(const SaveMap::Group& group : SaveMap::ByOwner(keys))
+	{
+		std::cout << group.owner << '\n';
+		for(const auto& [name, value] : group.keys)
+			std::cout << "  " << name << " = " << value << '\n';
+	}
 	return 0;
 }
 
@@ -139,6 +155,8 @@ int main(int argc, char** argv)
 	auto* save = app.add_subcommand("save", "Show the keys of the save file");
 	std::string prefix;
 	save->add_option("prefix", prefix, "Show only keys that start with this");
+	bool byOwner = false;
+	save->add_flag("--by-owner", byOwner, "Group the keys under the component that owns them (\"other\": no component)");
 
 	auto* set = app.add_subcommand("set", "Write one key of the save file");
 	std::string setKey;
@@ -230,7 +248,7 @@ int main(int argc, char** argv)
 	if(*strings)
 		return ReportStrings(stringsContent.empty() ? contentDir : stringsContent, stringsHtml);
 	if(*save)
-		return DumpSave(prefix);
+		return DumpSave(prefix, byOwner);
 	if(*set)
 		return SetSaveKey(setKey, setValue, setType);
 	if(*reset)

@@ -33,6 +33,7 @@
 #include "platform/scene/Slider.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
+#include "Tools/SaveMap.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
 #include "presentation/CameraControl.h"
@@ -248,6 +249,24 @@ TEST_F(Playthrough, FixedSeedPlaysTheRecordedCards)
 		ASSERT_EQ(cards[i], recorded[i]) << "answer " << i << " shows another card than the recorded run (" << State()
 			<< ", " << _hired << " directors hired)";
 	// The sequence must span deaths and new directors, or it does not test the whole turn.
+	EXPECT_GE(_hired, 1);
+}
+
+// Every key a played game leaves in the save is described by exactly one component's table: a key
+// written under a new name outside the tables (or two tables claiming the same key) shows here.
+TEST_F(Playthrough, EveryKeyOfAPlayedSaveHasOneOwner)
+{
+	Play(400, 5, [](int) {});
+	ASSERT_EQ(platform::GameErrorGuard::ErrorCount(), 0) << "game errors:" << Errors();
+	const auto keys = Prefs::Dump();
+	ASSERT_GT(keys.size(), 100u);
+	for(const auto& [key, value] : keys)
+	{
+		const std::vector<std::string> owners = SaveMap::OwnersOf(key);
+		EXPECT_EQ(owners.size(), 1u) << key << " is claimed by " << owners.size() << " tables"
+			<< (owners.empty() ? "" : ", first " + owners.front());
+	}
+	// The run must reach past a death, or the keys of the next director are not in it.
 	EXPECT_GE(_hired, 1);
 }
 
