@@ -7,6 +7,7 @@
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "world/Storage.h"
@@ -166,7 +167,7 @@ void BalanceChecker::Test()
 		{
 			int answers = 0;
 			bool longLife = false;
-			while(Prefs::GetInt("isDeadTest") == 0 && !_isEnding)
+			while(Prefs::GetInt(Keys::Dead) == 0 && !_isEnding)
 			{
 				OneTurn();
 				++answers;
@@ -181,13 +182,13 @@ void BalanceChecker::Test()
 				if(answers > 1000)
 					throw BalanceError("BC1: Bolshe 1000 kart za odnu zhizn");
 			}
-			if(_isEnding && Prefs::GetInt("isDeadTest") == 0)
+			if(_isEnding && Prefs::GetInt(Keys::Dead) == 0)
 				break;
 			++_stats.lives;
 			++_stats.lifeLengths[answers];
 			if(!_counterDisabled)
 				++_stats.gamesOnCard;
-			Prefs::SetInt("isDeadTest", 0);
+			Prefs::SetInt(Keys::Dead, 0);
 			Param_Set(0.5f, 0.5f, 0.5f, 0.5f);
 			if(onLife)
 				onLife(_stats.lives);
@@ -369,7 +370,7 @@ void BalanceChecker::SelectSide(const std::string&, const Result& result, int, i
 
 	if(card == 322)
 		Line("Select side 322");
-	if(Prefs::GetInt("isDeadTest") == 1)
+	if(Prefs::GetInt(Keys::Dead) == 1)
 		return;
 
 	if(crateCounter > 100)
@@ -425,7 +426,7 @@ void BalanceChecker::SelectSide(const std::string&, const Result& result, int, i
 			++_stats.deaths[0][static_cast<std::size_t>(result.deathID)];
 			++_stats.deaths[static_cast<std::size_t>(Stage())][static_cast<std::size_t>(result.deathID)];
 		}
-		Prefs::SetInt("isDeadTest", 1);
+		Prefs::SetInt(Keys::Dead, 1);
 		_lib.ResetUniqChains();
 	}
 
@@ -905,4 +906,12 @@ std::string ProbabilityCounter::RepetitiveValueProbability(const std::vector<lon
 	std::ostringstream text;
 	text << "Not null amount: " << k << "\nSum: " << sum << "\nProbability: " << probability << "\n";
 	return text.str();
+}
+
+const platform::SaveKeyTable& BalanceChecker::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"BalanceChecker",
+		{{Keys::Dead, Type::Int, "1 when the simulator's director died"}}};
+	return table;
 }

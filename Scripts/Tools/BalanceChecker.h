@@ -11,6 +11,10 @@
 
 #include "cards/PullController.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class PullLib;
 
 // What a simulation counted. Every field is a sum (or a merge of sums), so the totals of several
@@ -79,6 +83,14 @@ struct BalanceError : std::runtime_error
 class BalanceChecker
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// 1 when the simulated director died.
+		static constexpr const char* Dead = "isDeadTest";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	using Result = PullController::Result;
 
 	// The lists the scene of the simulator sets.

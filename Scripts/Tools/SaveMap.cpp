@@ -1,6 +1,27 @@
 #include "Tools/SaveMap.h"
 
+#include "Tools/BalanceChecker.h"
 #include "cards/PullController.h"
+#include "characters/CharacterUnlock.h"
+#include "localization/Languages.h"
+#include "localization/LoadQuality.h"
+#include "localization/SoundSetting.h"
+#include "online/AdsSystem.h"
+#include "online/SocialAds.h"
+#include "platform/ads/Consent.h"
+#include "presentation/DebugLine.h"
+#include "presentation/RandomImage.h"
+#include "presentation/ed3controller.h"
+#include "progression/BacksPicker.h"
+#include "progression/CustomizationGuideControll.h"
+#include "progression/Documents.h"
+#include "progression/GalleryController.h"
+#include "progression/GuidSystem.h"
+#include "progression/PackageShow.h"
+#include "world/BackgroundEvent.h"
+#include "world/DevicesSaveSystem.h"
+#include "world/ShyCreatureMinigame.h"
+#include "world/Storage.h"
 
 using platform::SaveKeyTable;
 
@@ -43,10 +64,6 @@ const std::vector<SaveKeyTable>& Described()
 				{"Council", Int, "the director sitting on the council, from 1; 0 none"},
 				{"firstStart1", Int, "1 once the first director has been hired"},
 				{"candyEvent", Int, "the sweets event of the director in office"}}},
-		{"CharacterUnlock",
-			{{"CharactersAmount", Int, "characters in play"},
-				{"Character{n}", Int, "the nth character in play"},
-				{"CharactersRelations{n}", Float, "the relation of character n to the director"}}},
 		{"Parametrs", {{"p{n}", Float, "parameter n of the four (safety, influence, money, secrecy)"}}},
 		{"EventsManager",
 			{{"EventsAmount", Int, "background events in force"},
@@ -56,12 +73,10 @@ const std::vector<SaveKeyTable>& Described()
 				{"PlayerLife", Int, "answers given over every director"},
 				{"ToMoney", Int, "answers left until the next coins"},
 				{"coins", Float, "the player's coins"}}},
-		{"BackgroundEvent", {{"EventCounter{n}", Int, "answers left of event n's countdown"}}},
 		{"InventoryController",
 			{{"Item{n}", Int, "the item in inventory slot n; 0 empty"},
 				{"GORCounter", Int, "answers left of the loan's countdown"},
 				{"204Counter", Int, "answers left of the object's countdown"}}},
-		{"Storage", {{"ItemStorage{n}", Int, "how many of item n wait in the storage"}}},
 		{"NewIcons", {{"Icon{n}", Int, "1 while the 'new' badge n shows"}}},
 		{"ShopSystem",
 			{{"ShopItemsAmount", Int, "offers in the shop"},
@@ -88,11 +103,6 @@ const std::vector<SaveKeyTable>& Described()
 				{"CharacterAchieve{n}Number{n}", Int, "the nth achievement earned by director n"},
 				{"characterGetAchievementsIDAmount{n}", Int, "achievements director n earned in office"},
 				{"characterGetAchievementsID{n}Number{n}", Int, "the nth achievement director n earned in office"}}},
-		{"GalleryController",
-			{{"{name}Gallery", Int, "1 once the character has been met"},
-				{"{n}GalleryDeath", Int, "1 once death n has been met"},
-				{"{n}GalleryDeathFirstName", Int, "the first name of the first director who met death n"},
-				{"{n}GalleryDeathLastName", Int, "the last name of the first director who met death n"}}},
 		{"ResearchSystem",
 			{{"research{n}status", Int, "the state of object n's research"},
 				{"research{n}progress", Float, "object n's research progress"},
@@ -103,34 +113,7 @@ const std::vector<SaveKeyTable>& Described()
 				{"research{n}minute", Int, "when object n's research began, minute"},
 				{"CoinsCollected", Float, "research funding not yet collected"},
 				{"CardStatusResearch{n}", Int, "1 once research has queued card n"}}},
-		{"AdsSystem",
-			{{"AdsDisabled", Int, "1 once the ads have been bought off"},
-				{"AdsBonus", Int, "the coin bonus of the rewarded ad"},
-				{"CoinRewardAmount", Int, "coins the rewarded ad gives now"},
-				{"SaverCounter", Int, "answers until the saver may stand in again"},
-				{"SaverReady", Int, "1 while the saver may stand in for a limit card"},
-				{"firstStartAds", Int, "1 once the ads' first start has been set up"}}},
-		{"Consent", {{"AdsConsent", Int, "the player's answer to the ads' consent step"}}},
-		{"SocialAds",
-			{{"StartsAmount", Int, "starts of the game"},
-				{"CurrentTry", Int, "starts since the studio's own ad last showed"},
-				{"SocialAdClicked", Int, "1 once the studio's own ad has been followed"}}},
-		{"PackageShow", {{"packsAmount{n}", Int, "unopened packs of kind n"}}},
-		{"BacksPicker",
-			{{"CurrentBack", Int, "the card back chosen"}, {"back{n}status", Int, "1 once card back n has been won"}}},
-		{"Documents",
-			{{"documentsAmount", Int, "documents on the desk"}, {"document{n}", Int, "the nth document on the desk"}}},
-		{"Languages",
-			{{"Language", Int, "the locale chosen"},
-				{"DeviceLanguage", Int, "1 while the locale follows the system's"},
-				{"StartedLanguage", Int, "1 once the first locale has been set"}}},
-		{"LoadQuality", {{"Quality", Int, "the quality level chosen"}, {"QualitySet", Int, "1 once a quality level has been set"}}},
-		{"DevicesSaveSystem",
-			{{"DevicesEnabled", Int, "1 once the spy devices have been switched on"},
-				{"DeviceArea{n}DeviceAmount", Int, "spy devices on surface n"},
-				{"DeviceArea{n}Device{n}X", Float, "where device n of surface n sits, x"},
-				{"DeviceArea{n}Device{n}Y", Float, "where device n of surface n sits, y"},
-				{"DeviceArea{n}Device{n}Z", Float, "where device n of surface n sits, z"}}},
+		{"SpyDevicesController", {{"DevicesEnabled", Int, "1 once the spy devices have been switched on"}}},
 		{"SpawnRandom",
 			{{"currentEd", Int, "the ending under way; 0 none"},
 				{"ed1started", Int, "1 once the first ending has begun"},
@@ -139,26 +122,13 @@ const std::vector<SaveKeyTable>& Described()
 				{"stageCardsAmount{n}", Int, "cards of the first ending's stage n"},
 				{"stage{n}item{n}", Int, "the nth card of the first ending's stage n"}}},
 		{"ed2dialogs", {{"ed2status", Int, "the second ending's progress"}}},
-		{"ed3controller",
-			{{"ed3status", Int, "the third ending's progress"},
-				{"ed3stage", Int, "the stage of the third ending's monologue"},
-				{"ed3skip", Int, "1 once the third ending's monologue may be skipped"},
-				{"ed3wait", Int, "1 while the third ending waits for its text"},
-				{"ed3years", Int, "the years counted in the third ending"}}},
-		{"GuidSystem", {{"Guide{n}", Int, "1 once guide n has been completed"}}},
-		{"CustomizationGuideControll", {{"AfterCustomizationGuide", Int, "the step of the guide after the room editor"}}},
 		{"ShopGuideController", {{"AfterShopGuide", Int, "1 once the guide after the shop has shown"}}},
 		{"StartCutScene", {{"StartCutScene", Int, "how far the intro cutscene has played"}}},
 		{"LoadMenu", {{"StartCard", Int, "the card a new game opens with; 0 the usual one"}}},
-		{"ShyCreatureMinigame", {{"ShyCreature", Int, "1 once the shy creature has forgiven a loss"}}},
-		{"RandomImage", {{"rndImage", Int, "the loading screen's picture"}}},
-		{"SoundSetting", {{"SoundMute", Int, "1: all sound off"}}},
 		{"ClickToScene",
 			{{"cardRotationX", Float, "the book card's turn, x"},
 				{"cardRotationY", Float, "the book card's turn, y"},
 				{"cardRotationZ", Float, "the book card's turn, z"}}},
-		{"DebugLine", {{"debugLine", Int, "1 while the developer's trace line shows"}}},
-		{"BalanceChecker", {{"isDeadTest", Int, "1 when the simulator's director died"}}},
 		{"CardGenerator", {{"Generator-NewCardId", Int, "the id the card generator gives next"}}},
 	};
 	return tables;
@@ -169,7 +139,13 @@ const std::vector<SaveKeyTable>& Described()
 const std::vector<const SaveKeyTable*>& SaveMap::Tables()
 {
 	static const std::vector<const SaveKeyTable*> tables = [] {
-		std::vector<const SaveKeyTable*> all = {&PullController::SaveKeys()};
+		std::vector<const SaveKeyTable*> all = {&PullController::SaveKeys(), &BackgroundEvent::SaveKeys(),
+			&StorageSystem::SaveKeys(), &GuidSystem::SaveKeys(), &Documents::SaveKeys(), &SocialAds::SaveKeys(),
+			&ed3controller::SaveKeys(), &Minigames::ShyCreatureMinigame::SaveKeys(), &RandomImage::SaveKeys(),
+			&SoundSetting::SaveKeys(), &DebugLine::SaveKeys(), &AdsSystem::SaveKeys(), &platform::Consent::SaveKeys(),
+			&Languages::SaveKeys(), &LoadQuality::SaveKeys(), &DevicesSaveSystem::SaveKeys(),
+			&CustomizationGuideControll::SaveKeys(), &BalanceChecker::SaveKeys(), &BacksPicker::SaveKeys(),
+			&PackageShow::SaveKeys(), &GalleryController::SaveKeys(), &CharacterUnlock::SaveKeys()};
 		for(const SaveKeyTable& table : Described())
 			all.push_back(&table);
 		return all;

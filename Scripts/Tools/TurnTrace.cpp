@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cards/PullController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/StaticState.h"
 #include "turn/GameManager.h"
@@ -29,11 +30,11 @@ std::string Exact(float value)
 
 std::string TurnTrace::SavedState()
 {
-	return "answers " + Exact(Prefs::GetFloat("ComplexLife")) + " head " + std::to_string(Prefs::GetInt("PullCard0"))
+	return "answers " + Exact(Prefs::GetFloat("ComplexLife")) + " head " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::Card) + "0"))
 		+ " parameters " + Exact(Prefs::GetFloat("p1")) + " " + Exact(Prefs::GetFloat("p2")) + " "
 		+ Exact(Prefs::GetFloat("p3")) + " " + Exact(Prefs::GetFloat("p4")) + " dead " + std::to_string(Prefs::GetInt("isDead"))
-		+ " pending " + std::to_string(Prefs::GetInt("PullCardsToAdd")) + " oldest " + std::to_string(Prefs::GetInt("AddCardID1"))
-		+ " dialog " + std::to_string(Prefs::GetInt("Dialog"));
+		+ " pending " + std::to_string(Prefs::GetInt(PullController::Keys::Waiting)) + " oldest " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::WaitingCard) + "1"))
+		+ " dialog " + std::to_string(Prefs::GetInt(PullController::Keys::Dialog));
 }
 
 std::string TurnTrace::AfterCommit()

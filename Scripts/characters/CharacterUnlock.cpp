@@ -9,6 +9,7 @@
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -100,7 +101,7 @@ void CharacterUnlock::Start()
 	EnsureTables();
 	if(OrvanCanBeAdded.empty())
 		OrvanCanBeAdded = _contentOrvans;
-	if(Prefs::GetInt("CharactersAmount") <= 0)
+	if(Prefs::GetInt(Keys::Amount) <= 0)
 	{
 		LoadDefaultCharacters();
 		SaveCharacters();
@@ -116,22 +117,22 @@ void CharacterUnlock::SaveCharacters()
 
 void CharacterUnlock::SaveCharactersStatic()
 {
-	Prefs::SetInt("CharactersAmount", static_cast<int>(CharactersList.size()));
+	Prefs::SetInt(Keys::Amount, static_cast<int>(CharactersList.size()));
 	for(std::size_t i = 0; i < CharactersList.size(); ++i)
-		Prefs::SetInt("Character" + std::to_string(i), CharactersList[i]);
+		Prefs::SetInt(Keys::Character + std::to_string(i), CharactersList[i]);
 }
 
 void CharacterUnlock::LoadCharacters()
 {
 	EnsureTables();
 	CharactersList.clear();
-	const int amount = Prefs::GetInt("CharactersAmount");
+	const int amount = Prefs::GetInt(Keys::Amount);
 	// The saved list ends where its keys end, whatever a damaged count claims. An id the table does
 	// not hold (older content, a damaged save) could never be drawn; it is dropped with a log line.
 	bool dropped = false;
-	for(int i = 0; i < amount && Prefs::HasKey("Character" + std::to_string(i)); ++i)
+	for(int i = 0; i < amount && Prefs::HasKey(Keys::Character + std::to_string(i)); ++i)
 	{
-		const int id = Prefs::GetInt("Character" + std::to_string(i));
+		const int id = Prefs::GetInt(Keys::Character + std::to_string(i));
 		if(KnownId(id))
 			CharactersList.push_back(id);
 		else
@@ -549,14 +550,14 @@ void CharacterUnlock::ChangeRelations(const std::string& characterName, float va
 void CharacterUnlock::SaveRelations()
 {
 	for(std::size_t i = 0; i < CharactersRelation.size(); ++i)
-		Prefs::SetFloat("CharactersRelations" + std::to_string(i), CharactersRelation[i]);
+		Prefs::SetFloat(Keys::Relation + std::to_string(i), CharactersRelation[i]);
 }
 
 void CharacterUnlock::LoadRelations()
 {
 	EnsureTables();
 	for(std::size_t i = 0; i < CharactersRelation.size(); ++i)
-		CharactersRelation[i] = Prefs::GetFloat("CharactersRelations" + std::to_string(i));
+		CharactersRelation[i] = Prefs::GetFloat(Keys::Relation + std::to_string(i));
 }
 
 void CharacterUnlock::RelationsAfterDeath()
@@ -578,4 +579,14 @@ void CharacterUnlock::ResetForTests()
 	_contentOrvans.clear();
 	_round = {};
 	_scratchCards.clear();
+}
+
+const platform::SaveKeyTable& CharacterUnlock::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"CharacterUnlock",
+		{{Keys::Amount, Type::Int, "characters in play"},
+			{std::string(Keys::Character) + "{n}", Type::Int, "the nth character in play"},
+			{std::string(Keys::Relation) + "{n}", Type::Float, "the relation of character n to the director"}}};
+	return table;
 }

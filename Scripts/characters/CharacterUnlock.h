@@ -10,6 +10,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class MassageQueue;
 class PullLib;
 
@@ -17,6 +21,16 @@ class PullLib;
 class CharacterUnlock : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The characters in play (how many, and each by position) and each one's relation by id.
+		static constexpr const char* Amount = "CharactersAmount";
+		static constexpr const char* Character = "Character";
+		static constexpr const char* Relation = "CharactersRelations";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// --- Process-wide tables, built from the content on first use ---
 	static std::map<int, std::string> CharacterName;
 	// The inverse of CharacterName, except that id 49 is keyed "Orvan_204-M".

@@ -1,9 +1,11 @@
 #include "localization/Languages.h"
+#include "localization/LoadQuality.h"
 
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/StaticState.h"
 
 using platform::Prefs;
@@ -49,7 +51,7 @@ int Languages::LanguageIdOfCode(const std::string& code)
 int Languages::GetLanguage(int id)
 {
 	if(id == -1)
-		return Prefs::GetInt("DeviceLanguage");
+		return Prefs::GetInt(Keys::DeviceLanguage);
 	const auto found = LanguageInt.find(id);
 	if(found != LanguageInt.end())
 		return found->second;
@@ -65,7 +67,7 @@ std::string Languages::GetDeviceLanguage()
 
 void Languages::SelectLocale()
 {
-	int languageId = GetLanguage(Prefs::GetInt("Language"));
+	int languageId = GetLanguage(Prefs::GetInt(Keys::Language));
 	const auto name = LanguageString.find(languageId);
 	// "DeviceLanguage" holds 0 to 4 unless the save was edited; anything else reads as English.
 	const std::string& languageName = name != LanguageString.end() ? name->second : LanguageString.at(0);
@@ -74,16 +76,16 @@ void Languages::SelectLocale()
 
 int Languages::GetLanguage()
 {
-	if(Prefs::GetInt("StartedLanguage") != 0)
+	if(Prefs::GetInt(Keys::Started) != 0)
 	{
 		SelectLocale();
-		return Prefs::GetInt("Language");
+		return Prefs::GetInt(Keys::Language);
 	}
 	// First start: remember the device language once; later changes of the phone's language do not
 	// change the game's.
-	Prefs::SetInt("DeviceLanguage", LanguageIdOfCode(platform::Device::SystemLanguageCode()));
-	Prefs::SetInt("Language", -1);
-	Prefs::SetInt("StartedLanguage", 1);
+	Prefs::SetInt(Keys::DeviceLanguage, LanguageIdOfCode(platform::Device::SystemLanguageCode()));
+	Prefs::SetInt(Keys::Language, -1);
+	Prefs::SetInt(Keys::Started, 1);
 	SelectLocale();
 	return -1;
 }
@@ -111,13 +113,13 @@ std::string Languages::DayText(int day)
 
 std::string Languages::SelectedLanguageName()
 {
-	const auto name = LanguageString.find(GetLanguage(Prefs::GetInt("Language")));
+	const auto name = LanguageString.find(GetLanguage(Prefs::GetInt(Keys::Language)));
 	return name != LanguageString.end() ? name->second : LanguageString.at(0);
 }
 
 void Languages::SetGraphics(int id)
 {
-	Prefs::SetInt("Quality", id);
+	Prefs::SetInt(LoadQuality::Keys::Quality, id);
 	platform::Device::SetQualityLevel(id);
 }
 
@@ -134,4 +136,14 @@ void Languages::ResetStatics()
 {
 	CurrentLanguage = "English";
 	LanguageId = 0;
+}
+
+const platform::SaveKeyTable& Languages::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"Languages",
+		{{Keys::Language, Type::Int, "the locale chosen; -1 the system's"},
+			{Keys::DeviceLanguage, Type::Int, "the system's locale as found at the first start"},
+			{Keys::Started, Type::Int, "1 once the first start has set the locale"}}};
+	return table;
 }

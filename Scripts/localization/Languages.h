@@ -8,6 +8,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Text.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 // One UI text of a scene and the "Langs" entry that fills it.
 struct TranslationItem {
 	platform::Text* textToChange = nullptr;
@@ -18,6 +22,17 @@ struct TranslationItem {
 // the component. Placed in every scene that shows text.
 class Languages : public platform::Component {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The locale chosen (-1: the system's), the system's as found at the first start, and 1 once
+		// that first start has set them.
+		static constexpr const char* Language = "Language";
+		static constexpr const char* DeviceLanguage = "DeviceLanguage";
+		static constexpr const char* Started = "StartedLanguage";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// Name of the current language; "English" until the first selection.
 	static std::string CurrentLanguage;
 	// The "Language" setting after the last selection (-1 to 4).

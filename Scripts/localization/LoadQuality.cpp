@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::Prefs;
 
@@ -16,15 +17,24 @@ namespace {
 
 void LoadQuality::Start()
 {
-	if(Prefs::GetInt("QualitySet") == 0)
+	if(Prefs::GetInt(Keys::Set) == 0)
 	{
-		Prefs::SetInt("QualitySet", 1);
-		Prefs::SetInt("Quality", DefaultQuality);
+		Prefs::SetInt(Keys::Set, 1);
+		Prefs::SetInt(Keys::Quality, DefaultQuality);
 	}
-	const int quality = Prefs::GetInt("Quality");
+	const int quality = Prefs::GetInt(Keys::Quality);
 	platform::Device::SetQualityLevel(quality);
 	if(quality == 1)
 		HideAll(lowToDisable);
 	else if(quality == 0)
 		HideAll(veryLowToDisable);
+}
+
+const platform::SaveKeyTable& LoadQuality::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"LoadQuality",
+		{{Keys::Quality, Type::Int, "the quality level chosen"},
+			{Keys::Set, Type::Int, "1 once a quality level has been set"}}};
+	return table;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "localization/Languages.h"
+#include "localization/LoadQuality.h"
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
@@ -49,14 +50,14 @@ void SettingsController::RightButton(int settingId)
 void SettingsController::StepLanguage(int step)
 {
 	// -1 follows the device language, 0 to 4 are the manual choices; the arrows stop at both ends.
-	const int language = Prefs::GetInt("Language");
+	const int language = Prefs::GetInt(Languages::Keys::Language);
 	const int last = static_cast<int>(Languages::LanguageInt.size()) - 1;
 	const bool canMove = step < 0 ? language >= 0 : language < last;
 	if(canMove)
 	{
 		// A damaged value outside the range comes back in with one press.
 		const int next = std::clamp(language + step, -1, last);
-		Prefs::SetInt("Language", next);
+		Prefs::SetInt(Languages::Keys::Language, next);
 		if(languages)
 			languages->SetUpTranslation();
 		else
@@ -70,7 +71,7 @@ void SettingsController::StepLanguage(int step)
 
 void SettingsController::StepQuality(int step)
 {
-	const int quality = Prefs::GetInt("Quality");
+	const int quality = Prefs::GetInt(LoadQuality::Keys::Quality);
 	const int last = platform::Device::QualityLevelCount() - 1;
 	const bool canMove = step < 0 ? quality > 0 : quality < last;
 	if(!canMove)
@@ -105,14 +106,14 @@ void SettingsController::WriteLabels()
 {
 	SetText(setting1Title, "Languages");
 	// Read after the locale switch, so it names the language now selected.
-	SetText(setting1Text, Prefs::GetInt("Language") == -1 ? "DeviceLanguage" : "CurrentLanguage");
+	SetText(setting1Text, Prefs::GetInt(Languages::Keys::Language) == -1 ? "DeviceLanguage" : "CurrentLanguage");
 	WriteQualityLabel();
 	WriteSoundLabel();
 }
 
 void SettingsController::WriteQualityLabel()
 {
-	SetText(setting2Text, "Graphics" + std::to_string(Prefs::GetInt("Quality")));
+	SetText(setting2Text, "Graphics" + std::to_string(Prefs::GetInt(LoadQuality::Keys::Quality)));
 }
 
 void SettingsController::Play(const std::string& clip)

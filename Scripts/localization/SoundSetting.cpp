@@ -1,6 +1,7 @@
 #include "localization/SoundSetting.h"
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Scene.h"
 
@@ -8,12 +9,12 @@ using platform::Prefs;
 
 bool SoundSetting::IsSoundOn()
 {
-	return Prefs::GetInt("SoundMute") == 0;
+	return Prefs::GetInt(Keys::Mute) == 0;
 }
 
 void SoundSetting::SetSoundOn(bool on)
 {
-	Prefs::SetInt("SoundMute", on ? 0 : 1);
+	Prefs::SetInt(Keys::Mute, on ? 0 : 1);
 }
 
 void SoundSetting::Toggle()
@@ -33,4 +34,12 @@ void SoundSetting::Apply(platform::Scene& scene)
 		if(unmuted && source->loop && source->IsPlaying())
 			source->Play();
 	}
+}
+
+const platform::SaveKeyTable& SoundSetting::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"SoundSetting",
+		{{Keys::Mute, Type::Int, "1: all sound off"}}};
+	return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform {
+struct SaveKeyTable;
 class Scene;
 }
 
@@ -10,6 +11,13 @@ class Scene;
 class SoundSetting
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Mute = "SoundMute";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	static bool IsSoundOn();
 	static void SetSoundOn(bool on);
 	// Flip it (the settings button).

@@ -4,6 +4,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -72,15 +73,15 @@ void AdsSystem::Start()
 {
 	AdPackage::SetRaiseEventsOnMainThread(true);
 	AdPackage::Initialize([] { Log::Line("Initialization complete"); });
-	if(Prefs::GetInt("SaverReady") == 1)
+	if(Prefs::GetInt(Keys::Ready) == 1)
 		SaverReady = true;
-	if(Prefs::GetInt("firstStartAds") == 0)
+	if(Prefs::GetInt(Keys::FirstStart) == 0)
 	{
-		Prefs::SetInt("CoinRewardAmount", _maxCoinReward);
-		Prefs::SetInt("firstStartAds", 1);
+		Prefs::SetInt(Keys::CoinReward, _maxCoinReward);
+		Prefs::SetInt(Keys::FirstStart, 1);
 	}
 	ConfigurePackage();
-	_coinReward = Prefs::GetInt("CoinRewardAmount");
+	_coinReward = Prefs::GetInt(Keys::CoinReward);
 	RequestInterstitial();
 	LoadRewardedAd();
 	GetScene().GetScheduler().InvokeRepeating(0.f, 60.f, [this] { AddCoinReward(); });
@@ -96,10 +97,10 @@ void AdsSystem::OnDestroy()
 void AdsSystem::AddCoinReward()
 {
 	_coinReward += 4;
-	const int cap = _maxCoinReward + Prefs::GetInt("AdsBonus");
+	const int cap = _maxCoinReward + Prefs::GetInt(Keys::Bonus);
 	if(_coinReward > cap)
 		_coinReward = cap;
-	Prefs::SetInt("CoinRewardAmount", _coinReward);
+	Prefs::SetInt(Keys::CoinReward, _coinReward);
 	if(isShop && bonusText)
 		bonusText->text = std::to_string(_coinReward);
 }
@@ -167,7 +168,7 @@ void AdsSystem::GameOver()
 void AdsSystem::UserChoseToWatchAd(int rewardId)
 {
 	// With ads switched off the saver is granted without an ad.
-	if(rewardId == 3 && Prefs::GetInt("AdsDisabled") == 1)
+	if(rewardId == 3 && Prefs::GetInt(Keys::Disabled) == 1)
 	{
 		_rewardId = 3;
 		UserEarnedReward();
@@ -204,10 +205,10 @@ void AdsSystem::UserEarnedReward()
 	{
 		EventsManager::AddCoinsStatic(_coinReward);
 		_coinReward /= 4;
-		Prefs::SetInt("CoinRewardAmount", _coinReward);
+		Prefs::SetInt(Keys::CoinReward, _coinReward);
 		if(bonusText)
 			bonusText->text = std::to_string(_coinReward);
-		Prefs::SetInt("AdsBonus", Prefs::GetInt("AdsBonus") + 20);
+		Prefs::SetInt(Keys::Bonus, Prefs::GetInt(Keys::Bonus) + 20);
 		if(coinsText)
 			coinsText->text = Grouped(Prefs::GetFloat("coins"));
 		if(source && !moneyBonus.empty())
@@ -275,12 +276,12 @@ void AdsSystem::CheckSaver()
 	if(SaverReady)
 		return;
 	if(Prefs::GetInt("charactersAmount") > 2)
-		Prefs::SetInt("SaverCounter", Prefs::GetInt("SaverCounter") + 1);
+		Prefs::SetInt(Keys::SaverCounter, Prefs::GetInt(Keys::SaverCounter) + 1);
 	const int needed = platform::Random::Range(_cardsToSaver / 2, _cardsToSaver);
-	if(Prefs::GetInt("SaverCounter") < needed)
+	if(Prefs::GetInt(Keys::SaverCounter) < needed)
 		return;
-	Prefs::SetInt("SaverReady", 1);
-	Prefs::SetInt("SaverCounter", 0);
+	Prefs::SetInt(Keys::Ready, 1);
+	Prefs::SetInt(Keys::SaverCounter, 0);
 	SaverReady = true;
 	if(!rewardedAd)
 		LoadRewardedAd();
@@ -293,8 +294,8 @@ bool AdsSystem::IsSaverReady() const
 
 void AdsSystem::ResetSaver()
 {
-	Prefs::SetInt("SaverReady", 0);
-	Prefs::SetInt("SaverCounter", 0);
+	Prefs::SetInt(Keys::Ready, 0);
+	Prefs::SetInt(Keys::SaverCounter, 0);
 	SaverReady = false;
 }
 
@@ -329,4 +330,17 @@ void AdsSystem::ResetForTests()
 	SaverReady = false;
 	WaitForAds = false;
 	AdsStatus = 0;
+}
+
+const platform::SaveKeyTable& AdsSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"AdsSystem",
+		{{Keys::Disabled, Type::Int, "1 once the ads have been bought off"},
+			{Keys::Bonus, Type::Int, "coins added to the rewarded ad's cap"},
+			{Keys::CoinReward, Type::Int, "coins the rewarded ad gives now"},
+			{Keys::SaverCounter, Type::Int, "answers counted toward the saver's next stand-in"},
+			{Keys::Ready, Type::Int, "1 while the saver may stand in for a limit card"},
+			{Keys::FirstStart, Type::Int, "1 once the rewarded ad's coins have been set up"}}};
+	return table;
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class InventoryController;
 
 namespace platform {
@@ -24,6 +28,18 @@ class Text;
 class AdsSystem : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Disabled = "AdsDisabled";
+		static constexpr const char* Bonus = "AdsBonus";
+		static constexpr const char* CoinReward = "CoinRewardAmount";
+		static constexpr const char* SaverCounter = "SaverCounter";
+		static constexpr const char* Ready = "SaverReady";
+		static constexpr const char* FirstStart = "firstStartAds";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// The saver is armed (mirrors the int "SaverReady").
 	static bool SaverReady;
 	// The saver's offer is pending, and how its ad ended (-1 closed before the reward). The turn

@@ -1,5 +1,7 @@
 #include "online/BonusCodesSystem.h"
 
+#include "online/AdsSystem.h"
+
 #include "content/Content.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -9,6 +11,8 @@
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
 #include "notify/MassageQueue.h"
+#include "progression/BacksPicker.h"
+#include "progression/PackageShow.h"
 #include "world/EventsManager.h"
 
 #include <algorithm>
@@ -158,7 +162,7 @@ void BonusCodesSystem::ParseBonus(const std::string& bonusLine)
 		{
 			Log::Line("Ads disabled");
 			shown += Lang("BonusAdsDisabled");
-			Prefs::SetInt("AdsDisabled", 1);
+			Prefs::SetInt(AdsSystem::Keys::Disabled, 1);
 		}
 		else if(type == "1")
 		{
@@ -203,7 +207,7 @@ void BonusCodesSystem::ParseBonus(const std::string& bonusLine)
 				break;
 			Log::Line("Card back " + fields[1]);
 			shown += Lang("BonusBack");
-			const std::string key = "back" + fields[1] + "status";
+			const std::string key = BacksPicker::Keys::Back + fields[1] + BacksPicker::Keys::Won;
 			if(Prefs::GetInt(key) == 0)
 				Prefs::SetInt(key, 1);
 			Play(_resSound);
@@ -216,7 +220,7 @@ void BonusCodesSystem::ParseBonus(const std::string& bonusLine)
 void BonusCodesSystem::GivePack(int kind)
 {
 	// One more unopened pack of the kind, told by the usual notice.
-	const std::string key = "packsAmount" + std::to_string(kind);
+	const std::string key = PackageShow::Keys::PacksKey(kind);
 	Prefs::SetInt(key, Prefs::GetInt(key) + 1);
 	if(massages)
 		massages->Massage(Lang("YouGetPackage"), Lang("NewPackage"), "icons/pack" + std::to_string(std::min(kind, 2)));

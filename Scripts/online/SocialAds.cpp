@@ -4,8 +4,10 @@
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Text.h"
+#include "progression/PackageShow.h"
 
 #include <algorithm>
 
@@ -19,16 +21,16 @@ void SocialAds::Start()
 		_massege->text = Message();
 	if(_goTo)
 		_goTo->text = GoToTwitterLabel();
-	if(Prefs::GetInt("SocialAdClicked") != 0 || counters.empty())
+	if(Prefs::GetInt(Keys::Clicked) != 0 || counters.empty())
 		return;
-	Prefs::SetInt("StartsAmount", Prefs::GetInt("StartsAmount") + 1);
+	Prefs::SetInt(Keys::Starts, Prefs::GetInt(Keys::Starts) + 1);
 	// After the last wait of the list, that wait again and again.
 	const int last = static_cast<int>(counters.size()) - 1;
-	const int t = std::clamp(Prefs::GetInt("CurrentTry"), 0, last);
-	if(Prefs::GetInt("StartsAmount") >= counters[t])
+	const int t = std::clamp(Prefs::GetInt(Keys::Try), 0, last);
+	if(Prefs::GetInt(Keys::Starts) >= counters[t])
 	{
-		Prefs::SetInt("StartsAmount", 0);
-		Prefs::SetInt("CurrentTry", t + 1);
+		Prefs::SetInt(Keys::Starts, 0);
+		Prefs::SetInt(Keys::Try, t + 1);
 		if(_socialAds)
 			_socialAds->SetActive(true);
 	}
@@ -59,8 +61,8 @@ void SocialAds::GoTo(const std::string& link)
 
 void SocialAds::LinkClicked()
 {
-	Prefs::SetInt("packsAmount2", Prefs::GetInt("packsAmount2") + 1);
-	Prefs::SetInt("SocialAdClicked", 1);
+	Prefs::SetInt(PackageShow::Keys::PacksKey(2), Prefs::GetInt(PackageShow::Keys::PacksKey(2)) + 1);
+	Prefs::SetInt(Keys::Clicked, 1);
 	if(_bonusObject)
 		_bonusObject->SetActive(true);
 	if(_socialAds)
@@ -95,4 +97,14 @@ std::string SocialAds::ChatUrl()
 void RedirectToPage::Redirect()
 {
 	platform::Device::OpenUrl(_pageUrl);
+}
+
+const platform::SaveKeyTable& SocialAds::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"SocialAds",
+		{{Keys::Starts, Type::Int, "starts of the game since the studio's own ad last showed"},
+			{Keys::Try, Type::Int, "how many times the studio's own ad has shown"},
+			{Keys::Clicked, Type::Int, "1 once the studio's own ad has been followed"}}};
+	return table;
 }

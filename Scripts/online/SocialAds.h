@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 class Text;
 }  // namespace platform
@@ -15,6 +16,15 @@ class Text;
 class SocialAds : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Starts = "StartsAmount";
+		static constexpr const char* Try = "CurrentTry";
+		static constexpr const char* Clicked = "SocialAdClicked";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// --- Scene references ---
 	platform::GameObject* _socialAds = nullptr;
 	platform::Text* _header = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/SceneMap.h"
 #include "presentation/StartSceneString.h"
+#include "presentation/ed3controller.h"
 
 using platform::Prefs;
 
@@ -17,7 +18,7 @@ std::string Loading_ProgressBar::UnfinishedEnding()
 		return std::string(SceneMap::Ending1);
 	if(Prefs::GetInt("ed2status") == 1)
 		return std::string(SceneMap::Ending2);
-	if(Prefs::GetInt("ed3status") == 1)
+	if(Prefs::GetInt(ed3controller::Keys::Status) == 1)
 		return std::string(SceneMap::Ending3);
 	return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Image.h"
 
@@ -15,11 +16,11 @@ void RandomImage::Start()
 	if(isLoad)
 	{
 		const int index = platform::Random::Range(0, count);
-		Prefs::SetInt("rndImage", index);
+		Prefs::SetInt(Keys::Picture, index);
 		spriteToChange->sprite = sprites[static_cast<std::size_t>(index)];
 		return;
 	}
-	const int index = Prefs::GetInt("rndImage");
+	const int index = Prefs::GetInt(Keys::Picture);
 	// A screen with fewer pictures than the one that chose keeps its own picture.
 	if(index < 0 || index >= count)
 	{
@@ -27,4 +28,12 @@ void RandomImage::Start()
 		return;
 	}
 	spriteToChange->sprite = sprites[static_cast<std::size_t>(index)];
+}
+
+const platform::SaveKeyTable& RandomImage::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"RandomImage",
+		{{Keys::Picture, Type::Int, "the loading screen's picture"}}};
+	return table;
 }

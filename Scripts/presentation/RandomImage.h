@@ -6,6 +6,7 @@
 #include "platform/scene/Sprite.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Image;
 }
 
@@ -14,6 +15,13 @@ class Image;
 class RandomImage : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Picture = "rndImage";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	platform::Image* spriteToChange = nullptr;
 	std::vector<platform::Sprite> sprites;
 	bool isLoad = false;

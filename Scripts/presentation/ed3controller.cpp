@@ -4,6 +4,7 @@
 
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Text.h"
@@ -25,10 +26,10 @@ int CharacterCount(const std::string& text)
 void ed3controller::Start()
 {
 	Prefs::SetInt("currentEd", 3);
-	if(Prefs::GetInt("ed3status") != 0)
+	if(Prefs::GetInt(Keys::Status) != 0)
 		LoadEd3();
 	else
-		Prefs::SetInt("ed3status", 1);
+		Prefs::SetInt(Keys::Status, 1);
 	if(Prefs::GetInt("AchEd3") == 0)
 		Prefs::SetInt("AchEd3", 1);
 	SetText();
@@ -161,16 +162,28 @@ std::string ed3controller::RandomString(int length)
 
 void ed3controller::SaveEd3()
 {
-	Prefs::SetInt("ed3stage", _currentStage);
-	Prefs::SetInt("ed3skip", _skip ? 1 : 0);
-	Prefs::SetInt("ed3wait", _waitForText ? 1 : 0);
-	Prefs::SetInt("ed3years", _years);
+	Prefs::SetInt(Keys::Stage, _currentStage);
+	Prefs::SetInt(Keys::Skip, _skip ? 1 : 0);
+	Prefs::SetInt(Keys::Wait, _waitForText ? 1 : 0);
+	Prefs::SetInt(Keys::Years, _years);
 }
 
 void ed3controller::LoadEd3()
 {
-	_currentStage = Prefs::GetInt("ed3stage");
-	_skip = Prefs::GetInt("ed3skip") != 0;
-	_waitForText = Prefs::GetInt("ed3wait") != 0;
-	_years = Prefs::GetInt("ed3years");
+	_currentStage = Prefs::GetInt(Keys::Stage);
+	_skip = Prefs::GetInt(Keys::Skip) != 0;
+	_waitForText = Prefs::GetInt(Keys::Wait) != 0;
+	_years = Prefs::GetInt(Keys::Years);
+}
+
+const platform::SaveKeyTable& ed3controller::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"ed3controller",
+		{{Keys::Status, Type::Int, "the third ending's progress"},
+			{Keys::Stage, Type::Int, "the stage of the third ending's monologue"},
+			{Keys::Skip, Type::Int, "1 once the third ending's monologue may be skipped"},
+			{Keys::Wait, Type::Int, "1 while the third ending waits for its text"},
+			{Keys::Years, Type::Int, "the years counted in the third ending"}}};
+	return table;
 }

@@ -7,6 +7,7 @@
 #include "presentation/EndingsContent.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class Text;
 }
@@ -17,6 +18,18 @@ class Text;
 class ed3controller : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The third ending's progress (1 once entered) and where its monologue stands.
+		static constexpr const char* Status = "ed3status";
+		static constexpr const char* Stage = "ed3stage";
+		static constexpr const char* Skip = "ed3skip";
+		static constexpr const char* Wait = "ed3wait";
+		static constexpr const char* Years = "ed3years";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// (stage, language name) -> text.
 	EndingTextStore DeathTranslaitedText;
 	platform::Text* yearsText = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "progression/BacksPicker.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
@@ -161,7 +162,7 @@ void AchievementsManager::ShowNotification(int id)
 		if(prise.priseTypeId == -2)
 		{
 			lines += "+" + platform::Localization::Get("Langs", "CardBack") + " \n";
-			const std::string back = "back" + Str(prise.priseId) + "status";
+			const std::string back = BacksPicker::Keys::WonKey(prise.priseId);
 			// A back already owned or chosen keeps its status.
 			if(Prefs::GetInt(back) == 0)
 			{

@@ -5,6 +5,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/GameObject.h"
@@ -15,11 +16,6 @@
 using platform::Prefs;
 
 namespace {
-std::string StatusKey(int id)
-{
-	return "back" + std::to_string(id) + "status";
-}
-
 void SetShown(platform::GameObject* object, bool shown)
 {
 	if(object && object->ActiveSelf() != shown)
@@ -50,7 +46,7 @@ void BacksPicker::Start()
 		Prefs::SetInt("back1status", 0);
 	}
 	Load();
-	Initialize(Prefs::GetInt("CurrentBack"));
+	Initialize(Prefs::GetInt(Keys::Current));
 }
 
 void BacksPicker::Load()
@@ -62,12 +58,12 @@ void BacksPicker::Load()
 void BacksPicker::Save() const
 {
 	for(const BackContainer* entry : cardsPickObjects)
-		Prefs::SetInt(StatusKey(entry->info.id), entry->info.status);
+		Prefs::SetInt(Keys::WonKey(entry->info.id), entry->info.status);
 }
 
 int BacksPicker::GetStatus(int i)
 {
-	return Prefs::GetInt(StatusKey(i));
+	return Prefs::GetInt(Keys::WonKey(i));
 }
 
 void BacksPicker::Initialize(int id)
@@ -145,7 +141,7 @@ void BacksPicker::UpdateText()
 	const int status = cardsPickObjects[_currentObject]->info.status;
 	if(menuText && status >= 0 && status <= 2)
 		menuText->text = platform::Localization::Get("Langs", keys[status]);
-	const int chosen = Prefs::GetInt("CurrentBack");
+	const int chosen = Prefs::GetInt(Keys::Current);
 	for(int i = 0; i < static_cast<int>(cardsPickObjects.size()); ++i)
 		SetShown(FirstChild(cardsPickObjects[i]), i == chosen);
 }
@@ -154,11 +150,11 @@ void BacksPicker::Action()
 {
 	if(cardsPickObjects.empty() || cardsPickObjects[_currentObject]->info.status != 1)
 		return;
-	const int current = Prefs::GetInt("CurrentBack");
+	const int current = Prefs::GetInt(Keys::Current);
 	if(current >= 0 && current < static_cast<int>(cardsPickObjects.size()))
 		cardsPickObjects[current]->info.status = 1;
 	cardsPickObjects[_currentObject]->info.status = 2;
-	Prefs::SetInt("CurrentBack", _currentObject);
+	Prefs::SetInt(Keys::Current, _currentObject);
 	Save();
 	UpdateText();
 }
@@ -191,7 +187,7 @@ void BacksPicker::SetBottom(float bottom)
 
 void DestroyOnStart::Start()
 {
-	const int chosen = Prefs::GetInt("CurrentBack");
+	const int chosen = Prefs::GetInt(BacksPicker::Keys::Current);
 	// A chosen back the scene has no model for keeps the first one, never a card without a back.
 	const int kept = chosen >= 0 && chosen < static_cast<int>(objects.size()) ? chosen : 0;
 	for(int i = 0; i < static_cast<int>(objects.size()); ++i)
@@ -200,4 +196,13 @@ void DestroyOnStart::Start()
 			GetScene().Destroy(objects[i]);
 			objects[i] = nullptr;
 		}
+}
+
+const platform::SaveKeyTable& BacksPicker::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"BacksPicker",
+		{{Keys::Current, Type::Int, "the card back chosen"},
+			{std::string(Keys::Back) + "{n}" + Keys::Won, Type::Int, "card back n's status: 0 not won"}}};
+	return table;
 }

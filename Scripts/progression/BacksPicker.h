@@ -7,6 +7,7 @@
 #include "platform/scene/Math.h"
 
 namespace platform {
+struct SaveKeyTable;
 class AudioSource;
 class GameObject;
 class Image;
@@ -38,6 +39,17 @@ public:
 class BacksPicker : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Current = "CurrentBack";
+		// "back" + a back id + "status": that back's status (0 not won).
+		static constexpr const char* Back = "back";
+		static constexpr const char* Won = "status";
+		static std::string WonKey(int id) { return Back + std::to_string(id) + Won; }
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// The back id is the position.
 	std::vector<BackContainer*> cardsPickObjects;
 	platform::Text* menuText = nullptr;

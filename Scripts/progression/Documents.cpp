@@ -5,6 +5,7 @@
 
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
@@ -98,19 +99,28 @@ void Documents::SetPrevPage()
 void Documents::Save() const
 {
 	for(std::size_t i = 0; i < currentDocuments.size(); ++i)
-		Prefs::SetInt("document" + std::to_string(i), currentDocuments[i]);
-	Prefs::SetInt("documentsAmount", static_cast<int>(currentDocuments.size()));
+		Prefs::SetInt(Keys::Document + std::to_string(i), currentDocuments[i]);
+	Prefs::SetInt(Keys::Amount, static_cast<int>(currentDocuments.size()));
 }
 
 void Documents::Load()
 {
-	const int amount = Prefs::GetInt("documentsAmount");
+	const int amount = Prefs::GetInt(Keys::Amount);
 	// A damaged count cannot run past the documents actually saved.
-	for(int i = 0; i < amount && Prefs::HasKey("document" + std::to_string(i)); ++i)
+	for(int i = 0; i < amount && Prefs::HasKey(Keys::Document + std::to_string(i)); ++i)
 	{
-		const int id = Prefs::GetInt("document" + std::to_string(i));
+		const int id = Prefs::GetInt(Keys::Document + std::to_string(i));
 		if(std::find(currentDocuments.begin(), currentDocuments.end(), id) == currentDocuments.end())
 			currentDocuments.push_back(id);
 	}
 	SetCurrentPage_WithoutAnim();
+}
+
+const platform::SaveKeyTable& Documents::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"Documents",
+		{{Keys::Amount, Type::Int, "documents on the desk"},
+			{std::string(Keys::Document) + "{n}", Type::Int, "the nth document on the desk"}}};
+	return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class Image;
 class Text;
@@ -17,6 +18,14 @@ class Text;
 class Documents : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Amount = "documentsAmount";
+		static constexpr const char* Document = "document";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// One printed page of the book: 0 is the page shown, 1 the page being turned to.
 	struct PageInScene
 	{

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
@@ -56,7 +57,7 @@ bool GalleryController::GalleryCharacterItem::Opened() const
 {
 	// Asked of every slot after each answer: the key is put together in one kept buffer.
 	thread_local std::string key;
-	key.assign(characterName).append("Gallery");
+	key.assign(characterName).append(Keys::Character);
 	return Prefs::GetInt(key) != 0;
 }
 
@@ -67,7 +68,7 @@ void GalleryController::GalleryCharacterItem::IsOpened() const
 
 bool GalleryController::GalleryDeathItem::Opened() const
 {
-	thread_local const platform::NumberedKeys keys("", "GalleryDeath");
+	thread_local const platform::NumberedKeys keys("", Keys::Death);
 	return Prefs::GetInt(keys[deathId]) != 0;
 }
 
@@ -133,8 +134,8 @@ void GalleryController::OpenDescription(int id, int type)
 		if(descriptionName)
 			descriptionName->text = platform::Localization::Get("Langs", "ClickToClose");
 		if(descriptionCharacterName)
-			descriptionCharacterName->text = NameOf(PersonsManager::FirstNames, Prefs::GetInt(death + "GalleryDeathFirstName"))
-				+ " " + NameOf(PersonsManager::LastNames, Prefs::GetInt(death + "GalleryDeathLastName"));
+			descriptionCharacterName->text = NameOf(PersonsManager::FirstNames, Prefs::GetInt(death + Keys::DeathFirstName))
+				+ " " + NameOf(PersonsManager::LastNames, Prefs::GetInt(death + Keys::DeathLastName));
 	}
 	else if(type == 0)
 	{
@@ -184,7 +185,7 @@ void GalleryController::OpenCharacter(const std::string& name)
 {
 	for(const GalleryCharacterItem& item : characterItem)
 		if(item.characterName == name)
-			Prefs::SetInt(name + "Gallery", 1);
+			Prefs::SetInt(name + Keys::Character, 1);
 	CheckCharacterForAchievs();
 }
 
@@ -197,9 +198,9 @@ void GalleryController::OpenDeath(int id)
 			continue;
 		// The director's names are those the book shows for them.
 		const std::string director = std::to_string(Prefs::GetInt("currentCharacterID"));
-		Prefs::SetInt(death + "GalleryDeath", 1);
-		Prefs::SetInt(death + "GalleryDeathFirstName", Prefs::GetInt("FirstNameID" + director));
-		Prefs::SetInt(death + "GalleryDeathLastName", Prefs::GetInt("LastNameID" + director));
+		Prefs::SetInt(death + Keys::Death, 1);
+		Prefs::SetInt(death + Keys::DeathFirstName, Prefs::GetInt("FirstNameID" + director));
+		Prefs::SetInt(death + Keys::DeathLastName, Prefs::GetInt("LastNameID" + director));
 	}
 }
 
@@ -220,4 +221,15 @@ void GalleryController::CheckCharacterForAchievs()
 	if(achievementsManager)
 		Counter(achCount, achSlider, achievementsManager->Completed(),
 			static_cast<int>(achievementsManager->achievements.size()));
+}
+
+const platform::SaveKeyTable& GalleryController::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"GalleryController",
+		{{std::string("{name}") + Keys::Character, Type::Int, "1 once the character has been met"},
+			{std::string("{n}") + Keys::Death, Type::Int, "1 once death n has been met"},
+			{std::string("{n}") + Keys::DeathFirstName, Type::Int, "the first name of the first director who met death n"},
+			{std::string("{n}") + Keys::DeathLastName, Type::Int, "the last name of the first director who met death n"}}};
+	return table;
 }

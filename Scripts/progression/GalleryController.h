@@ -7,6 +7,7 @@
 #include "platform/scene/Sprite.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 class Image;
 class Text;
@@ -23,6 +24,18 @@ class objectsDisabler;
 class GalleryController : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// A character's key + "Gallery": 1 once met. A death's id + "GalleryDeath": 1 once met, with
+		// "FirstName" and "LastName" after it for the names of the first director who met it.
+		static constexpr const char* Character = "Gallery";
+		static constexpr const char* Death = "GalleryDeath";
+		static constexpr const char* DeathFirstName = "GalleryDeathFirstName";
+		static constexpr const char* DeathLastName = "GalleryDeathLastName";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// A character's slot: opened when its name + "Gallery" is set.
 	struct GalleryCharacterItem
 	{

@@ -4,13 +4,14 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/Scene.h"
 
 using platform::Prefs;
 
 std::string GuidSystem::FlagKey(int guideId)
 {
-	return "Guide" + std::to_string(guideId);
+	return Keys::Done + std::to_string(guideId);
 }
 
 bool GuidSystem::GuideItem::IsCompleted() const
@@ -65,4 +66,12 @@ void GuidSystem::EndGuide(int id)
 		return;
 	}
 	guides[id].EndGuide();
+}
+
+const platform::SaveKeyTable& GuidSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"GuidSystem",
+		{{std::string(Keys::Done) + "{n}", Type::Int, "1 once guide n has been completed"}}};
+	return table;
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 }
 
@@ -14,6 +15,14 @@ class GameObject;
 class GuidSystem : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// "Guide" + a guide id: 1 once that guide has been completed.
+		static constexpr const char* Done = "Guide";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	struct GuideItem
 	{
 		// Key of the completion flag.

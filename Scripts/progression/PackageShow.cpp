@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/GameObject.h"
 
 using platform::Prefs;
@@ -12,10 +13,6 @@ using platform::Prefs;
 namespace {
 constexpr std::size_t TablePlaces = 3;
 
-std::string CountKey(int kind)
-{
-	return "packsAmount" + std::to_string(kind);
-}
 }  // namespace
 
 void PackageShow::Start()
@@ -47,7 +44,7 @@ void PackageShow::RemovePack(int id)
 
 int PackageShow::Count(int id) const
 {
-	return id >= 0 && id < packsAmount ? Prefs::GetInt(CountKey(id)) : 0;
+	return id >= 0 && id < packsAmount ? Prefs::GetInt(PackageShow::Keys::PacksKey(id)) : 0;
 }
 
 void PackageShow::LoadPackages()
@@ -62,13 +59,13 @@ void PackageShow::ReadCounts()
 	// again before every change rather than overwritten from an older copy.
 	_packagesId.assign(static_cast<std::size_t>(std::max(packsAmount, 0)), 0);
 	for(int kind = 0; kind < packsAmount; ++kind)
-		_packagesId[static_cast<std::size_t>(kind)] = Prefs::GetInt(CountKey(kind));
+		_packagesId[static_cast<std::size_t>(kind)] = Prefs::GetInt(PackageShow::Keys::PacksKey(kind));
 }
 
 void PackageShow::SavePackages()
 {
 	for(int kind = 0; kind < static_cast<int>(_packagesId.size()); ++kind)
-		Prefs::SetInt(CountKey(kind), _packagesId[static_cast<std::size_t>(kind)]);
+		Prefs::SetInt(PackageShow::Keys::PacksKey(kind), _packagesId[static_cast<std::size_t>(kind)]);
 	UpdatePackagesOnTable(GetPackagesToShow());
 }
 
@@ -102,4 +99,12 @@ void PackageShow::SetTable(std::vector<Packages> places)
 {
 	_packages = std::move(places);
 	UpdatePackagesOnTable(GetPackagesToShow());
+}
+
+const platform::SaveKeyTable& PackageShow::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"PackageShow",
+		{{std::string(Keys::Packs) + "{n}", Type::Int, "unopened packs of kind n"}}};
+	return table;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 }
 
@@ -13,6 +15,15 @@ class GameObject;
 class PackageShow : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// "packsAmount" + a pack kind: unopened packs of that kind.
+		static constexpr const char* Packs = "packsAmount";
+		static std::string PacksKey(int kind) { return Packs + std::to_string(kind); }
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// One place on the table, with one model per pack kind.
 	struct Packages
 	{

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cards/PullController.h"
+#include "characters/CharacterUnlock.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 
@@ -22,12 +24,12 @@ void ResetProgress::ResetAll()
 
 void ResetProgress::ResetPull()
 {
-	Prefs::SetInt("PullCardsAmount", 0);
+	Prefs::SetInt(PullController::Keys::Amount, 0);
 }
 
 void ResetProgress::ResetCardsStatus()
 {
-	const int cards = Prefs::GetInt("CardsAmount");
+	const int cards = Prefs::GetInt(PullController::Keys::LibrarySize);
 	for(int i = 0; i < cards; ++i)
 	{
 		const std::string id = std::to_string(i);
@@ -39,7 +41,7 @@ void ResetProgress::ResetCardsStatus()
 
 void ResetProgress::ResetCardsToAdd()
 {
-	Prefs::SetInt("PullCardsToAdd", 0);
+	Prefs::SetInt(PullController::Keys::Waiting, 0);
 	Prefs::SetInt("StartCard", 0);
 }
 
@@ -56,7 +58,7 @@ void ResetProgress::ResetEvents()
 
 void ResetProgress::ResetCharacterUnlock()
 {
-	Prefs::SetInt("CharactersAmount", 0);
+	Prefs::SetInt(CharacterUnlock::Keys::Amount, 0);
 }
 
 void ResetProgress::ResetGameProgress()

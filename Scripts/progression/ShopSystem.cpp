@@ -12,6 +12,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "progression/EconomyText.h"
+#include "progression/GalleryController.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 
@@ -260,9 +261,9 @@ void ShopSystem::LoadCharacters()
 {
 	auto& roster = CharacterUnlock::CharactersList;
 	roster.clear();
-	const int count = Prefs::GetInt("CharactersAmount");
+	const int count = Prefs::GetInt(CharacterUnlock::Keys::Amount);
 	for(int i = 0; i < count; ++i)
-		roster.push_back(Prefs::GetInt("Character" + Str(i)));
+		roster.push_back(Prefs::GetInt(CharacterUnlock::Keys::Character + Str(i)));
 }
 
 void ShopSystem::SaveCharacters()
@@ -275,7 +276,7 @@ void ShopSystem::AddCharacterByID(int Character)
 	CharacterUnlock::CharactersList.push_back(Character);
 	const std::string name = EconomyText::CharacterKey(Character);
 	if(!name.empty())
-		Prefs::SetInt(name + "Gallery", 1);
+		Prefs::SetInt(name + GalleryController::Keys::Character, 1);
 	SaveCharacters();
 }
 

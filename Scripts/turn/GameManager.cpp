@@ -19,6 +19,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
 #include "progression/AchievementsManager.h"
+#include "progression/BacksPicker.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
 #include "progression/GalleryController.h"
@@ -94,7 +95,7 @@ void GameManager::OnDestroy()
 
 void GameManager::SetUpSidesColor()
 {
-	const int back = Prefs::GetInt("CurrentBack");
+	const int back = Prefs::GetInt(BacksPicker::Keys::Current);
 	if(back < 0 || back >= static_cast<int>(sidesColors.size()))
 		return;
 	const platform::Color c = sidesColors[back];

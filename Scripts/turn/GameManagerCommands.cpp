@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/AchievementsManager.h"
+#include "progression/BacksPicker.h"
 #include "progression/BrowserLibrary.h"
 #include "progression/Documents.h"
 #include "progression/GuidSystem.h"
@@ -66,7 +67,7 @@ const std::unordered_map<std::string, Command>& Commands()
 			}}},
 		{"OpenCardBack", {NoCode, [](GameManager&, int a)
 			{
-				const std::string key = "back" + Str(a) + "status";
+				const std::string key = BacksPicker::Keys::WonKey(a);
 				if(Prefs::GetInt(key) == 0)
 					Prefs::SetInt(key, 1);
 			}}},

@@ -376,7 +376,7 @@ void Turn::DeathBranch(TurnShown& shown)
 
 	const int deaths = Prefs::GetInt("DeathsBeforeAds");
 	const int r = platform::Random::Range(1, 3);
-	const bool adsDisabled = Prefs::GetInt("AdsDisabled") != 0;
+	const bool adsDisabled = Prefs::GetInt(AdsSystem::Keys::Disabled) != 0;
 	if(deaths > r)
 	{
 		Prefs::SetInt("DeathsBeforeAds", 0);

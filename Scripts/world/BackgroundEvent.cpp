@@ -3,13 +3,14 @@
 #include "cards/PullController.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "world/EffectRecords.h"
 
 using platform::Prefs;
 
 std::string BackgroundEvent::CounterKey(int id)
 {
-	return "EventCounter" + std::to_string(id);
+	return Keys::Counter + std::to_string(id);
 }
 
 void BackgroundEvent::CheckCount(PullController* pull) const
@@ -50,4 +51,12 @@ BackgroundEvent BackgroundEvent::Read(const nlohmann::json& record, const std::s
 	if(event.removeAfterSteps && event.cardAfterRemove <= 0)
 		reader.Fault("cardAfterRemove", "an event with an ending countdown needs the card that ends it");
 	return event;
+}
+
+const platform::SaveKeyTable& BackgroundEvent::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"BackgroundEvent",
+		{{std::string(Keys::Counter) + "{n}", Type::Int, "answers left of event n's countdown"}}};
+	return table;
 }

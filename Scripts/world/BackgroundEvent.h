@@ -11,11 +11,23 @@
 #include "world/StepEffectItem.h"
 #include "world/TimeEffectItem.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class PullController;
 
 // One lasting condition of the site that a card's result switches on or off.
 struct BackgroundEvent
 {
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// "EventCounter" + an event id: answers left of its countdown.
+		static constexpr const char* Counter = "EventCounter";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// The event ends when the director dies.
 	bool deleteOnDeath = false;
 	// Equal to the record's position in the event table.

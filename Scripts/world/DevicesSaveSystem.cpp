@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/GameObject.h"
 #include "world/DeviceArea.h"
 
@@ -11,12 +12,12 @@ using platform::Prefs;
 
 std::string DevicesSaveSystem::AmountKey(int area)
 {
-	return "DeviceArea" + std::to_string(area) + "DeviceAmount";
+	return Keys::Area + std::to_string(area) + "DeviceAmount";
 }
 
 std::string DevicesSaveSystem::PositionKey(int area, int device, char axis)
 {
-	return "DeviceArea" + std::to_string(area) + "Device" + std::to_string(device) + axis;
+	return Keys::Area + std::to_string(area) + "Device" + std::to_string(device) + axis;
 }
 
 void DevicesSaveSystem::SaveDevices(const DeviceArea& deviceArea)
@@ -45,4 +46,15 @@ void DevicesSaveSystem::LoadDevices(DeviceArea& deviceArea, const platform::Obje
 		deviceArea.SpawnLoadedDevice(device, deviceSprite,
 			{Prefs::GetFloat(PositionKey(area, i, 'X')), Prefs::GetFloat(PositionKey(area, i, 'Y')),
 				Prefs::GetFloat(PositionKey(area, i, 'Z'))});
+}
+
+const platform::SaveKeyTable& DevicesSaveSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"DevicesSaveSystem",
+		{{std::string(Keys::Area) + "{n}DeviceAmount", Type::Int, "spy devices on surface n"},
+			{std::string(Keys::Area) + "{n}Device{n}X", Type::Float, "where device n of surface n sits, x"},
+			{std::string(Keys::Area) + "{n}Device{n}Y", Type::Float, "where device n of surface n sits, y"},
+			{std::string(Keys::Area) + "{n}Device{n}Z", Type::Float, "where device n of surface n sits, z"}}};
+	return table;
 }

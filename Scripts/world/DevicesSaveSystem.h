@@ -5,6 +5,10 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Templates.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class DeviceArea;
 
 // Where the devices of each surface are kept: "DeviceArea{0}DeviceAmount" and the local position of
@@ -12,6 +16,14 @@ class DeviceArea;
 class DevicesSaveSystem
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// "DeviceArea" + a surface, then "DeviceAmount", or "Device" + a device and the axis X, Y or Z.
+		static constexpr const char* Area = "DeviceArea";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// A saved count above this is taken for damage: only this many are loaded.
 	static constexpr int MaxDevicesPerArea = 64;
 

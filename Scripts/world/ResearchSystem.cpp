@@ -91,9 +91,9 @@ void ResearchSystem::OnDestroy()
 void ResearchSystem::ReadRoster()
 {
 	_characters.clear();
-	const int amount = Prefs::GetInt("CharactersAmount");
+	const int amount = Prefs::GetInt(CharacterUnlock::Keys::Amount);
 	for(int i = 0; i < amount; ++i)
-		_characters.push_back(Prefs::GetInt("Character" + std::to_string(i)));
+		_characters.push_back(Prefs::GetInt(CharacterUnlock::Keys::Character + std::to_string(i)));
 	researchObjects.clear();
 	for(const ResearchItem& item : items)
 	{

@@ -1,6 +1,7 @@
 #include "world/ShyCreatureMinigame.h"
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::Prefs;
 
@@ -13,13 +14,21 @@ void ShyCreatureMinigame::Win()
 
 void ShyCreatureMinigame::Lose()
 {
-	if(Prefs::GetInt("ShyCreature") != 0)
+	if(Prefs::GetInt(Keys::Forgiven) != 0)
 	{
 		End(1, 1092);
 		return;
 	}
 	End(0, 1090);
-	Prefs::SetInt("ShyCreature", 1);
+	Prefs::SetInt(Keys::Forgiven, 1);
 }
 
 }  // namespace Minigames
+
+const platform::SaveKeyTable& Minigames::ShyCreatureMinigame::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"ShyCreatureMinigame",
+		{{Keys::Forgiven, Type::Int, "1 once the shy creature has forgiven a loss"}}};
+	return table;
+}

@@ -7,6 +7,7 @@
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/SceneManager.h"
@@ -22,7 +23,7 @@ using platform::Prefs;
 namespace {
 std::string Key(int id)
 {
-	return "ItemStorage" + std::to_string(id);
+	return StorageSystem::Keys::Stored + std::to_string(id);
 }
 
 // The text in the current language, the English one where the table has none.
@@ -324,4 +325,12 @@ void StorageSystem::ClearSelection()
 {
 	_itemToSet = -1;
 	ResetAllAnimations();
+}
+
+const platform::SaveKeyTable& StorageSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"StorageSystem",
+		{{std::string(Keys::Stored) + "{n}", Type::Int, "how many of item n wait in the storage"}}};
+	return table;
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class GameObject;
 class Image;
@@ -37,6 +38,14 @@ struct Block
 class StorageSystem : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// "ItemStorage" + an item id: how many of it wait in the storage.
+		static constexpr const char* Stored = "ItemStorage";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// Row placement in the list.
 	static constexpr float FirstRowY = -20.f;
 	static constexpr float RowHeight = 260.f;

@@ -1,6 +1,7 @@
 #include "platform/ads/Consent.h"
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/KeyFocus.h"
 #include "platform/scene/GameObject.h"
@@ -172,6 +173,12 @@ void Consent::Form::Show(std::function<void(const std::string&)> done)
 	root->AddComponent<KeyFocus>();
 	state.shown = root;
 	state.done = std::move(done);
+}
+
+const SaveKeyTable& Consent::SaveKeys()
+{
+	static const SaveKeyTable table{"Consent", {{ChoiceKey, Prefs::Type::Int, "the player's answer to the ads' consent step"}}};
+	return table;
 }
 
 }  // namespace platform

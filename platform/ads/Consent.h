@@ -6,11 +6,16 @@
 
 namespace platform {
 
+struct SaveKeyTable;
+
 // The consent step of the ad package: whether the player allows ads to be chosen for them. The
 // provider's form is a panel over the active scene with two buttons; the choice is kept in the save
 // ("AdsConsent": 1 allowed, 2 refused, 0 not asked yet).
 class Consent {
 public:
+	// The player's answer, kept in the save; the table of its key.
+	static const SaveKeyTable& SaveKeys();
+
 	enum class Status { Unknown, Required, NotRequired, Obtained };
 
 	class Form {

@@ -3,8 +3,11 @@
 // A script is one behaviour, one command a line ('#' starts a comment):
 //   content DIR              the content of tests/fixtures/DIR over the small library: its cards
 //                            replace those ids, its deaths, chains, forced cards, events, items and
-//                            research replace the (empty) tables; the draw keeps the small library's lists
-//                            (before "load")
+//                            research replace the (empty) tables; its character table (with the
+//                            default roster and the draw weights), who presents a card and the
+//                            translated names, the gallery's slots and the card backs, and the guides
+//                            of each scene replace the small library's; the draw keeps the small
+//                            library's lists (before "load")
 //   set KEY INT              a preference (before "load")
 //   setf KEY FLOAT
 //   text TABLE KEY TEXT...   a string-table entry in English
@@ -222,6 +225,8 @@ void Overlay(GameContent& content, const fs::path& root, platform::ContentReport
 	content.collection = CollectionContent::Read(root, report);
 	if(fs::exists(root / "data" / "room_items.json"))
 		content.roomItems = RoomItemsContent::Load(root, report);
+	if(fs::exists(root / "data" / "guides.json"))
+		content.guides = GuidesContent::Load(root, report);
 }
 
 // A key by its name in any case: "Escape", "escape".

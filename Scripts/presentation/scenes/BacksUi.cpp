@@ -267,7 +267,7 @@ void BuildCardBacks(Scene& scene, GameObject* cardObject, Vec2 cardSize, Image* 
 		keeper->objects.push_back(model);
 		sidesColors.push_back(back.sideColor);
 	}
-	const int chosen = platform::Prefs::GetInt("CurrentBack");
+	const int chosen = platform::Prefs::GetInt(BacksPicker::Keys::Current);
 	if(cardSprite && chosen >= 0 && chosen < static_cast<int>(backs.size()))
 		cardSprite->sprite = backs[static_cast<std::size_t>(chosen)].sprite;
 }

@@ -57,3 +57,18 @@ TEST(SaveSetCommand, FailsWhenTheSaveCannotBeWritten)
 	sqlite3_close(other);
 	EXPECT_NE(test::Run(tools + "save isDead").output.find("isDead = 0"), std::string::npos);
 }
+
+// `director-tools save --by-owner` lists the keys under the component that owns them, a key no table
+// claims under "other", and still takes the prefix.
+TEST(SaveDumpCommand, ListsTheKeysByOwnerAndKeepsThePrefix)
+{
+	test::TempDir dir;
+	const std::string tools = std::string(DIRECTOR_TOOLS_BIN) + " --data-dir '" + dir.Path().string() + "' ";
+	for(const char* set : {"set PullCardsAmount 1", "set PullCard0 259", "set AssistantGallery 1", "set NoOnesKey 4"})
+		ASSERT_EQ(test::Run(tools + set).exitCode, 0) << set;
+	EXPECT_EQ(test::Run(tools + "save --by-owner").output,
+		"PullController\n  PullCard0 = 259\n  PullCardsAmount = 1\nGalleryController\n  AssistantGallery = 1\nother\n"
+		"  NoOnesKey = 4\n");
+	EXPECT_EQ(test::Run(tools + "save --by-owner Pull").output, "PullController\n  PullCard0 = 259\n  PullCardsAmount = 1\n");
+	EXPECT_EQ(test::Run(tools + "save Pull").output, "PullCard0 = 259\nPullCardsAmount = 1\n");
+}
