@@ -240,10 +240,21 @@ int main(int argc, char** argv)
 	options.contentDir = contentDir;
 	if(*seedOption)
 		options.seed = seed;
-	const SessionResult session = GameSession::Open(options);
+	// The save and the content are read on a thread of their own while the window and its drawing context
+	// open here: neither waits for the other, and the first frame comes sooner. Nothing below reads the
+	// save or the content before the session is open.
+	const std::filesystem::path content = contentDir.empty() ? Device::ContentDir() : std::filesystem::path(contentDir);
+	std::future<SessionResult> opening = std::async(std::launch::async, [&options] { return GameSession::Open(options); });
+	const bool windowed = !headless && OpenWindow(windowOptions, content);
+	const SessionResult session = opening.get();
 	if(!session.ok)
 	{
 		std::cerr << session.error << std::endl;
+		if(windowed)
+		{
+			Renderer::Shutdown();
+			Window::Shutdown();
+		}
 		return 1;
 	}
 	if(!session.notice.empty())
@@ -268,8 +279,6 @@ int main(int argc, char** argv)
 	std::signal(SIGINT, RequestQuit);
 	std::signal(SIGTERM, RequestQuit);
 
-	const std::filesystem::path content = contentDir.empty() ? Device::ContentDir() : std::filesystem::path(contentDir);
-	const bool windowed = !headless && OpenWindow(windowOptions, content);
 	PendingAudio audio;
 	if(windowed)
 		audio.Open(content);

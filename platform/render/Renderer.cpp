@@ -31,6 +31,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <future>
+#include <string>
+#include <utility>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -130,14 +133,14 @@ void main()
 		if (dot(n, uEye - vWorld) < 0.0)
 			n = -n;
 		light = mix(uGround, uSky, n.y * 0.5 + 0.5);
-		// A fixed count, unrolled by the compiler; the lamps beyond uPointCount add nothing.
-		for (int i = 0; i < 4; ++i)
+		// Only the lamps there are: the count is the same for every pixel of a draw, so the pixels that
+		// are shaded together stop together.
+		for (int i = 0; i < uPointCount; ++i)
 		{
 			vec3 toLight = uPointPosition[i] - vWorld;
 			float distance = length(toLight);
 			float fade = clamp(1.0 - distance / max(uPointRange[i], 1e-4), 0.0, 1.0);
-			float used = i < uPointCount ? 1.0 : 0.0;
-			light += used * uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+			light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
 		}
 	}
 	outColor = vec4(base.rgb * mix(light, vec3(1.0), uEmission), base.a);
@@ -203,6 +206,8 @@ void main()
 		GLuint id = 0;
 		int width = 0;
 		int height = 0;
+		// No pixel of it lets what lies behind show through.
+		bool opaque = true;
 	};
 
 	struct Mesh
@@ -497,6 +502,47 @@ void main()
 		return sized;
 	}
 
+	// The file of a picture's content name: art/<name>.svg or .png; empty when there is none.
+	std::filesystem::path PictureFile(const State& state, const std::string& name)
+	{
+		if (!SafePictureName(name))
+			return {};
+		for (const char* extension : {".svg", ".png"})
+		{
+			std::filesystem::path file = state.contentDir / "art" / (name + extension);
+			std::error_code ignored;
+			if (std::filesystem::is_regular_file(file, ignored))
+				return file;
+		}
+		return {};
+	}
+
+	// Makes the texture of a picture read from its file (null: it could not be read) and keeps it.
+	const Texture& StorePicture(State& state, const std::string& name, const std::filesystem::path& file,
+		SDL_Surface* surface, const std::string& error)
+	{
+		Texture texture;
+		if (!file.empty() && !surface)
+			Log::Line("Cannot read the picture " + file.string() + ": " + error);
+		if (surface)
+		{
+			texture.id = UploadTexture(surface, texture.width, texture.height);
+			texture.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
+			SDL_FreeSurface(surface);
+			// Surface textures repeat over their faces and are seen from far off at a slant.
+			if (texture.id && name.rfind("textures/", 0) == 0)
+			{
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+				glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+				glGenerateMipmap(GL_TEXTURE_2D);
+			}
+		}
+		if (!texture.id)
+			Log::Line("Missing picture: " + name);
+		return state.pictures.emplace(name, texture).first->second;
+	}
+
 	// The picture's texture, loaded the first time; the white texture (a plain rectangle) when the
 	// picture is missing, which is logged once.
 	const Texture& Picture(State& state, const std::string& name)
@@ -506,36 +552,46 @@ void main()
 		auto found = state.pictures.find(name);
 		if (found != state.pictures.end())
 			return found->second.id ? found->second : state.white;
-		Texture texture;
-		if (SafePictureName(name))
-			for (const char* extension : {".svg", ".png"})
-			{
-				const std::filesystem::path file = state.contentDir / "art" / (name + extension);
-				std::error_code ignored;
-				if (!std::filesystem::is_regular_file(file, ignored))
-					continue;
-				SDL_Surface* surface = LoadPicture(file);
-				if (!surface)
-				{
-					Log::Line("Cannot read the picture " + file.string() + ": " + IMG_GetError());
-					break;
-				}
-				texture.id = UploadTexture(surface, texture.width, texture.height);
-				SDL_FreeSurface(surface);
-				// Surface textures repeat over their faces and are seen from far off at a slant.
-				if (texture.id && name.rfind("textures/", 0) == 0)
-				{
-					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-					glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-					glGenerateMipmap(GL_TEXTURE_2D);
-				}
-				break;
-			}
-		if (!texture.id)
-			Log::Line("Missing picture: " + name);
-		const Texture& stored = state.pictures.emplace(name, texture).first->second;
+		const std::filesystem::path file = PictureFile(state, name);
+		SDL_Surface* surface = file.empty() ? nullptr : LoadPicture(file);
+		const Texture& stored = StorePicture(state, name, file, surface, surface ? std::string() : IMG_GetError());
 		return stored.id ? stored : state.white;
+	}
+
+	// The pictures a frame is about to draw that are not loaded yet, read from their files all at once
+	// on threads of their own (an SVG takes tens of milliseconds to draw into pixels, and a new scene
+	// brings dozens), then made textures here, where the drawing context is.
+	void Prefetch(State& state, const std::vector<std::string>& names)
+	{
+		struct Pending
+		{
+			std::string name;
+			std::filesystem::path file;
+			std::future<std::pair<SDL_Surface*, std::string>> read;
+		};
+		std::vector<Pending> pending;
+		for (const std::string& name : names)
+		{
+			if (name.empty() || state.pictures.count(name) > 0
+				|| std::any_of(pending.begin(), pending.end(), [&](const Pending& each) { return each.name == name; }))
+				continue;
+			pending.push_back({name, PictureFile(state, name), {}});
+		}
+		if (pending.size() < 2)
+			return;
+		for (Pending& each : pending)
+			if (!each.file.empty())
+				each.read = std::async(std::launch::async, [file = each.file] {
+					SDL_Surface* surface = LoadPicture(file);
+					return std::make_pair(surface, surface ? std::string() : std::string(IMG_GetError()));
+				});
+		for (Pending& each : pending)
+		{
+			std::pair<SDL_Surface*, std::string> read{nullptr, {}};
+			if (each.read.valid())
+				read = each.read.get();
+			StorePicture(state, each.name, each.file, read.first, read.second);
+		}
 	}
 
 	void DrawQuad(State& state, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv)
@@ -815,11 +871,43 @@ void main()
 		const glm::mat4 viewProjection = CameraMatrix(camera);
 		const Billboards::View view = Billboards::View::Of(camera);
 		const std::vector<WorldItem> items = DrawList::World(scene, camera);
+		{
+			std::vector<std::string> names;
+			for (const WorldItem& item : items)
+				if (item.mesh)
+					names.push_back(item.mesh->sprite);
+				else if (item.sprite)
+					names.push_back(item.sprite->sprite);
+			Prefetch(state, names);
+		}
 		UseLights(state, GatherLights(scene, camera), camera);
 		glEnable(GL_DEPTH_TEST);
 		glClear(GL_DEPTH_BUFFER_BIT);
+		// The solid shapes first, nearest first and without blending: the depth test then spares the
+		// pixels they hide, which a software rasterizer would otherwise shade and blend again and again.
+		// What lets the world show through (see-through shapes, pictures, lines, particles) follows in the
+		// list's order, over them.
+		const Vec3 eye = camera.gameObject().Position();
+		std::vector<std::pair<float, const WorldItem*>> solid;
+		std::vector<const WorldItem*> order;
+		order.reserve(items.size());
 		for (const WorldItem& item : items)
 		{
+			if (item.mesh && item.mesh->color.a >= 1.0f && Picture(state, item.mesh->sprite).opaque)
+				solid.emplace_back(Vec3::Distance(item.object->Position(), eye), &item);
+			else
+				order.push_back(&item);
+		}
+		std::stable_sort(solid.begin(), solid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+		glDisable(GL_BLEND);
+		glDepthMask(GL_TRUE);
+		for (const auto& [distance, item] : solid)
+			DrawMesh(state, *item->mesh, viewProjection, ModelMatrix(*item->object), item->mesh->color,
+				Picture(state, item->mesh->sprite).id);
+		glEnable(GL_BLEND);
+		for (const WorldItem* each : order)
+		{
+			const WorldItem& item = *each;
 			const glm::mat4 model = ModelMatrix(*item.object);
 			if (item.mesh)
 			{
@@ -1148,6 +1236,14 @@ void Renderer::Render(const Scene& scene)
 	state->viewWidth = canvas.width;
 	state->viewHeight = canvas.height;
 
+	const std::vector<UiItem> ui = DrawList::Ui(scene);
+	{
+		std::vector<std::string> names;
+		for (const UiItem& item : ui)
+			if (item.kind != UiItem::Kind::Label)
+				names.push_back(item.sprite);
+		Prefetch(*state, names);
+	}
 	const std::vector<const Camera*> cameras = DrawList::Cameras(scene);
 	const bool ownTarget = !cameras.empty() && BeginWorldTarget(*state);
 	glBindFramebuffer(GL_FRAMEBUFFER, state->view);
@@ -1171,7 +1267,7 @@ void Renderer::Render(const Scene& scene)
 	glUseProgram(state->quad.id);
 	const glm::mat4 projection = glm::ortho(0.0f, Camera::ReferenceWidth, 0.0f, Camera::ReferenceHeight, -1.0f, 1.0f);
 	glUniformMatrix4fv(state->quad.transform, 1, GL_FALSE, glm::value_ptr(projection));
-	for (const UiItem& item : DrawList::Ui(scene))
+	for (const UiItem& item : ui)
 	{
 		if (item.kind == UiItem::Kind::Label)
 		{
@@ -1202,7 +1298,7 @@ QualitySettings Renderer::SettingsFor(int level)
 	// Very low, low, medium, high, ultra. Medium draws the world as it always was.
 	static constexpr std::array<QualitySettings, 5> levels = {{
 		{0.5f, 0, 0.0f, 0.25f},
-		{0.75f, 0, 0.6f, 0.5f},
+		{0.625f, 0, 0.6f, 0.5f},
 		{1.0f, 0, 1.0f, 1.0f},
 		{1.0f, 4, 1.0f, 1.0f},
 		{1.5f, 8, 1.0f, 1.0f},
