@@ -34,27 +34,6 @@ void Require(const RecordReader& reader, std::initializer_list<const char*> fiel
 			reader.Fault(field, "the field is missing");
 }
 
-// Each object row of json[field], handed to read with its reader; a row that is not an object is a fault.
-template<class Read>
-void Rows(const nlohmann::json& json, const char* file, const char* field, const char* what, ContentReport& report,
-	Read read)
-{
-	if(!json.is_object() || !json.contains(field) || !json[field].is_array())
-	{
-		report.Fault(file, "", field, std::string("must be an array of ") + what);
-		return;
-	}
-	const auto& rows = json[field];
-	for(std::size_t i = 0; i < rows.size(); ++i)
-	{
-		const RecordReader reader(rows[i], file, std::string(what) + " " + std::to_string(i), report);
-		if(!rows[i].is_object())
-			reader.Fault("", "a record must be an object");
-		else
-			read(reader, static_cast<int>(i));
-	}
-}
-
 bool HasPicture(const std::filesystem::path& root, const std::string& sprite)
 {
 	std::error_code error;
@@ -70,7 +49,9 @@ CollectionContent CollectionContent::Read(const std::filesystem::path& root, Con
 	CollectionContent content;
 	if(std::filesystem::exists(root / BacksFile))
 		if(auto json = platform::ReadJsonFile(root, BacksFile, report))
-			Rows(*json, BacksFile, "backs", "back", report, [&](const RecordReader& reader, int position) {
+			platform::ForEachRecord(*json, BacksFile, "backs", "back", report, [&](const RecordReader& reader, int position) {
+				if(!reader.Json().is_object())
+					return;
 				OnlyFields(reader, {"id", "sprite", "topColor", "midColor", "botColor", "sideColor"});
 				Require(reader, {"id", "sprite", "topColor", "midColor", "botColor", "sideColor"});
 				Back back;
@@ -88,12 +69,16 @@ CollectionContent CollectionContent::Read(const std::filesystem::path& root, Con
 	if(std::filesystem::exists(root / GalleryFile))
 		if(auto json = platform::ReadJsonFile(root, GalleryFile, report))
 		{
-			Rows(*json, GalleryFile, "characters", "character", report, [&](const RecordReader& reader, int) {
+			platform::ForEachRecord(*json, GalleryFile, "characters", "character", report, [&](const RecordReader& reader, int) {
+				if(!reader.Json().is_object())
+					return;
 				OnlyFields(reader, {"characterName", "sprite"});
 				Require(reader, {"characterName", "sprite"});
 				content.characters.push_back({reader.String("characterName"), reader.String("sprite")});
 			});
-			Rows(*json, GalleryFile, "deaths", "death", report, [&](const RecordReader& reader, int) {
+			platform::ForEachRecord(*json, GalleryFile, "deaths", "death", report, [&](const RecordReader& reader, int) {
+				if(!reader.Json().is_object())
+					return;
 				OnlyFields(reader, {"deathId", "sprite"});
 				Require(reader, {"deathId", "sprite"});
 				content.deaths.push_back({reader.Int("deathId"), reader.String("sprite")});

@@ -45,26 +45,6 @@ void OnlyFields(const RecordReader& reader, std::initializer_list<const char*> f
 	}
 }
 
-// The array rows of file's top-level field, each handed to read with its record name.
-template<class Read>
-void Rows(const nlohmann::json& json, const char* file, const char* field, const char* what, ContentReport& report,
-	Read read)
-{
-	if(!json.is_object() || !json.contains(field) || !json[field].is_array())
-	{
-		report.Fault(file, "", field, std::string("must be an array of ") + what);
-		return;
-	}
-	const auto& rows = json[field];
-	for(std::size_t i = 0; i < rows.size(); ++i)
-	{
-		const RecordReader reader(rows[i], file, std::string(what) + " " + std::to_string(i), report);
-		if(!rows[i].is_object())
-			reader.Fault("", "a record must be an object");
-		read(reader, rows[i].is_object());
-	}
-}
-
 std::vector<CrateItemInfo> ReadLoot(const RecordReader& owner, ContentReport& report)
 {
 	std::vector<CrateItemInfo> loot;
@@ -99,7 +79,8 @@ std::vector<CrateItemInfo> ReadLoot(const RecordReader& owner, ContentReport& re
 
 void ReadShop(const nlohmann::json& json, EconomyContent& content, ContentReport& report)
 {
-	Rows(json, ShopFile, "coins", "payment kind", report, [&](const RecordReader& reader, bool ok) {
+	platform::ForEachRecord(json, ShopFile, "coins", "payment kind", report, [&](const RecordReader& reader, int) {
+		const bool ok = reader.Json().is_object();
 		CoinInfo coin;
 		if(ok)
 		{
@@ -110,7 +91,8 @@ void ReadShop(const nlohmann::json& json, EconomyContent& content, ContentReport
 		}
 		content.shopCoins.push_back(coin);
 	});
-	Rows(json, ShopFile, "offers", "offer", report, [&](const RecordReader& reader, bool ok) {
+	platform::ForEachRecord(json, ShopFile, "offers", "offer", report, [&](const RecordReader& reader, int) {
+		const bool ok = reader.Json().is_object();
 		ShopItemInfo offer;
 		if(ok)
 		{
@@ -147,7 +129,8 @@ void ReadShop(const nlohmann::json& json, EconomyContent& content, ContentReport
 
 void ReadCrates(const nlohmann::json& json, EconomyContent& content, ContentReport& report)
 {
-	Rows(json, CratesFile, "crates", "crate", report, [&](const RecordReader& reader, bool ok) {
+	platform::ForEachRecord(json, CratesFile, "crates", "crate", report, [&](const RecordReader& reader, int) {
+		const bool ok = reader.Json().is_object();
 		CrateInfo crate;
 		if(ok)
 		{
@@ -163,7 +146,8 @@ void ReadCrates(const nlohmann::json& json, EconomyContent& content, ContentRepo
 
 void ReadPacks(const nlohmann::json& json, EconomyContent& content, ContentReport& report)
 {
-	Rows(json, PacksFile, "packs", "pack", report, [&](const RecordReader& reader, bool ok) {
+	platform::ForEachRecord(json, PacksFile, "packs", "pack", report, [&](const RecordReader& reader, int) {
+		const bool ok = reader.Json().is_object();
 		PackageInfo pack;
 		if(ok)
 		{
@@ -182,7 +166,8 @@ void ReadPacks(const nlohmann::json& json, EconomyContent& content, ContentRepor
 
 void ReadAchievements(const nlohmann::json& json, EconomyContent& content, ContentReport& report)
 {
-	Rows(json, AchievementsFile, "achievements", "achievement", report, [&](const RecordReader& reader, bool ok) {
+	platform::ForEachRecord(json, AchievementsFile, "achievements", "achievement", report, [&](const RecordReader& reader, int) {
+		const bool ok = reader.Json().is_object();
 		AchievementRecord record;
 		if(ok)
 		{

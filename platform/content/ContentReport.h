@@ -82,4 +82,26 @@ private:
 	ContentReport& _report;
 };
 
+// Each row of json[field], an array of records named what + its position, handed to read with its reader
+// and its position; a missing array and a row that is not an object are faults (the row is still handed
+// on, so that a table whose positions matter can keep a default record in its place).
+template<class Read>
+void ForEachRecord(const nlohmann::json& json, const char* file, const char* field, const char* what,
+	ContentReport& report, Read read)
+{
+	if(!json.is_object() || !json.contains(field) || !json[field].is_array())
+	{
+		report.Fault(file, "", field, std::string("must be an array of ") + what);
+		return;
+	}
+	const auto& rows = json[field];
+	for(std::size_t i = 0; i < rows.size(); ++i)
+	{
+		const RecordReader reader(rows[i], file, std::string(what) + " " + std::to_string(i), report);
+		if(!rows[i].is_object())
+			reader.Fault("", "a record must be an object");
+		read(reader, static_cast<int>(i));
+	}
+}
+
 }  // namespace platform
