@@ -10,7 +10,6 @@
 #include "platform/scene/Button.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
-#include "platform/scene/Input.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/KeyFocus.h"
 #include "platform/scene/Scene.h"
@@ -44,17 +43,6 @@ platform::Button* Button(Scene& scene, const char* name, GameObject* parent, Vec
 	languages.textToTranslate.push_back({Label(scene, "Label", &image->gameObject(), {}, 30.f, size, InkColor), key});
 	return image->gameObject().AddComponent<platform::Button>();
 }
-
-// Escape closes the panel, as the close button does.
-class CloseOnEscape : public platform::Component
-{
-public:
-	void Update() override
-	{
-		if(platform::Input::KeyDown(platform::Key::Escape))
-			gameObject().SetActive(false);
-	}
-};
 
 // The code panel's field types while the key frame is on it: the frame moving to a button leaves the
 // field (so that letters type nothing), and coming back to it takes up typing again. A click on the field
@@ -156,7 +144,6 @@ SocialAds* BuildSocialAds(Scene& scene, GameObject* canvas, Languages& languages
 
 	auto* panel = scene.CreateObject("SocialAdsPanel", root);
 	panel->SetActive(false);
-	panel->AddComponent<CloseOnEscape>();
 	PlaceImage(scene, "SocialBackdrop", panel, {}, {720.f, 1280.f}, Color(0.f, 0.f, 0.f, 0.6f))
 		->gameObject().AddComponent<platform::Button>();
 	PlaceImage(scene, "SocialCard", panel, {0.f, 40.f, 0.f}, {620.f, 640.f}, PanelColor);
@@ -169,14 +156,24 @@ SocialAds* BuildSocialAds(Scene& scene, GameObject* canvas, Languages& languages
 	page->onClick.AddListener([social] { social->GoToTwitter(); });
 	Button(scene, "SocialChat", panel, {0.f, -160.f, 0.f}, {440.f, 80.f}, languages, "SocialChat")
 		->onClick.AddListener([social] { social->GoToDiscord(); });
-	Button(scene, "SocialClose", panel, {0.f, -250.f, 0.f}, {240.f, 70.f}, languages, "Close")
-		->onClick.AddListener([social] { social->CloseSocialAds(); });
+	auto* close = Button(scene, "SocialClose", panel, {0.f, -250.f, 0.f}, {240.f, 70.f}, languages, "Close");
+	close->onClick.AddListener([social] { social->CloseSocialAds(); });
 	social->_socialAds = panel;
+	// The keys while it is up (the table behind reads none): the frame on the page's button, Escape
+	// (a pad's B) closes.
+	auto* keys = panel->AddComponent<platform::KeyFocus>();
+	keys->first = page;
+	keys->back = close;
 
 	auto* bonus = scene.CreateObject("SocialBonus", root);
 	bonus->SetActive(false);
-	PlaceImage(scene, "SocialBonusCard", bonus, {0.f, 0.f, 0.f}, {560.f, 220.f}, PanelColor)
-		->gameObject().AddComponent<platform::Button>()->onClick.AddListener([bonus] { bonus->SetActive(false); });
+	auto* bonusCard = PlaceImage(scene, "SocialBonusCard", bonus, {0.f, 0.f, 0.f}, {560.f, 220.f}, PanelColor)
+		->gameObject().AddComponent<platform::Button>();
+	bonusCard->onClick.AddListener([bonus] { bonus->SetActive(false); });
+	// A tap, Return, Space or Escape closes the notice.
+	auto* bonusKeys = bonus->AddComponent<platform::KeyFocus>();
+	bonusKeys->first = bonusCard;
+	bonusKeys->back = bonusCard;
 	languages.textToTranslate.push_back(
 		{Label(scene, "SocialBonusText", bonus, {0.f, 0.f, 0.f}, 30.f, {520.f, 200.f}, InkColor), "SocialBonus"});
 	social->_bonusObject = bonus;
@@ -195,10 +192,14 @@ GameObject* BuildAdsOffer(Scene& scene, GameObject* canvas, Languages& languages
 		items.size() > 2 ? items[2].sprite : std::string();
 	languages.textToTranslate.push_back(
 		{Label(scene, "AdsOfferText", panel, {70.f, 60.f, 0.f}, 28.f, {380.f, 180.f}, InkColor), "AdsOffer"});
-	Button(scene, "AdsOfferWatch", panel, {-135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsWatch")
-		->onClick.AddListener([ads] { ads->UserChoseToWatchAd(2); });
-	Button(scene, "AdsOfferNo", panel, {135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsNoThanks")
-		->onClick.AddListener([panel] { panel->SetActive(false); });
+	auto* watch = Button(scene, "AdsOfferWatch", panel, {-135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsWatch");
+	watch->onClick.AddListener([ads] { ads->UserChoseToWatchAd(2); });
+	auto* no = Button(scene, "AdsOfferNo", panel, {135.f, -110.f, 0.f}, {250.f, 80.f}, languages, "AdsNoThanks");
+	no->onClick.AddListener([panel] { panel->SetActive(false); });
+	// The keys while the offer is up: the frame on Watch, Escape (a pad's B) says no.
+	auto* keys = panel->AddComponent<platform::KeyFocus>();
+	keys->first = watch;
+	keys->back = no;
 	return panel;
 }
 
