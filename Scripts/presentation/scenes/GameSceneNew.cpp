@@ -891,6 +891,9 @@ void BuildGameSceneNew(Scene& scene)
 		{AddText(scene, "KeysRoom", roomWindow, {0.f, -608.f, 0.f}, 19.f, {700.f, 56.f}, Color(0.9f, 0.9f, 0.86f, 0.7f)),
 			"KeysRoom"});
 
+	// The shop's button before the marks, which put the shop's on it.
+	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
+
 	// The one-time guides over it all, and the new-content marks.
 	GuidesUi::GameParts guideParts;
 	guideParts.canvas = canvas;
@@ -898,6 +901,7 @@ void BuildGameSceneNew(Scene& scene)
 	guideParts.storageScreen = scene.Find("StorageScreen");
 	guideParts.storageButton = scene.Find("StorageButton");
 	guideParts.roomHeader = header;
+	guideParts.shopButton = scene.Find("ShopButton");
 	guideParts.dragHint = hintObject;
 	NewIcons* marks = GuidesUi::BuildGameGuides(scene, *guide, guideParts);
 	storage->icons = marks;
@@ -908,7 +912,6 @@ void BuildGameSceneNew(Scene& scene)
 	achievements->inventory = inventory;
 	achievements->events = events;
 	BuildAchievementNotification(scene, canvas, achievements, *languages);
-	BuildShopButton(scene, roomMenu, roomWindow, cam, *languages);
 	BuildRoomEditorEntry(scene, roomWindow, cam, *languages);
 	events->achievementUI = achievements->achievementUI;
 	// The spy devices on the room's surfaces and the scanner that finds them.

@@ -189,15 +189,15 @@ NewIcons* BuildGameGuides(Scene& scene, GuidSystem& system, const GameParts& par
 		if(auto* button = parts.storageButton->GetComponent<platform::Button>())
 			button->onClick.AddListener([&system] { system.CheckGuide(StorageGuide); });
 
-	// New-content marks: the storage's on its button, the research's and the shop's in the room's header.
+	// New-content marks: the storage's and the shop's on their buttons; the research's (opened from an
+	// object of the room) in the room's header, clear of its buttons.
 	auto* icons = scene.CreateObject("NewIcons")->AddComponent<NewIcons>();
 	if(parts.storageButton)
 		icons->IconItems.push_back({4, Badge(scene, "StorageMark", parts.storageButton, {38.f, 46.f, 0.f})});
 	if(parts.roomHeader)
-	{
-		icons->IconItems.push_back({0, Badge(scene, "ResearchMark", parts.roomHeader, {250.f, 0.f, 0.f})});
-		icons->IconItems.push_back({1, Badge(scene, "ShopMark", parts.roomHeader, {300.f, 0.f, 0.f})});
-	}
+		icons->IconItems.push_back({0, Badge(scene, "ResearchMark", parts.roomHeader, {-140.f, 0.f, 0.f})});
+	if(parts.shopButton)
+		icons->IconItems.push_back({1, Badge(scene, "ShopMark", parts.shopButton, {74.f, 30.f, 0.f})});
 	return icons;
 }
 

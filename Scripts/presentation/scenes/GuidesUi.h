@@ -60,6 +60,7 @@ struct GameParts
 	platform::GameObject* storageScreen = nullptr;
 	platform::GameObject* storageButton = nullptr;
 	platform::GameObject* roomHeader = nullptr;
+	platform::GameObject* shopButton = nullptr;
 	platform::GameObject* dragHint = nullptr;
 };
 NewIcons* BuildGameGuides(platform::Scene& scene, GuidSystem& system, const GameParts& parts);
