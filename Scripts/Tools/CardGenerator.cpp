@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void CardEditorTool::CardIsReady()
 	ReadWriteUtility::PackDialog({Question, AnswerLeft, AnswerRight}, "Russian");
 	AddToPullLib();
 	++_configuration.NewCardId;
-	platform::Prefs::SetInt("Generator-NewCardId", _configuration.NewCardId);
+	platform::Prefs::SetInt(Keys::NewCardId, _configuration.NewCardId);
 	// The tool has no frame to wait 0.2 seconds in: it is idle again once the card is filed.
 	ChangeStatus();
 }
@@ -317,4 +318,11 @@ void CardEditorTool::AddToPullLib()
 	if(id >= cards.size())
 		cards.resize(id + 1);
 	cards[id] = _cardToEdit;
+}
+
+const platform::SaveKeyTable& CardEditorTool::SaveKeys()
+{
+	static const platform::SaveKeyTable table{"CardEditorTool",
+		{{Keys::NewCardId, platform::Prefs::Type::Int, "the id the card generator gives next"}}};
+	return table;
 }

@@ -7,6 +7,10 @@
 
 #include "cards/PullController.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
+
 class PullLib;
 
 // A card written by a chat-completion service: the tool sends a fixed prompt, reads the reply's lines
@@ -90,6 +94,14 @@ public:
 class CardEditorTool
 {
 public:
+	// The keys this tool keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The id the next generated card is given.
+		static constexpr const char* NewCardId = "Generator-NewCardId";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// 0 idle, 1 waiting for the service, 2 a card just accepted.
 	static int Status;
 

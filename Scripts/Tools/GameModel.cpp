@@ -24,6 +24,7 @@
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
 #include "world/TimeControll.h"
+#include "presentation/StartCutScene.h"
 
 using platform::Prefs;
 
@@ -105,7 +106,7 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 	platform::FrameLoop loop;
 	loop.onFrameEnd = [] { Prefs::Commit(); };
 	PersonsManager::createPerson();
-	Prefs::SetInt("StartCutScene", 2);
+	Prefs::SetInt(StartCutScene::Keys::Progress, 2);
 	const auto stop = [&](const std::string& code, const std::string& message) {
 		log.push_back(code + ": " + message);
 		++stats.errors[code];

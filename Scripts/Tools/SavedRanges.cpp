@@ -7,6 +7,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/PersonsManager.h"
+#include "world/EventsManager.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -55,28 +57,29 @@ int SavedRanges::Apply()
 	// The four parameters and the progress values.
 	for(const char* key : {"p1", "p2", "p3", "p4"})
 		fixed += CheckFloat(key, 0.f, 1.f);
-	fixed += CheckFloat("ComplexLife", 0.f, MaxProgress);
-	fixed += CheckFloat("ProgressScale", 0.f, MaxProgress);
+	fixed += CheckFloat(EventsManager::Keys::ComplexLife, 0.f, MaxProgress);
+	fixed += CheckFloat(EventsManager::Keys::Progress, 0.f, MaxProgress);
 
 	// The directors: how many were hired, which one is current, whether he is dead, and the status of
 	// each file (0 in office, 1 or a story status once terminated). A dead director's file is always
 	// terminated: the death that set the flag also set the status.
-	fixed += CheckInt("charactersAmount", 0, MaxDirectors);
-	const int directors = Prefs::GetInt("charactersAmount");
-	fixed += CheckInt("currentCharacterID", 0, std::max(0, directors - 1));
+	fixed += CheckInt(PersonsManager::Keys::Amount, 0, MaxDirectors);
+	const int directors = Prefs::GetInt(PersonsManager::Keys::Amount);
+	fixed += CheckInt(PersonsManager::Keys::Current, 0, std::max(0, directors - 1));
 	fixed += CheckInt("isDead", 0, 1);
-	const int current = Prefs::GetInt("currentCharacterID");
+	const int current = Prefs::GetInt(PersonsManager::Keys::Current);
 	for(int director = 0; director < directors; ++director)
 	{
 		const std::string n = std::to_string(director);
 		const bool dead = director == current && Prefs::GetInt("isDead") == 1;
-		if(dead && !Prefs::HasKey("StatusID" + n))
-			Prefs::SetInt("StatusID" + n, 0);
+		const std::string status = PersonsManager::Keys::Status + n;
+		if(dead && !Prefs::HasKey(status))
+			Prefs::SetInt(status, 0);
 		// The current director still alive is in office: a save left on the first death's dialog by an
 		// older build kept his file terminated, and the book would hire a successor on the next start.
 		const bool inOffice = director == current && !dead;
-		fixed += CheckInt("StatusID" + n, dead ? 1 : 0, inOffice ? 0 : INT_MAX);
-		fixed += CheckInt("PlayedTimeID" + n, 0, INT_MAX);
+		fixed += CheckInt(status, dead ? 1 : 0, inOffice ? 0 : INT_MAX);
+		fixed += CheckInt(EventsManager::DaysKey(director), 0, INT_MAX);
 	}
 	return fixed;
 }

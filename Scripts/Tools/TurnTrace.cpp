@@ -7,6 +7,7 @@
 #include "platform/scene/StaticState.h"
 #include "turn/GameManager.h"
 #include "world/MinigamesController.h"
+#include "world/EventsManager.h"
 
 using platform::Prefs;
 
@@ -30,7 +31,7 @@ std::string Exact(float value)
 
 std::string TurnTrace::SavedState()
 {
-	return "answers " + Exact(Prefs::GetFloat("ComplexLife")) + " head " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::Card) + "0"))
+	return "answers " + Exact(Prefs::GetFloat(EventsManager::Keys::ComplexLife)) + " head " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::Card) + "0"))
 		+ " parameters " + Exact(Prefs::GetFloat("p1")) + " " + Exact(Prefs::GetFloat("p2")) + " "
 		+ Exact(Prefs::GetFloat("p3")) + " " + Exact(Prefs::GetFloat("p4")) + " dead " + std::to_string(Prefs::GetInt("isDead"))
 		+ " pending " + std::to_string(Prefs::GetInt(PullController::Keys::Waiting)) + " oldest " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::WaitingCard) + "1"))

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 }
 
@@ -13,6 +14,22 @@ class GameObject;
 class NewIcons : public platform::Component
 {
 public:
+	// The marks, each kept as Keys::Mark + its number.
+	struct Keys
+	{
+		static constexpr const char* Mark = "Icon";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	// What each mark announces.
+	enum MarkId
+	{
+		Research = 0,
+		Shop = 1,
+		RoomItems = 2,
+		Backs = 3,
+		Storage = 4,
+	};
+
 	struct IconItem
 	{
 		// The mark number.

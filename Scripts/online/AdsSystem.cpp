@@ -14,6 +14,7 @@
 #include "platform/scene/Text.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
+#include "progression/PersonsManager.h"
 
 #include <cstdio>
 
@@ -210,7 +211,7 @@ void AdsSystem::UserEarnedReward()
 			bonusText->text = std::to_string(_coinReward);
 		Prefs::SetInt(Keys::Bonus, Prefs::GetInt(Keys::Bonus) + 20);
 		if(coinsText)
-			coinsText->text = Grouped(Prefs::GetFloat("coins"));
+			coinsText->text = Grouped(Prefs::GetFloat(EventsManager::Keys::Coins));
 		if(source && !moneyBonus.empty())
 			source->PlayOneShot(moneyBonus);
 		break;
@@ -275,7 +276,7 @@ void AdsSystem::CheckSaver()
 {
 	if(SaverReady)
 		return;
-	if(Prefs::GetInt("charactersAmount") > 2)
+	if(Prefs::GetInt(PersonsManager::Keys::Amount) > 2)
 		Prefs::SetInt(Keys::SaverCounter, Prefs::GetInt(Keys::SaverCounter) + 1);
 	const int needed = platform::Random::Range(_cardsToSaver / 2, _cardsToSaver);
 	if(Prefs::GetInt(Keys::SaverCounter) < needed)

@@ -23,6 +23,7 @@
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
 #include "platform/scene/StaticState.h"
+#include "world/Storage.h"
 
 bool CameraControl::IsScanning = false;
 
@@ -484,7 +485,7 @@ void CameraControl::Action()
 		openShop();
 	if(actionId == 1)
 	{
-		platform::Prefs::SetInt("firstStart1", 0);
+		platform::Prefs::SetInt(StorageSystem::Keys::Button, 0);
 		Show(storageButton, false);
 		if(answer)
 			answer->isChanged = true;

@@ -9,6 +9,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "progression/GuidSystem.h"
+#include "platform/prefs/SaveKeys.h"
+#include "progression/AchievementsManager.h"
+#include "world/EventsManager.h"
 
 using platform::Prefs;
 
@@ -53,17 +56,17 @@ void SetRoll(platform::GameObject* object, float degrees)
 
 int Amount()
 {
-	return Prefs::GetInt("charactersAmount");
+	return Prefs::GetInt(PersonsManager::Keys::Amount);
 }
 
 int CurrentId()
 {
-	return Prefs::GetInt("currentCharacterID");
+	return Prefs::GetInt(PersonsManager::Keys::Current);
 }
 
 int StatusOf(int director)
 {
-	return Prefs::GetInt("StatusID" + Str(director));
+	return Prefs::GetInt(PersonsManager::Keys::Status + Str(director));
 }
 }  // namespace
 
@@ -85,8 +88,8 @@ std::string ClickToScene::StatusLabel(int status)
 void ClickToScene::Start()
 {
 	if(objectToRotate)
-		objectToRotate->SetLocalEulerAngles({Prefs::GetFloat("cardRotationX"), Prefs::GetFloat("cardRotationY"),
-			Prefs::GetFloat("cardRotationZ")});
+		objectToRotate->SetLocalEulerAngles({Prefs::GetFloat(Keys::CardRotationX), Prefs::GetFloat(Keys::CardRotationY),
+			Prefs::GetFloat(Keys::CardRotationZ)});
 	if(Prefs::GetInt("isDead") > 0)
 	{
 		menuStatus = 1;
@@ -294,20 +297,20 @@ void ClickToScene::SetUpPageText(int index, int personPage)
 	Page& page = pages[index];
 	const std::string n = Str(personPage);
 
-	const auto first = PersonsManager::FirstNames.find(Prefs::GetInt("FirstNameID" + n));
-	const auto last = PersonsManager::LastNames.find(Prefs::GetInt("LastNameID" + n));
+	const auto first = PersonsManager::FirstNames.find(Prefs::GetInt(PersonsManager::Keys::FirstName + n));
+	const auto last = PersonsManager::LastNames.find(Prefs::GetInt(PersonsManager::Keys::LastName + n));
 	SetText(page.name, (first != PersonsManager::FirstNames.end() ? first->second : std::string()) + " "
 		+ (last != PersonsManager::LastNames.end() ? last->second : std::string()));
 	SetText(page.playedTime, Langs("PlayedTime"));
-	SetText(page.playedTimeValue, Str(Prefs::GetInt("PlayedTimeID" + n)) + Langs("Days"));
+	SetText(page.playedTimeValue, Str(Prefs::GetInt(EventsManager::Keys::Days + n)) + Langs("Days"));
 	SetText(page.status, Langs("PlayedStatus"));
-	const int status = Prefs::GetInt("StatusID" + n);
+	const int status = Prefs::GetInt(PersonsManager::Keys::Status + n);
 	const std::string label = StatusLabel(status);
 	SetText(page.statusValue, label);
 
 	if(page.avatar)
 	{
-		const int avatar = Prefs::GetInt("AvatarID" + n);
+		const int avatar = Prefs::GetInt(PersonsManager::Keys::Avatar + n);
 		// A portrait index beyond the pictures (content changed under an old save) leaves it empty.
 		const bool known = manager && avatar >= 0 && avatar < static_cast<int>(manager->personAvatarPhoto.size());
 		page.avatar->sprite = known ? manager->personAvatarPhoto[avatar] : platform::Sprite();
@@ -334,11 +337,21 @@ void ClickToScene::SetAchievementsImages(const std::vector<platform::Image*>& im
 		platform::Image* image = images[j];
 		if(!image)
 			continue;
-		const int v = Prefs::GetInt("CharacterAchieve" + Str(charId) + "Number" + Str(static_cast<int>(j)));
+		const int v = Prefs::GetInt(AchievementsManager::BadgeKey(charId, static_cast<int>(j)));
 		// A badge without a picture is hidden like an empty one.
 		const bool shown = v > 0 && v - 1 < static_cast<int>(achievementsSpriteById.size());
 		image->SetEnabled(shown);
 		if(shown)
 			image->sprite = achievementsSpriteById[v - 1];
 	}
+}
+
+const platform::SaveKeyTable& ClickToScene::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"ClickToScene",
+		{{Keys::CardRotationX, Type::Float, "the book card's turn, x"},
+			{Keys::CardRotationY, Type::Float, "the book card's turn, y"},
+			{Keys::CardRotationZ, Type::Float, "the book card's turn, z"}}};
+	return table;
 }

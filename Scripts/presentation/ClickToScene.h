@@ -7,6 +7,7 @@
 #include "platform/scene/Sprite.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class Image;
 class Slider;
@@ -42,6 +43,16 @@ struct Page
 class ClickToScene : public platform::Component
 {
 public:
+	// The keys of the book; the table of them is SaveKeys(). The book card's turn is only read (absent,
+	// it is 0): no part of the game writes it.
+	struct Keys
+	{
+		static constexpr const char* CardRotationX = "cardRotationX";
+		static constexpr const char* CardRotationY = "cardRotationY";
+		static constexpr const char* CardRotationZ = "cardRotationZ";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// --- Scene references ---
 	platform::GameObject* objectToRotate = nullptr;
 	platform::Animator* cameraAnim = nullptr;

@@ -9,14 +9,17 @@
 #include "presentation/SceneMap.h"
 #include "presentation/StartSceneString.h"
 #include "presentation/ed3controller.h"
+#include "presentation/SpawnRandom.h"
+#include "presentation/ed2dialogs.h"
+#include "presentation/StartCutScene.h"
 
 using platform::Prefs;
 
 std::string Loading_ProgressBar::UnfinishedEnding()
 {
-	if(Prefs::GetInt("ed1started") == 1)
+	if(Prefs::GetInt(SpawnRandom::Keys::Started) == 1)
 		return std::string(SceneMap::Ending1);
-	if(Prefs::GetInt("ed2status") == 1)
+	if(Prefs::GetInt(ed2dialogs::Keys::Status) == 1)
 		return std::string(SceneMap::Ending2);
 	if(Prefs::GetInt(ed3controller::Keys::Status) == 1)
 		return std::string(SceneMap::Ending3);
@@ -35,7 +38,7 @@ void Loading_ProgressBar::Start()
 			toEndings->SetActive(true);
 		return;
 	}
-	if(Prefs::GetInt("StartCutScene") < 2)
+	if(Prefs::GetInt(StartCutScene::Keys::Progress) < 2)
 	{
 		platform::SceneManager::LoadScene(SceneMap::CutSceneStartIndex);
 		return;

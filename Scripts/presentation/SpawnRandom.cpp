@@ -11,6 +11,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "presentation/CardConstoller.h"
+#include "platform/prefs/SaveKeys.h"
+#include "progression/AchievementsManager.h"
 
 using platform::Prefs;
 using platform::Random;
@@ -20,6 +22,11 @@ namespace {
 std::string Str(int value)
 {
 	return std::to_string(value);
+}
+
+std::string ParameterKey(int parametr)
+{
+	return SpawnRandom::Keys::Parameter + Str(parametr);
 }
 
 // One bar: the value it shows moves towards its target in its direction and stops there.
@@ -62,12 +69,12 @@ std::vector<int>& SpawnRandom::StagePull(int stage)
 
 void SpawnRandom::Start()
 {
-	if(Prefs::GetInt("ed1started") != 0)
+	if(Prefs::GetInt(Keys::Started) != 0)
 		LoadConditon();
 	else
 	{
 		_cardsForStage = Random::Range(5, 9);
-		Prefs::SetInt("ed1started", 1);
+		Prefs::SetInt(Keys::Started, 1);
 	}
 	if(_currentStage >= EndingsContent::FirstKingStage && kingObject)
 		kingObject->SetActive(true);
@@ -219,10 +226,10 @@ void SpawnRandom::Param_Set(float p1, float p2, float p3, float p4)
 
 void SpawnRandom::SaveConditon()
 {
-	Prefs::SetInt("currentEd", 1);
-	Prefs::SetInt("ed1stage", _currentStage);
-	if(Prefs::GetInt("AchEd1") == 0)
-		Prefs::SetInt("AchEd1", 1);
+	Prefs::SetInt(Keys::CurrentEnding, 1);
+	Prefs::SetInt(Keys::Stage, _currentStage);
+	if(Prefs::GetInt(AchievementsManager::EndingKey(1)) == 0)
+		Prefs::SetInt(AchievementsManager::EndingKey(1), 1);
 	for(int stage = 0; stage < EndingsContent::Stages; ++stage)
 		SaveStagePull(StagePull(stage), stage);
 	SaveParametrs();
@@ -230,7 +237,7 @@ void SpawnRandom::SaveConditon()
 
 void SpawnRandom::LoadConditon()
 {
-	_currentStage = Prefs::GetInt("ed1stage");
+	_currentStage = Prefs::GetInt(Keys::Stage);
 	for(int stage = 0; stage < EndingsContent::Stages; ++stage)
 	{
 		std::vector<int> list = LoadStagePull(stage);
@@ -243,18 +250,18 @@ void SpawnRandom::LoadConditon()
 
 void SpawnRandom::SaveStagePull(const std::vector<int>& list, int stage)
 {
-	Prefs::SetInt("stageCardsAmount" + Str(stage), static_cast<int>(list.size()));
+	Prefs::SetInt(Keys::StageAmount + Str(stage), static_cast<int>(list.size()));
 	for(std::size_t i = 0; i < list.size(); ++i)
-		Prefs::SetInt("stage" + Str(stage) + "item" + Str(static_cast<int>(i)), list[i]);
+		Prefs::SetInt(Keys::StageList + Str(stage) + Keys::StageItem + Str(static_cast<int>(i)), list[i]);
 }
 
 std::vector<int> SpawnRandom::LoadStagePull(int stage)
 {
 	std::vector<int> list;
-	const int amount = Prefs::GetInt("stageCardsAmount" + Str(stage));
+	const int amount = Prefs::GetInt(Keys::StageAmount + Str(stage));
 	for(int i = 0; i < amount; ++i)
 	{
-		const int id = Prefs::GetInt("stage" + Str(stage) + "item" + Str(i));
+		const int id = Prefs::GetInt(Keys::StageList + Str(stage) + Keys::StageItem + Str(i));
 		// An id the ending has no card for (a damaged save, older content) is left out.
 		if(id >= 0 && id < static_cast<int>(cards.size()))
 			list.push_back(id);
@@ -264,14 +271,28 @@ std::vector<int> SpawnRandom::LoadStagePull(int stage)
 
 void SpawnRandom::SaveParametrs()
 {
-	Prefs::SetFloat("ed1p1", Safety_Param_New);
-	Prefs::SetFloat("ed1p2", Influence_Param_New);
-	Prefs::SetFloat("ed1p3", Money_Param_New);
-	Prefs::SetFloat("ed1p4", Secrecy_Param_New);
+	Prefs::SetFloat(ParameterKey(1), Safety_Param_New);
+	Prefs::SetFloat(ParameterKey(2), Influence_Param_New);
+	Prefs::SetFloat(ParameterKey(3), Money_Param_New);
+	Prefs::SetFloat(ParameterKey(4), Secrecy_Param_New);
 }
 
 void SpawnRandom::LoadParametrs()
 {
-	if(Prefs::GetFloat("ed1p1") > 0.f)
-		Param_Set(Prefs::GetFloat("ed1p1"), Prefs::GetFloat("ed1p2"), Prefs::GetFloat("ed1p3"), Prefs::GetFloat("ed1p4"));
+	if(Prefs::GetFloat(ParameterKey(1)) > 0.f)
+		Param_Set(Prefs::GetFloat(ParameterKey(1)), Prefs::GetFloat(ParameterKey(2)), Prefs::GetFloat(ParameterKey(3)),
+			Prefs::GetFloat(ParameterKey(4)));
+}
+
+const platform::SaveKeyTable& SpawnRandom::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"SpawnRandom",
+		{{Keys::CurrentEnding, Type::Int, "the ending under way; 0 none"},
+			{Keys::Started, Type::Int, "1 once the first ending has begun"},
+			{Keys::Stage, Type::Int, "the stage of the first ending"},
+			{std::string(Keys::Parameter) + "{n}", Type::Float, "parameter n in the first ending"},
+			{std::string(Keys::StageAmount) + "{n}", Type::Int, "cards of the first ending's stage n"},
+			{std::string(Keys::StageList) + "{n}" + Keys::StageItem + "{n}", Type::Int, "the nth card of the first ending's stage n"}}};
+	return table;
 }

@@ -8,6 +8,7 @@
 #include "presentation/EndingsContent.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Image;
 }
 
@@ -17,6 +18,22 @@ class Image;
 class SpawnRandom : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The ending under way (1-3, written by each ending as it begins; 0 none).
+		static constexpr const char* CurrentEnding = "currentEd";
+		static constexpr const char* Started = "ed1started";
+		static constexpr const char* Stage = "ed1stage";
+		// Parameter + 1..4: the bars' targets.
+		static constexpr const char* Parameter = "ed1p";
+		// A stage's list: StageAmount + the stage, then Stage + the stage + StageItem + a position.
+		static constexpr const char* StageAmount = "stageCardsAmount";
+		static constexpr const char* StageList = "stage";
+		static constexpr const char* StageItem = "item";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// The flying card; its root carries a CardConstoller and a Rigidbody.
 	platform::ObjectTemplate cardPrefab;
 	std::vector<platform::GameObject*> _spawnedCards;

@@ -6,14 +6,15 @@
 #include "platform/scene/SceneManager.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/MusicChanger.h"
+#include "presentation/StartCutScene.h"
 
 
 using platform::Prefs;
 
 void StartSound::StartGame()
 {
-	Prefs::SetInt("StartCutScene", 1);
-	if(Prefs::GetInt("charactersAmount") <= 0)
+	Prefs::SetInt(StartCutScene::Keys::Progress, 1);
+	if(Prefs::GetInt(PersonsManager::Keys::Amount) <= 0)
 		PersonsManager::createPerson();
 	platform::SceneManager::LoadScene(2);
 }

@@ -4,16 +4,19 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Text.h"
+#include "platform/prefs/SaveKeys.h"
+#include "presentation/SpawnRandom.h"
+#include "progression/AchievementsManager.h"
 
 using platform::Prefs;
 
 void ed2dialogs::Start()
 {
 	_lang = Languages::CurrentLanguage;
-	Prefs::SetInt("currentEd", 2);
-	Prefs::SetInt("ed2status", 1);
-	if(Prefs::GetInt("AchEd2") == 0)
-		Prefs::SetInt("AchEd2", 1);
+	Prefs::SetInt(SpawnRandom::Keys::CurrentEnding, 2);
+	Prefs::SetInt(Keys::Status, 1);
+	if(Prefs::GetInt(AchievementsManager::EndingKey(2)) == 0)
+		Prefs::SetInt(AchievementsManager::EndingKey(2), 1);
 }
 
 std::string ed2dialogs::TextOf(int id) const
@@ -53,4 +56,11 @@ void ed2dialogs::ActiveToBlack()
 {
 	if(toBlack)
 		toBlack->SetActive(true);
+}
+
+const platform::SaveKeyTable& ed2dialogs::SaveKeys()
+{
+	static const platform::SaveKeyTable table{
+		"ed2dialogs", {{Keys::Status, platform::Prefs::Type::Int, "1 once the second ending has begun"}}};
+	return table;
 }

@@ -6,6 +6,7 @@
 #include "presentation/EndingsContent.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class Text;
 }
@@ -15,6 +16,14 @@ class Text;
 class ed2dialogs : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// 1 once the second ending has begun.
+		static constexpr const char* Status = "ed2status";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// (text id, language name) -> text.
 	EndingTextStore DeathTranslaitedText;
 	platform::Animator* textAnim = nullptr;

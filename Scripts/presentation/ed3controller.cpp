@@ -8,6 +8,8 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Text.h"
+#include "presentation/SpawnRandom.h"
+#include "progression/AchievementsManager.h"
 
 using platform::Prefs;
 
@@ -25,13 +27,13 @@ int CharacterCount(const std::string& text)
 
 void ed3controller::Start()
 {
-	Prefs::SetInt("currentEd", 3);
+	Prefs::SetInt(SpawnRandom::Keys::CurrentEnding, 3);
 	if(Prefs::GetInt(Keys::Status) != 0)
 		LoadEd3();
 	else
 		Prefs::SetInt(Keys::Status, 1);
-	if(Prefs::GetInt("AchEd3") == 0)
-		Prefs::SetInt("AchEd3", 1);
+	if(Prefs::GetInt(AchievementsManager::EndingKey(3)) == 0)
+		Prefs::SetInt(AchievementsManager::EndingKey(3), 1);
 	SetText();
 	// A start past the fourth text finds the skip button where the monologue left it.
 	if(_currentStage >= 4 && !_skip && skipObj)

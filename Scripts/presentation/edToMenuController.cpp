@@ -6,7 +6,7 @@
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
-#include "progression/ResetProgress.h"
+#include "presentation/ResetProgress.h"
 
 namespace {
 // The length in bytes of the UTF-8 character that starts at text[at].

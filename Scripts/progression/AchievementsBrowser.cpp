@@ -70,7 +70,7 @@ void AchievementsBrowser::DrawBrowser()
 	{
 		const auto& achievement = lib->achievements[static_cast<std::size_t>(id)];
 		const std::string n = std::to_string(id);
-		const bool earned = Prefs::GetInt("AchieveStatus" + n) == 1;
+		const bool earned = Prefs::GetInt(AchievementsManager::Keys::Status + n) == 1;
 		_objectToSpawn = earned ? &obj1 : achievement.isHidden ? &obj3 : &obj2;
 		if(!*_objectToSpawn)
 			continue;
@@ -98,8 +98,8 @@ void AchievementsBrowser::DrawBrowser()
 			info->image->sprite = achievement.sprite;
 		if(earned)
 		{
-			info->firstName = NameOf(PersonsManager::FirstNames, Prefs::GetInt("AchieveFirstNameId" + n));
-			info->lastName = NameOf(PersonsManager::LastNames, Prefs::GetInt("AchieveLastNameId" + n));
+			info->firstName = NameOf(PersonsManager::FirstNames, Prefs::GetInt(AchievementsManager::Keys::FirstName + n));
+			info->lastName = NameOf(PersonsManager::LastNames, Prefs::GetInt(AchievementsManager::Keys::LastName + n));
 			if(info->characterName1)
 				info->characterName1->text = info->firstName + " " + info->lastName;
 		}

@@ -15,6 +15,10 @@
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
+#include "notify/NewIcons.h"
+#include "progression/BrowserLibrary.h"
+#include "platform/prefs/SaveKeys.h"
+#include "progression/PersonsManager.h"
 
 using platform::Prefs;
 
@@ -54,12 +58,12 @@ void AchievementsManager::SetUp(const EconomyContent& content)
 void AchievementsManager::Start()
 {
 	// An ending reached marks its achievement as pending; it is granted here, once.
-	const std::pair<const char*, int> endings[] = {{"AchEd1", 8}, {"AchEd2", 7}, {"AchEd3", 6}};
-	for(const auto& [flag, id] : endings)
-		if(Prefs::GetInt(flag) == 1)
+	const std::pair<int, int> endings[] = {{1, 8}, {2, 7}, {3, 6}};
+	for(const auto& [ending, id] : endings)
+		if(Prefs::GetInt(EndingKey(ending)) == 1)
 		{
 			CompleteAchievement(id);
-			Prefs::SetInt(flag, 2);
+			Prefs::SetInt(EndingKey(ending), 2);
 		}
 }
 
@@ -68,7 +72,7 @@ void AchievementsManager::CheckAchievements()
 	for(std::size_t id = 0; id < achievements.size(); ++id)
 	{
 		const auto& terms = achievements[id].terms;
-		if(terms.empty() || Prefs::GetInt("AchieveStatus" + Str(static_cast<int>(id))) != 0)
+		if(terms.empty() || Prefs::GetInt(StatusKey(static_cast<int>(id))) != 0)
 			continue;
 		bool all = true;
 		for(const auto& term : terms)
@@ -89,7 +93,7 @@ bool AchievementsManager::Term::CheckTerms(const InventoryController* inventory,
 	case 7:
 		return events && events->CheckEvent(value);
 	case 8:
-		return static_cast<float>(Prefs::GetInt("AchievementCount" + Str(achievementId))) >= parametrRequirement;
+		return static_cast<float>(Prefs::GetInt(CountKey(achievementId))) >= parametrRequirement;
 	default:
 		return false;
 	}
@@ -97,29 +101,29 @@ bool AchievementsManager::Term::CheckTerms(const InventoryController* inventory,
 
 void AchievementsManager::CompleteAchievement(int id)
 {
-	const std::string key = "AchieveStatus" + Str(id);
+	const std::string key = StatusKey(id);
 	if(Prefs::GetInt(key) != 0)
 		return;
 	const int director = Extentions::CurrentCharacterId();
-	const std::string amountKey = "characterGetAchievementsIDAmount" + Str(director);
+	const std::string amountKey = Keys::EarnedAmount + Str(director);
 	const int n = Prefs::GetInt(amountKey);
 	if(n < RecordLength)
 	{
-		Prefs::SetInt("characterGetAchievementsID" + Str(director) + "Number" + Str(n), id);
+		Prefs::SetInt(Keys::Earned + Str(director) + Keys::Number + Str(n), id);
 		Prefs::SetInt(amountKey, n + 1);
 	}
 	Prefs::SetInt(key, 1);
-	Prefs::SetInt("AchieveFirstNameId" + Str(id), Prefs::GetInt("FirstNameID" + Str(director)));
-	Prefs::SetInt("AchieveLastNameId" + Str(id), Prefs::GetInt("LastNameID" + Str(director)));
+	Prefs::SetInt(Keys::FirstName + Str(id), Prefs::GetInt(PersonsManager::Keys::FirstName + Str(director)));
+	Prefs::SetInt(Keys::LastName + Str(id), Prefs::GetInt(PersonsManager::Keys::LastName + Str(director)));
 	AddAchievement(id, director);
 	ShowNotification(id);
 }
 
 void AchievementsManager::AddAchievement(int id, int charId)
 {
-	const std::string amountKey = "CharAchieveAmount" + Str(charId);
+	const std::string amountKey = Keys::BadgesAmount + Str(charId);
 	const int n = Prefs::GetInt(amountKey);
-	Prefs::SetInt("CharacterAchieve" + Str(charId) + "Number" + Str(n), id + 1);
+	Prefs::SetInt(BadgeKey(charId, n), id + 1);
 	Prefs::SetInt(amountKey, n + 1);
 }
 
@@ -127,7 +131,7 @@ int AchievementsManager::Completed() const
 {
 	int count = 0;
 	for(std::size_t id = 0; id < achievements.size(); ++id)
-		if(Prefs::GetInt("AchieveStatus" + Str(static_cast<int>(id))) == 1)
+		if(Prefs::GetInt(StatusKey(static_cast<int>(id))) == 1)
 			++count;
 	return count;
 }
@@ -167,7 +171,7 @@ void AchievementsManager::ShowNotification(int id)
 			if(Prefs::GetInt(back) == 0)
 			{
 				Prefs::SetInt(back, 1);
-				Prefs::SetInt("Icon3", 1);
+				Prefs::SetInt(NewIcons::MarkKey(NewIcons::Backs), 1);
 			}
 		}
 		else if(prise.priseTypeId == -1)
@@ -184,8 +188,8 @@ void AchievementsManager::ShowNotification(int id)
 		{
 			if(prise.priseTypeId > 0)
 				lines += "+" + platform::Localization::Get("Obj", Str(prise.priseTypeId) + "_Name") + "(1)\n";
-			Extentions::AddValueToPlayerPref("ItemAmount" + Str(prise.priseTypeId));
-			Prefs::SetInt("Icon2", 1);
+			Extentions::AddValueToPlayerPref(BrowserLibrary::AmountKey(prise.priseTypeId));
+			Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 1);
 		}
 	}
 	if(priseText)
@@ -198,4 +202,42 @@ void AchievementsManager::CloseNotification()
 {
 	if(achievementUI)
 		achievementUI->SetActive(false);
+}
+
+std::string AchievementsManager::StatusKey(int id)
+{
+	return Keys::Status + Str(id);
+}
+
+std::string AchievementsManager::CountKey(int id)
+{
+	return Keys::Count + Str(id);
+}
+
+std::string AchievementsManager::EndingKey(int ending)
+{
+	return Keys::Ending + Str(ending);
+}
+
+std::string AchievementsManager::BadgeKey(int director, int position)
+{
+	return Keys::Badge + Str(director) + Keys::Number + Str(position);
+}
+
+const platform::SaveKeyTable& AchievementsManager::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	const auto numbered = [](const char* key) { return std::string(key) + "{n}"; };
+	const auto listed = [&](const char* key) { return numbered(key) + Keys::Number + "{n}"; };
+	static const platform::SaveKeyTable table{"AchievementsManager",
+		{{numbered(Keys::Count), Type::Int, "progress of achievement n"},
+			{numbered(Keys::Status), Type::Int, "1 once achievement n has been earned"},
+			{numbered(Keys::FirstName), Type::Int, "the first name of the director who earned achievement n"},
+			{numbered(Keys::LastName), Type::Int, "the last name of the director who earned achievement n"},
+			{numbered(Keys::Ending), Type::Int, "1 once ending n has been reached, 2 once it has counted for its achievement"},
+			{numbered(Keys::BadgesAmount), Type::Int, "achievements earned by director n"},
+			{listed(Keys::Badge), Type::Int, "the nth achievement earned by director n, as its id + 1"},
+			{numbered(Keys::EarnedAmount), Type::Int, "achievements director n earned in office"},
+			{listed(Keys::Earned), Type::Int, "the nth achievement director n earned in office"}}};
+	return table;
 }

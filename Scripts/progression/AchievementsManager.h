@@ -8,6 +8,7 @@
 #include "progression/EconomyContent.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 class Image;
 class Text;
@@ -20,6 +21,32 @@ class InventoryController;
 class AchievementsManager : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys(). An achievement's keys
+	// are its key + the achievement's id; a director's list is its key + the director's number, and
+	// each entry of it adds Number + the entry's position.
+	struct Keys
+	{
+		static constexpr const char* Count = "AchievementCount";
+		static constexpr const char* Status = "AchieveStatus";
+		static constexpr const char* FirstName = "AchieveFirstNameId";
+		static constexpr const char* LastName = "AchieveLastNameId";
+		// Ending + an ending's number (1-3): 1 once the ending is reached, 2 once its achievement is given.
+		static constexpr const char* Ending = "AchEd";
+		// The badges of the book, every achievement a director ever earned, stored as id + 1.
+		static constexpr const char* BadgesAmount = "CharAchieveAmount";
+		static constexpr const char* Badge = "CharacterAchieve";
+		// The achievements earned in office, as ids.
+		static constexpr const char* EarnedAmount = "characterGetAchievementsIDAmount";
+		static constexpr const char* Earned = "characterGetAchievementsID";
+		static constexpr const char* Number = "Number";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	static std::string StatusKey(int id);
+	static std::string CountKey(int id);
+	static std::string EndingKey(int ending);
+	// Badge `position` of director `director` in the book.
+	static std::string BadgeKey(int director, int position);
+
 	struct Term : AchievementTerm
 	{
 		Term() = default;

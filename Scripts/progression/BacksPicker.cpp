@@ -12,6 +12,7 @@
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Text.h"
+#include "notify/NewIcons.h"
 
 using platform::Prefs;
 
@@ -38,12 +39,12 @@ platform::GameObject* FirstChild(BackContainer* entry)
 
 void BacksPicker::Start()
 {
-	Prefs::SetInt("Icon3", 0);
+	Prefs::SetInt(NewIcons::MarkKey(NewIcons::Backs), 0);
 	// A new game: back 0 chosen, every other one still to be won.
-	if(Prefs::GetInt("back0status") == 0)
+	if(Prefs::GetInt(Keys::WonKey(0)) == 0)
 	{
-		Prefs::SetInt("back0status", 2);
-		Prefs::SetInt("back1status", 0);
+		Prefs::SetInt(Keys::WonKey(0), 2);
+		Prefs::SetInt(Keys::WonKey(1), 0);
 	}
 	Load();
 	Initialize(Prefs::GetInt(Keys::Current));

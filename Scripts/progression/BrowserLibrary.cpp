@@ -5,6 +5,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Scene.h"
 #include "progression/RoomItemsContent.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::GameObject;
 using platform::Prefs;
@@ -95,7 +96,7 @@ void BrowserLibrary::RemoveRoomItemById(int id)
 
 void BrowserLibrary::SaveInfoFromList() const
 {
-	Prefs::SetInt("RoomItemsAmount", static_cast<int>(currentItems.size()));
+	Prefs::SetInt(Keys::Placed, static_cast<int>(currentItems.size()));
 	for(std::size_t i = 0; i < currentItems.size(); ++i)
 	{
 		// A slot whose piece is gone keeps what it held.
@@ -103,39 +104,61 @@ void BrowserLibrary::SaveInfoFromList() const
 		if(!obj || obj->IsDestroyed())
 			continue;
 		const std::string slot = std::to_string(i);
-		Prefs::SetInt("infoItemId" + slot, currentItems[i].objectId);
+		Prefs::SetInt(Keys::PlacedItem + slot, currentItems[i].objectId);
 		const Vec3 position = obj->LocalPosition();
-		Prefs::SetFloat("posX" + slot, position.x);
-		Prefs::SetFloat("posY" + slot, position.y);
-		Prefs::SetFloat("posZ" + slot, position.z);
-		Prefs::SetFloat("rotationY" + slot, obj->LocalEulerAngles().y);
+		Prefs::SetFloat(Keys::PosX + slot, position.x);
+		Prefs::SetFloat(Keys::PosY + slot, position.y);
+		Prefs::SetFloat(Keys::PosZ + slot, position.z);
+		Prefs::SetFloat(Keys::Turn + slot, obj->LocalEulerAngles().y);
 	}
 }
 
 void BrowserLibrary::LoadInfo()
 {
-	const int amount = Prefs::GetInt("RoomItemsAmount");
+	const int amount = Prefs::GetInt(Keys::Placed);
 	for(int i = 0; i < amount; ++i)
 	{
 		const std::string slot = std::to_string(i);
-		const int id = Prefs::GetInt("infoItemId" + slot);
-		const Vec3 position{Prefs::GetFloat("posX" + slot), Prefs::GetFloat("posY" + slot), Prefs::GetFloat("posZ" + slot)};
+		const int id = Prefs::GetInt(Keys::PlacedItem + slot);
+		const Vec3 position{Prefs::GetFloat(Keys::PosX + slot), Prefs::GetFloat(Keys::PosY + slot), Prefs::GetFloat(Keys::PosZ + slot)};
 		// A slot naming a piece the catalogue does not have keeps its place in the list, empty, so
 		// that the slots after it stay where they were.
-		currentItems.emplace_back(id, CreatePiece(id, position, Prefs::GetFloat("rotationY" + slot)));
+		currentItems.emplace_back(id, CreatePiece(id, position, Prefs::GetFloat(Keys::Turn + slot)));
 	}
 }
 
 void BrowserLibrary::Start()
 {
 	LoadInfo();
-	if(Prefs::GetInt("firstStart") <= 0 && !roomItems.empty())
+	if(Prefs::GetInt(Keys::Furnished) <= 0 && !roomItems.empty())
 	{
-		Prefs::SetInt("firstStart", 1);
-		Prefs::SetInt("ItemAmount" + std::to_string(RoomItemsContent::FirstOwnedB), 1);
-		Prefs::SetInt("ItemAmount" + std::to_string(RoomItemsContent::FirstOwnedA), 1);
+		Prefs::SetInt(Keys::Furnished, 1);
+		Prefs::SetInt(AmountKey(RoomItemsContent::FirstOwnedB), 1);
+		Prefs::SetInt(AmountKey(RoomItemsContent::FirstOwnedA), 1);
 		SpawnObject(FirstPlacedAPosition, 0.f, RoomItemsContent::FirstPlacedA);
 		SpawnObject(FirstPlacedBPosition, FirstPlacedBTurn, RoomItemsContent::FirstPlacedB);
 	}
-	Prefs::SetInt("ItemsAmount", static_cast<int>(roomItems.size()));
+	Prefs::SetInt(Keys::ItemsAmount, static_cast<int>(roomItems.size()));
+}
+
+std::string BrowserLibrary::AmountKey(int id)
+{
+	return Keys::Amount + std::to_string(id);
+}
+
+const platform::SaveKeyTable& BrowserLibrary::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	const auto numbered = [](const char* key) { return std::string(key) + "{n}"; };
+	static const platform::SaveKeyTable table{"BrowserLibrary",
+		{{Keys::Placed, Type::Int, "room items placed"},
+			{numbered(Keys::PlacedItem), Type::Int, "the room item placed at place n"},
+			{numbered(Keys::PosX), Type::Float, "where the room item at place n stands, x"},
+			{numbered(Keys::PosY), Type::Float, "where the room item at place n stands, y"},
+			{numbered(Keys::PosZ), Type::Float, "where the room item at place n stands, z"},
+			{numbered(Keys::Turn), Type::Float, "how the room item at place n is turned"},
+			{Keys::ItemsAmount, Type::Int, "room items in the catalogue"},
+			{numbered(Keys::Amount), Type::Int, "how many of room item n are owned"},
+			{Keys::Furnished, Type::Int, "1 once the room has been furnished"}}};
+	return table;
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 }
 
@@ -17,6 +18,26 @@ class GameObject;
 class BrowserLibrary : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The layout: how many pieces are placed, then per place (+ its number) the piece and its pose.
+		static constexpr const char* Placed = "RoomItemsAmount";
+		static constexpr const char* PlacedItem = "infoItemId";
+		static constexpr const char* PosX = "posX";
+		static constexpr const char* PosY = "posY";
+		static constexpr const char* PosZ = "posZ";
+		static constexpr const char* Turn = "rotationY";
+		// What is owned: the catalogue's size, and Amount + a room item's id for how many of it.
+		static constexpr const char* ItemsAmount = "ItemsAmount";
+		static constexpr const char* Amount = "ItemAmount";
+		// 1 once the room has had its first furnishing.
+		static constexpr const char* Furnished = "firstStart";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	// How many of room item id are owned.
+	static std::string AmountKey(int id);
+
 	// One catalogue row; its position in roomItems is its id.
 	struct RoomItem
 	{
@@ -58,7 +79,7 @@ public:
 	// The same for the first slot holding room item id; nothing if none.
 	void RemoveRoomItemById(int id);
 
-	// Load or save the layout: "RoomItemsAmount", then per slot "infoItemId", "posX/Y/Z" and "rotationY".
+	// Load or save the layout: Keys::Placed, then per slot the piece, its position and its turn.
 	void SaveInfoFromList() const;
 	void LoadInfo();
 

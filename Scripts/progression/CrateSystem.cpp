@@ -17,6 +17,8 @@
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/ResearchContent.h"
+#include "notify/NewIcons.h"
+#include "progression/BrowserLibrary.h"
 
 using platform::Prefs;
 
@@ -83,22 +85,22 @@ void CrateSystem::Play(const std::string& clip) const
 
 bool CrateSystem::IsRequirements() const
 {
-	const bool enough = Prefs::GetFloat("coins") >= static_cast<float>(cost);
+	const bool enough = Prefs::GetFloat(EventsManager::Keys::Coins) >= static_cast<float>(cost);
 	Play(enough ? buy : nonSound);
 	return enough;
 }
 
 bool CrateSystem::IsPlayerHasCoins() const
 {
-	return coinType == 0 && Prefs::GetFloat("coins") >= static_cast<float>(cost);
+	return coinType == 0 && Prefs::GetFloat(EventsManager::Keys::Coins) >= static_cast<float>(cost);
 }
 
 void CrateSystem::OpenCrate()
 {
-	const float coins = Prefs::GetFloat("coins");
+	const float coins = Prefs::GetFloat(EventsManager::Keys::Coins);
 	if(coins >= static_cast<float>(cost))
 	{
-		Prefs::SetFloat("coins", coins - static_cast<float>(cost));
+		Prefs::SetFloat(EventsManager::Keys::Coins, coins - static_cast<float>(cost));
 		if(crateAnim)
 			crateAnim->SetBool("Opening", true);
 	}
@@ -139,7 +141,7 @@ void CrateSystem::GiveBonus(int bonusId)
 			AddProgress(ResearchIdOf(item->id), ResearchStep, item->coinsAmount, bonusId);
 		else
 		{
-			Prefs::SetInt("Icon0", 1);
+			Prefs::SetInt(NewIcons::MarkKey(NewIcons::Research), 1);
 			ShopSystem::AddCharacterByID(item->id);
 			if(browser)
 				browser->SetUpBonus(bonusId, "", 2, 0);
@@ -151,8 +153,8 @@ void CrateSystem::GiveBonus(int bonusId)
 			browser->SetUpBonus(bonusId, "", 1, 0);
 		break;
 	case 0:
-		Prefs::SetInt("Icon2", 1);
-		Extentions::AddValueToPlayerPref("ItemAmount" + Str(item->id));
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 1);
+		Extentions::AddValueToPlayerPref(BrowserLibrary::AmountKey(item->id));
 		if(browser)
 			browser->SetUpBonus(bonusId, "", 0, 0);
 		break;
@@ -165,7 +167,7 @@ void CrateSystem::GiveBonus(int bonusId)
 void CrateSystem::AddProgress(int id, float value, int coinsAmount, int bonusId)
 {
 	// A character without research counts as researched: it pays its coins.
-	const std::string key = "research" + Str(id) + "progress";
+	const std::string key = Extentions::ResearchProgressKey(id);
 	if(id < 0 || Prefs::GetFloat(key) > 1.f)
 	{
 		if(browser)

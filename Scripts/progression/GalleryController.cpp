@@ -15,6 +15,7 @@
 #include "progression/objectsDisabler.h"
 #include "progression/AchievementsBrowser.h"
 #include "progression/AchievementsManager.h"
+#include "world/Extentions.h"
 
 using platform::Prefs;
 
@@ -197,10 +198,10 @@ void GalleryController::OpenDeath(int id)
 		if(item.deathId != id || item.Opened())
 			continue;
 		// The director's names are those the book shows for them.
-		const std::string director = std::to_string(Prefs::GetInt("currentCharacterID"));
+		const std::string director = std::to_string(Extentions::CurrentCharacterId());
 		Prefs::SetInt(death + Keys::Death, 1);
-		Prefs::SetInt(death + Keys::DeathFirstName, Prefs::GetInt("FirstNameID" + director));
-		Prefs::SetInt(death + Keys::DeathLastName, Prefs::GetInt("LastNameID" + director));
+		Prefs::SetInt(death + Keys::DeathFirstName, Prefs::GetInt(PersonsManager::Keys::FirstName + director));
+		Prefs::SetInt(death + Keys::DeathLastName, Prefs::GetInt(PersonsManager::Keys::LastName + director));
 	}
 }
 
@@ -212,7 +213,7 @@ void GalleryController::CheckCharacterForAchievs()
 	const int total = static_cast<int>(characterItem.size());
 	// A gallery without characters has not had them all met.
 	if(total > 0 && characters == total)
-		Prefs::SetInt("AchievementCount1", Prefs::GetInt("AchievementCount1") + 1);
+		Prefs::SetInt(AchievementsManager::CountKey(1), Prefs::GetInt(AchievementsManager::CountKey(1)) + 1);
 	Counter(characterCount, charactersSlider, characters, total);
 	int deaths = 0;
 	for(const GalleryDeathItem& item : deathItem)

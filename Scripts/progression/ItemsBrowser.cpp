@@ -69,11 +69,11 @@ void ItemsBrowser::SetUpBrowserByCategory(const std::string& category)
 {
 	if(!lib)
 		return;
-	const int count = Prefs::GetInt("ItemsAmount");
+	const int count = Prefs::GetInt(BrowserLibrary::Keys::ItemsAmount);
 	for(int id = 0; id < count; ++id)
 	{
 		const BrowserLibrary::RoomItem* item = lib->Item(id);
-		const int amount = Prefs::GetInt("ItemAmount" + std::to_string(id));
+		const int amount = Prefs::GetInt(BrowserLibrary::AmountKey(id));
 		if(!item || amount <= 0 || (!category.empty() && item->mainCategory != category))
 			continue;
 		loadedItems.push_back({id, item->rarity, amount});
@@ -134,7 +134,7 @@ void ItemsBrowser::SetUpItemElements(platform::GameObject* item, int id)
 	if(!row || !info)
 		return;
 	const std::string key = std::to_string(id);
-	row->SetUp(info->sprite, std::to_string(Prefs::GetInt("ItemAmount" + key)), id, controller,
+	row->SetUp(info->sprite, std::to_string(Prefs::GetInt(BrowserLibrary::AmountKey(id))), id, controller,
 		platform::Localization::Get("Obj", key + "_Name"), platform::Localization::Get("Obj", key + "_Description"),
 		info->rarity);
 }

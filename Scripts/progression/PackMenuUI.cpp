@@ -134,7 +134,7 @@ void PackMenuUI::SetUI()
 	SetText(PacksAmount, "x" + std::to_string(count));
 	if(UIAnim)
 		UIAnim->SetBool("CanBeOpened", count > 0);
-	SetText(_coinsText, EconomyText::FormatFloat(Prefs::GetFloat("coins")));
+	SetText(_coinsText, EconomyText::FormatFloat(Prefs::GetFloat(EventsManager::Keys::Coins)));
 	Show(_adsObject, kind == 0 && showAds);
 	const std::string cost = _openPack ? EconomyText::FormatFloat(_openPack->GetPack(kind).cost) : std::string();
 	SetText(_packCostText1, cost);
@@ -184,13 +184,13 @@ void PackMenuUI::Buy()
 	if(!_openPack || !_packageShow)
 		return;
 	const PackageInfo& pack = _openPack->GetPack(kind);
-	const float coins = Prefs::GetFloat("coins");
+	const float coins = Prefs::GetFloat(EventsManager::Keys::Coins);
 	if(pack.cost > coins)
 	{
 		Play(_noneSound);
 		return;
 	}
-	Prefs::SetFloat("coins", coins - pack.cost);
+	Prefs::SetFloat(EventsManager::Keys::Coins, coins - pack.cost);
 	Play(_notificationSound);
 	if(massage)
 		massage("You get package", EconomyText::FormatFloat(pack.cost) + " coins spent", pack.notificationSprite);

@@ -19,6 +19,8 @@
 #include "progression/ShopSystem.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
+#include "notify/NewIcons.h"
+#include "progression/BrowserLibrary.h"
 
 using platform::Prefs;
 
@@ -92,8 +94,8 @@ std::pair<platform::Sprite, platform::Sprite> PackageOpen::GiveBonus(int bonusId
 			ShopSystem::AddCharacterByID(item.id);
 		return {Icon(2), sprite};
 	case 0:
-		Prefs::SetInt("Icon2", 1);
-		Extentions::AddValueToPlayerPref("ItemAmount" + std::to_string(item.id));
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 1);
+		Extentions::AddValueToPlayerPref(BrowserLibrary::AmountKey(item.id));
 		return {Icon(1), sprite};
 	case 1:
 		// An item card is delivered as the crates and the shop deliver it: onto the pending cards.
@@ -108,7 +110,7 @@ std::pair<platform::Sprite, platform::Sprite> PackageOpen::AddProgress(int id, f
 	const platform::Sprite& sprite)
 {
 	// A character without a research counts as researched: it pays its coins.
-	const std::string key = "research" + std::to_string(id) + "progress";
+	const std::string key = Extentions::ResearchProgressKey(id);
 	if(id < 0 || Prefs::GetFloat(key) > 1.f)
 	{
 		if(events)

@@ -5,10 +5,13 @@
 #include "content/Content.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Slider.h"
 #include "world/EventsManager.h"
+#include "world/InventoryController.h"
+#include "world/Storage.h"
 #include "platform/scene/StaticState.h"
 
 using platform::Prefs;
@@ -35,11 +38,6 @@ const platform::StaticState::Registration resetStatics(&PersonsManager::ResetFor
 namespace {
 constexpr float MaxTilt = 7.f;
 
-std::string GraphKey(int person, int sample)
-{
-	return "characterGetGraph" + std::to_string(person) + "Number" + std::to_string(sample);
-}
-
 // The fill of a bar: the first child of its second child.
 platform::Image* BarFill(platform::Slider* bar)
 {
@@ -59,6 +57,16 @@ void SetBar(platform::Slider* bar, float value, const platform::Color& color)
 	bar->SetValue(value);
 }
 }  // namespace
+
+std::string PersonsManager::GraphKey(int person, int sample)
+{
+	return Keys::Graph + std::to_string(person) + Keys::GraphPoint + std::to_string(sample);
+}
+
+std::string PersonsManager::GraphStartKey(int person)
+{
+	return Keys::Graph + std::to_string(person) + Keys::GraphStart;
+}
 
 void PersonsManager::BuildTables(const PersonNames& names)
 {
@@ -89,31 +97,31 @@ void PersonsManager::createPerson()
 	const int last = platform::Random::Range(0, lastCount);
 	Rotations.push_back(platform::Random::Range(-MaxTilt, MaxTilt));
 
-	const int amount = Prefs::GetInt("charactersAmount") + 1;
-	Prefs::SetInt("charactersAmount", amount);
+	const int amount = Prefs::GetInt(Keys::Amount) + 1;
+	Prefs::SetInt(Keys::Amount, amount);
 	const int n = amount - 1;
-	Prefs::SetInt("currentCharacterID", n);
+	Prefs::SetInt(Keys::Current, n);
 	const std::string id = std::to_string(n);
-	Prefs::SetInt("AvatarID" + id, avatar);
-	Prefs::SetInt("FirstNameID" + id, first);
-	Prefs::SetInt("LastNameID" + id, last);
+	Prefs::SetInt(Keys::Avatar + id, avatar);
+	Prefs::SetInt(Keys::FirstName + id, first);
+	Prefs::SetInt(Keys::LastName + id, last);
 	Prefs::SetFloat(GraphKey(n, 0), EventsManager::ProgressScale);
 
 	if(amount > 1)
 	{
 		if(checkGuide)
 			checkGuide(0);
-		Prefs::SetInt("firstStart1", 1);
+		Prefs::SetInt(StorageSystem::Keys::Button, 1);
 	}
-	Prefs::SetInt("candyEvent", 0);
-	Prefs::SetInt("NewChar", 1);
+	Prefs::SetInt(InventoryController::Keys::Candy, 0);
+	Prefs::SetInt(Keys::NewChar, 1);
 }
 
 void PersonsManager::SetGraphValues(int characterID, const std::vector<platform::Slider*>& sliders,
 	platform::Slider* startSlider, platform::Slider* currentSlider)
 {
 	const std::string id = std::to_string(characterID);
-	const int saved = Prefs::GetInt("characterGetGraphAmount" + id);
+	const int saved = Prefs::GetInt(Keys::GraphAmount + id);
 	std::vector<float> samples;
 	// A damaged count cannot run past the samples actually saved: the graph is of the samples read.
 	for(int k = 0; k < saved && Prefs::HasKey(GraphKey(characterID, k)); ++k)
@@ -131,7 +139,7 @@ void PersonsManager::SetGraphValues(int characterID, const std::vector<platform:
 		range = 1.f;
 
 	if(startSlider)
-		startSlider->SetValue((Prefs::GetFloat("characterGetGraph" + id + "StartValue") - first) / range);
+		startSlider->SetValue((Prefs::GetFloat(GraphStartKey(characterID)) - first) / range);
 	if(currentSlider)
 		currentSlider->SetValue(((samples.empty() ? 0.f : samples.back()) - first) / range);
 
@@ -191,8 +199,8 @@ float PersonsManager::GetRotation2(int index)
 
 void PersonsManager::CouncilStart()
 {
-	const int director = Prefs::GetInt("Council") - 1;
-	const int index = Prefs::GetInt("AvatarID" + std::to_string(director));
+	const int director = Prefs::GetInt(Keys::Council) - 1;
+	const int index = Prefs::GetInt(Keys::Avatar + std::to_string(director));
 	if(index < 0 || index >= static_cast<int>(personCouncilSprite.size()))
 		return;
 	if(director > 0)
@@ -212,10 +220,10 @@ void PersonsManager::Start()
 	redColor = Red;
 	whiteColor = White;
 	CouncilStart();
-	personsAmount = Prefs::GetInt("charactersAmount");
+	personsAmount = Prefs::GetInt(Keys::Amount);
 	// One tilt per director on file; a damaged count cannot run past the directors actually hired.
 	int onFile = 0;
-	while(onFile < personsAmount && Prefs::HasKey("AvatarID" + std::to_string(onFile)))
+	while(onFile < personsAmount && Prefs::HasKey(Keys::Avatar + std::to_string(onFile)))
 	{
 		Rotations.push_back(platform::Random::Range(-MaxTilt, MaxTilt));
 		++onFile;
@@ -238,4 +246,24 @@ void PersonsManager::ResetForTests()
 	checkGuide = nullptr;
 	_tablesBuilt = false;
 	_avatarCount = 14;
+}
+
+const platform::SaveKeyTable& PersonsManager::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	const auto numbered = [](const char* key) { return std::string(key) + "{n}"; };
+	static const platform::SaveKeyTable table{"PersonsManager",
+		{{Keys::Amount, Type::Int, "directors hired so far"},
+			{Keys::Current, Type::Int, "the director in office"},
+			{numbered(Keys::FirstName), Type::Int, "director n's first name"},
+			{numbered(Keys::LastName), Type::Int, "director n's last name"},
+			{numbered(Keys::Avatar), Type::Int, "director n's portrait"},
+			{numbered(Keys::Status), Type::Int, "director n's page in the book: 0 in office, else the death's status"},
+			{numbered(Keys::PlayedTime), Type::Int, "the played time of director n's answers"},
+			{numbered(Keys::GraphAmount), Type::Int, "points of director n's graph"},
+			{numbered(Keys::Graph) + Keys::GraphPoint + "{n}", Type::Float, "point n of director n's graph"},
+			{numbered(Keys::Graph) + Keys::GraphStart, Type::Float, "where director n's graph starts"},
+			{Keys::NewChar, Type::Int, "1 while a newly hired director has not yet been welcomed"},
+			{Keys::Council, Type::Int, "the director sitting on the council, from 1; 0 none"}}};
+	return table;
 }

@@ -10,8 +10,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Sprite.h"
+#include "world/Extentions.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Image;
 class Slider;
 }  // namespace platform
@@ -21,6 +23,29 @@ class Slider;
 class PersonsManager : public platform::Component
 {
 public:
+	// The keys of the directors' book; the table of them is SaveKeys(). A director's record is its key
+	// + the director's number n; a graph point is Graph + n + GraphPoint + the point's number.
+	struct Keys
+	{
+		static constexpr const char* Amount = "charactersAmount";
+		static constexpr const char* Current = Extentions::CurrentCharacterKey;
+		static constexpr const char* FirstName = "FirstNameID";
+		static constexpr const char* LastName = "LastNameID";
+		static constexpr const char* Avatar = "AvatarID";
+		static constexpr const char* Status = "StatusID";
+		static constexpr const char* PlayedTime = "PlayedTime";
+		static constexpr const char* GraphAmount = "characterGetGraphAmount";
+		static constexpr const char* Graph = "characterGetGraph";
+		static constexpr const char* GraphPoint = "Number";
+		static constexpr const char* GraphStart = "StartValue";
+		static constexpr const char* NewChar = "NewChar";
+		static constexpr const char* Council = "Council";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	// Point `sample` of director `person`'s graph, and where that graph starts.
+	static std::string GraphKey(int person, int sample);
+	static std::string GraphStartKey(int person);
+
 	// --- Process-wide tables ---
 	// Index -> name, filled from the content on first use.
 	static std::map<int, std::string> FirstNames;

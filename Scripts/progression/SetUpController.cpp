@@ -116,8 +116,8 @@ void SetUpController::SetStatus(int status)
 			else
 			{
 				if(!_edited)
-					Prefs::SetInt("ItemAmount" + std::to_string(_spawnObjectId),
-						Prefs::GetInt("ItemAmount" + std::to_string(_spawnObjectId)) - 1);
+					Prefs::SetInt(BrowserLibrary::AmountKey(_spawnObjectId),
+						Prefs::GetInt(BrowserLibrary::AmountKey(_spawnObjectId)) - 1);
 				if(lib)
 					lib->SaveInfoFromList();
 				DeselectOutline();
@@ -140,7 +140,7 @@ void SetUpController::SetStatus(int status)
 
 	if(EditStatus <= 0)
 	{
-		Prefs::SetInt("Icon2", 0);
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 0);
 		Show(roomMenu, true);
 	}
 	else
@@ -174,7 +174,7 @@ void SetUpController::SetStatus(int status)
 	}
 	if(EditStatus == Browser)
 	{
-		Prefs::SetInt("Icon2", 0);
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 0);
 		if(icons)
 			icons->Initialize();
 		Show(spawnTools, false);
@@ -216,8 +216,8 @@ void SetUpController::RemoveObject()
 		lib->RemoveRoomItem(_numberInArray);
 	// A piece taken back from the room returns to the owned ones; the built-in pieces do not.
 	if(_edited && _spawnObjectId > 2)
-		Prefs::SetInt("ItemAmount" + std::to_string(_spawnObjectId),
-			Prefs::GetInt("ItemAmount" + std::to_string(_spawnObjectId)) + 1);
+		Prefs::SetInt(BrowserLibrary::AmountKey(_spawnObjectId),
+			Prefs::GetInt(BrowserLibrary::AmountKey(_spawnObjectId)) + 1);
 	_spawnedObject = nullptr;
 	_spawnObjectId = 0;
 	if(itemBrowser)

@@ -15,6 +15,9 @@
 #include "progression/GalleryController.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
+#include "notify/NewIcons.h"
+#include "platform/prefs/SaveKeys.h"
+#include "progression/BrowserLibrary.h"
 
 using platform::Prefs;
 
@@ -55,7 +58,7 @@ void ShopSystem::Start()
 	LoadCharacters();
 	_currentItem = 0;
 	LoadShop();
-	if(Prefs::GetInt("shopDay") > 10)
+	if(Prefs::GetInt(EventsManager::Keys::ShopDay) > 10)
 		Reset();
 	if(browser)
 		browser->SetUpBrowser();
@@ -87,7 +90,7 @@ std::string ShopSystem::GetCoinSprite(int id) const
 void ShopSystem::UpdateMoneyText()
 {
 	if(moneyText)
-		moneyText->text = EconomyText::FormatCoins(Prefs::GetFloat("coins"));
+		moneyText->text = EconomyText::FormatCoins(Prefs::GetFloat(EventsManager::Keys::Coins));
 }
 
 // --- Drawing and keeping the offers ---
@@ -159,12 +162,12 @@ void ShopSystem::Reset()
 {
 	_currentItem = 0;
 	ResetShop();
-	Prefs::SetInt("shopDay", platform::Random::Range(-10, 5));
+	Prefs::SetInt(EventsManager::Keys::ShopDay, platform::Random::Range(-10, 5));
 }
 
 void ShopSystem::LoadShop()
 {
-	const int count = Prefs::GetInt("ShopItemsAmount");
+	const int count = Prefs::GetInt(Keys::ItemsAmount);
 	if(count <= 0)
 	{
 		Reset();
@@ -173,7 +176,7 @@ void ShopSystem::LoadShop()
 	_itemsList.clear();
 	for(int i = 0; i < count; ++i)
 	{
-		const int position = Prefs::GetInt("ShopItem" + Str(i));
+		const int position = Prefs::GetInt(Keys::Item + Str(i));
 		// An offer the table no longer has (content changed under the save) is dropped.
 		if(position >= 0 && position < static_cast<int>(shopItems.size()))
 			_itemsList.push_back(position);
@@ -186,9 +189,9 @@ void ShopSystem::LoadShop()
 
 void ShopSystem::SaveShop() const
 {
-	Prefs::SetInt("ShopItemsAmount", static_cast<int>(_itemsList.size()));
+	Prefs::SetInt(Keys::ItemsAmount, static_cast<int>(_itemsList.size()));
 	for(std::size_t i = 0; i < _itemsList.size(); ++i)
-		Prefs::SetInt("ShopItem" + Str(static_cast<int>(i)), _itemsList[i]);
+		Prefs::SetInt(Keys::Item + Str(static_cast<int>(i)), _itemsList[i]);
 }
 
 // --- Buying and granting ---
@@ -209,11 +212,11 @@ void ShopSystem::BuyItem()
 	}
 	if(item->coinType == 0)
 	{
-		const float coins = Prefs::GetFloat("coins");
+		const float coins = Prefs::GetFloat(EventsManager::Keys::Coins);
 		if(coins >= static_cast<float>(item->cost))
 		{
 			Play(buySound);
-			Prefs::SetFloat("coins", coins - static_cast<float>(item->cost));
+			Prefs::SetFloat(EventsManager::Keys::Coins, coins - static_cast<float>(item->cost));
 			GiveBonus();
 		}
 		else
@@ -221,11 +224,11 @@ void ShopSystem::BuyItem()
 	}
 	else if(item->coinType == 1)
 	{
-		if(Prefs::GetInt("PullDeathToAdd") > 0 || Prefs::GetInt("PlayerLife") < item->cost || shopCoins.size() < 2)
+		if(Prefs::GetInt(Keys::ArmedCard) > 0 || Prefs::GetInt(EventsManager::Keys::PlayerLife) < item->cost || shopCoins.size() < 2)
 			Play(nonSound);
 		else
 		{
-			Prefs::SetInt("PullDeathToAdd", shopCoins[1].addCardId);
+			Prefs::SetInt(Keys::ArmedCard, shopCoins[1].addCardId);
 			GiveBonus();
 		}
 	}
@@ -242,15 +245,15 @@ void ShopSystem::GiveBonus()
 	switch(item->type)
 	{
 	case 2:
-		Prefs::SetInt("Icon0", 1);
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::Research), 1);
 		AddCharacterByID(item->id);
 		break;
 	case 1:
 		PullController::AddCardToPull(item->id);
 		break;
 	case 0:
-		Prefs::SetInt("Icon2", 1);
-		Extentions::AddValueToPlayerPref("ItemAmount" + Str(item->id));
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 1);
+		Extentions::AddValueToPlayerPref(BrowserLibrary::AmountKey(item->id));
 		break;
 	default:
 		break;
@@ -394,4 +397,15 @@ void ShopSceneController::ShowCrateBrowser()
 void ShopSceneController::HideCrateBrowser()
 {
 	Show(cratesUi, false);
+}
+
+const platform::SaveKeyTable& ShopSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"ShopSystem",
+		{{Keys::ItemsAmount, Type::Int, "offers in the shop"},
+			{std::string(Keys::Item) + "{n}", Type::Int, "the nth offer of the shop"},
+			{Keys::Opened, Type::Int, "1 once the shop has been opened"},
+			{Keys::ArmedCard, Type::Int, "the card armed by a purchase of the second payment kind; 0 none"}}};
+	return table;
 }

@@ -7,6 +7,7 @@
 #include "progression/EconomyRecords.h"
 
 namespace platform {
+struct SaveKeyTable;
 class AudioSource;
 class GameObject;
 class Image;
@@ -19,6 +20,20 @@ class ShopBrowser;
 class ShopSystem : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys(). The shop's day is
+	// counted by the answers (EventsManager::Keys::ShopDay).
+	struct Keys
+	{
+		// The offers: how many, then Item + a position.
+		static constexpr const char* ItemsAmount = "ShopItemsAmount";
+		static constexpr const char* Item = "ShopItem";
+		// 1 once the shop has been opened (by the turn's coin award).
+		static constexpr const char* Opened = "ShopOpened";
+		// The card armed by a purchase of the second payment kind; 0 none.
+		static constexpr const char* ArmedCard = "PullDeathToAdd";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// --- Content and scene references ---
 	std::vector<ShopItemInfo> shopItems;
 	std::vector<CoinInfo> shopCoins;

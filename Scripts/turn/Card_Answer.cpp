@@ -17,6 +17,8 @@
 #include "progression/BrowserLibrary.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
+#include "progression/PersonsManager.h"
+#include "world/Extentions.h"
 
 namespace {
 // The placed room pieces of the scene, none in a scene without a room.
@@ -234,7 +236,7 @@ void Card_Answer::ChangedReset()
 void Card_Answer::AnimationIsEnded()
 {
 	const PullController::Card* card = CurrentCard();
-	const std::string playedTime = "PlayedTime" + std::to_string(Prefs::GetInt("currentCharacterID"));
+	const std::string playedTime = PersonsManager::Keys::PlayedTime + std::to_string(Extentions::CurrentCharacterId());
 	Prefs::SetInt(playedTime, Prefs::GetInt(playedTime) + card->addPlayedTime);
 	platform::Log::Line("Annimation End");
 	const Result reshaped = parametrs ? parametrs->FormatParametrs(result) : result;

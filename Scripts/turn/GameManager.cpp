@@ -256,7 +256,7 @@ void GameManager::ShowCard(const std::string& trace)
 
 void GameManager::AfterSelect()
 {
-	if(Prefs::GetInt("DevicesEnabled") == 0)
+	if(Prefs::GetInt(SpyDevicesController::Keys::Enabled) == 0)
 		return;
 	for(const auto& attempt : _TrySpawnDevice)
 		attempt();

@@ -12,6 +12,7 @@
 #include "turn/Turn.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class GameObject;
 class Image;
@@ -40,6 +41,14 @@ class PullLib;
 class GameManager : public platform::Component
 {
 public:
+	// The keys the turn's commands keep of their own; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The card a card's command names for a new game to open with; nothing reads it back yet.
+		static constexpr const char* StartCard = "StartCard";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	using Result = ::PullController::Result;
 
 	// Refills of the head search before it gives up.

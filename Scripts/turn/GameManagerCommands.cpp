@@ -19,6 +19,11 @@
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
+#include "notify/NewIcons.h"
+#include "world/SpyDevicesController.h"
+#include "progression/ShopSystem.h"
+#include "progression/PersonsManager.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -49,7 +54,7 @@ const std::unordered_map<std::string, Command>& Commands()
 		{"AddRandomOrvan", {5, [](GameManager& m, int) { if(m.characters) m.characters->AddRandomOrvan(); }}},
 		{"RemoveRandomOrvan", {6, [](GameManager& m, int) { if(m.characters) m.characters->RemoveRandomOrvan(); }}},
 		{"RemoveStoryItem", {7, [](GameManager& m, int) { if(m.inventory) m.inventory->RemoveStoryItem(); }}},
-		{"AddAchievementCount", {8, [](GameManager&, int a) { Extentions::AddValueToPlayerPref("AchievementCount" + Str(a)); }}},
+		{"AddAchievementCount", {8, [](GameManager&, int a) { Extentions::AddValueToPlayerPref(AchievementsManager::CountKey(a)); }}},
 		{"ShowAds", {9, [](GameManager& m, int) { if(m.adsObj) m.adsObj->SetActive(true); }}},
 		{"AddRandomItem", {10, [](GameManager& m, int) { if(m.inventory) m.inventory->AddRandomItem(); }}},
 		{"RemoveRandomItem", {11, [](GameManager& m, int) { if(m.inventory) m.inventory->NoRandomItemToRemove(); }}},
@@ -57,13 +62,13 @@ const std::unordered_map<std::string, Command>& Commands()
 		{"AddCoins", {NoCode, [](GameManager& m, int a) { if(m.events) m.events->AddCoins(a); }}},
 		{"AddCoinsBase", {NoCode, [](GameManager& m, int)
 			{
-				if(Prefs::GetInt("ShopOpened") == 0)
+				if(Prefs::GetInt(ShopSystem::Keys::Opened) == 0)
 				{
-					Prefs::SetInt("ShopOpened", 1);
-					Prefs::SetInt("Icon1", 1);
+					Prefs::SetInt(ShopSystem::Keys::Opened, 1);
+					Prefs::SetInt(NewIcons::MarkKey(NewIcons::Shop), 1);
 				}
 				if(m.events)
-					m.events->AddCoinsBase(Prefs::GetInt("PlayedTimeID" + Str(Prefs::GetInt("currentCharacterID"))));
+					m.events->AddCoinsBase(Prefs::GetInt(EventsManager::DaysKey(Extentions::CurrentCharacterId())));
 			}}},
 		{"OpenCardBack", {NoCode, [](GameManager&, int a)
 			{
@@ -71,21 +76,21 @@ const std::unordered_map<std::string, Command>& Commands()
 				if(Prefs::GetInt(key) == 0)
 					Prefs::SetInt(key, 1);
 			}}},
-		{"SetRoomItemTo0", {NoCode, [](GameManager&, int a) { Prefs::SetInt("ItemAmount" + Str(a), 0); }}},
+		{"SetRoomItemTo0", {NoCode, [](GameManager&, int a) { Prefs::SetInt(BrowserLibrary::AmountKey(a), 0); }}},
 		{"AddRoomItem", {NoCode, [](GameManager& m, int a) {
-			Extentions::AddValueToPlayerPref("ItemAmount" + Str(a));
-			Prefs::SetInt("Icon2", 1);
+			Extentions::AddValueToPlayerPref(BrowserLibrary::AmountKey(a));
+			Prefs::SetInt(NewIcons::MarkKey(NewIcons::RoomItems), 1);
 			// The new piece shows itself: its icon and where it goes.
 			if(m.inventory)
 				m.inventory->ShowRoomItemInformation(a);
 		}}},
 		{"RemoveRoomItem", {NoCode, [](GameManager& m, int a) { if(m.roomItems) m.roomItems->RemoveRoomItemById(a); }}},
 		{"RemoveDocument", {NoCode, [](GameManager& m, int a) { if(m.documents) m.documents->RemoveDocument(a); }}},
-		{"ResetAchievementCount", {NoCode, [](GameManager&, int a) { Prefs::SetInt("AchievementCount" + Str(a), 0); }}},
+		{"ResetAchievementCount", {NoCode, [](GameManager&, int a) { Prefs::SetInt(AchievementsManager::CountKey(a), 0); }}},
 		{"StartMusic", {NoCode, [](GameManager& m, int a) { if(m.startMusic) m.startMusic(a); }}},
 		{"EnableDevices", {NoCode, [](GameManager& m, int)
 			{
-				Prefs::SetInt("DevicesEnabled", 1);
+				Prefs::SetInt(SpyDevicesController::Keys::Enabled, 1);
 				if(m._scannerButton)
 					m._scannerButton->SetActive(true);
 				if(m._scannerGuide)
@@ -103,7 +108,7 @@ const std::unordered_map<std::string, Command>& Commands()
 				}
 				m.lib->ChainsToReset[a].SetUp();
 			}}},
-		{"StartCardId", {NoCode, [](GameManager&, int a) { Prefs::SetInt("StartCard", a); }}},
+		{"StartCardId", {NoCode, [](GameManager&, int a) { Prefs::SetInt(GameManager::Keys::StartCard, a); }}},
 		{"ShowToSave", {NoCode, [](GameManager&, int)
 			{
 				Log::Line("ShowToSave");
@@ -114,7 +119,7 @@ const std::unordered_map<std::string, Command>& Commands()
 		{"StartEndingJailed", {NoCode, [](GameManager& m, int) { if(m.endingStartUp) m.endingStartUp->SetEnding(2); }}},
 		{"StartEndingScene", {NoCode, [](GameManager& m, int a) { if(m.endingStartUp) m.endingStartUp->EndGame(a); }}},
 		{"EndingAddBlack", {NoCode, [](GameManager& m, int) { if(m.endingStartUp) m.endingStartUp->AddBlack(); }}},
-		{"StartEndingCouncil", {NoCode, [](GameManager&, int) { Prefs::SetInt("Council", Prefs::GetInt("currentCharacterID") - 1); }}},
+		{"StartEndingCouncil", {NoCode, [](GameManager&, int) { Prefs::SetInt(PersonsManager::Keys::Council, Extentions::CurrentCharacterId() - 1); }}},
 		{"StartEndingGOR", {NoCode, [](GameManager&, int) {}}},
 	};
 	return commands;
@@ -171,4 +176,11 @@ void GameManager::ItemEventAction(const std::string& command, int argument)
 		at1(argument);
 		ChangeCurrentCard();
 	}
+}
+
+const platform::SaveKeyTable& GameManager::SaveKeys()
+{
+	static const platform::SaveKeyTable table{"GameManager",
+		{{Keys::StartCard, platform::Prefs::Type::Int, "the card a new game opens with; 0 the usual one"}}};
+	return table;
 }

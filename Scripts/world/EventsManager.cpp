@@ -21,6 +21,7 @@
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 #include "platform/scene/StaticState.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::Prefs;
 
@@ -33,11 +34,9 @@ const platform::StaticState::Registration resetStatics(&EventsManager::ResetForT
 }  // namespace
 
 namespace {
-const std::string CoinsKey = "coins";
-
 std::string PlayedTimeKey()
 {
-	return "PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId());
+	return EventsManager::DaysKey(Extentions::CurrentCharacterId());
 }
 
 // Grows a counter list so that every effect position has a counter; new positions start at 0.
@@ -340,19 +339,19 @@ void EventsManager::StepEvent()
 
 void EventsManager::AddCoinsCheck()
 {
-	const int toMoney = Prefs::GetInt("ToMoney") + 1;
-	Prefs::SetInt("ToMoney", toMoney);
+	const int toMoney = Prefs::GetInt(Keys::ToMoney) + 1;
+	Prefs::SetInt(Keys::ToMoney, toMoney);
 	const int draw = platform::Random::Range(daysToMoney - 5, daysToMoney + 5);
 	if(toMoney >= draw)
 	{
-		Prefs::SetInt("ToMoney", 0);
+		Prefs::SetInt(Keys::ToMoney, 0);
 		AddCardToPull(moneyAddCardId);
 	}
 }
 
 void EventsManager::AddProgress()
 {
-	Extentions::AddValueToPlayerPref("shopDay");
+	Extentions::AddValueToPlayerPref(Keys::ShopDay);
 	ComplexLifeScale += 1.f;
 	SaveEvents();
 }
@@ -467,12 +466,12 @@ void EventsManager::AddCoins(float coinsAmount)
 
 void EventsManager::AddCoinsStatic(int coinsAmount)
 {
-	Extentions::AddValueToPlayerPrefFloat(CoinsKey, coinsAmount);
+	Extentions::AddValueToPlayerPrefFloat(Keys::Coins, coinsAmount);
 }
 
 void EventsManager::AddCoinsStatic(float coinsAmount)
 {
-	Extentions::AddValueToPlayerPrefFloat(CoinsKey, coinsAmount);
+	Extentions::AddValueToPlayerPrefFloat(Keys::Coins, coinsAmount);
 }
 
 void EventsManager::AddCardToPull(int id)
@@ -508,18 +507,18 @@ void EventsManager::UpdateIcons()
 
 void EventsManager::SaveBgEvents()
 {
-	Prefs::SetInt("EventsAmount", static_cast<int>(currentEvents.size()));
+	Prefs::SetInt(Keys::EventsAmount, static_cast<int>(currentEvents.size()));
 	for(std::size_t i = 0; i < currentEvents.size(); ++i)
-		Prefs::SetInt("Event" + std::to_string(i), currentEvents[i]);
+		Prefs::SetInt(Keys::Event + std::to_string(i), currentEvents[i]);
 }
 
 void EventsManager::LoadEvents()
 {
-	const int amount = Prefs::GetInt("EventsAmount");
+	const int amount = Prefs::GetInt(Keys::EventsAmount);
 	// The saved list ends where its keys end, whatever a damaged count claims.
-	for(int i = 0; i < amount && Prefs::HasKey("Event" + std::to_string(i)); ++i)
+	for(int i = 0; i < amount && Prefs::HasKey(Keys::Event + std::to_string(i)); ++i)
 	{
-		const int id = Prefs::GetInt("Event" + std::to_string(i));
+		const int id = Prefs::GetInt(Keys::Event + std::to_string(i));
 		// A saved id the table does not hold (older content, a damaged save) would index past it.
 		if(!IsKnownEvent(id))
 		{
@@ -534,8 +533,8 @@ void EventsManager::LoadEvents()
 
 void EventsManager::SaveEvents()
 {
-	Prefs::SetFloat("ComplexLife", ComplexLifeScale);
-	Prefs::SetFloat("ProgressScale", ProgressScale);
+	Prefs::SetFloat(Keys::ComplexLife, ComplexLifeScale);
+	Prefs::SetFloat(Keys::Progress, ProgressScale);
 	Prefs::SetInt(PlayedTimeKey(), PlayerLifeScale);
 }
 
@@ -544,8 +543,8 @@ void EventsManager::LoadProgress()
 	// Play never makes these NaN or infinite; a damaged save could, and no card would pass its
 	// progress check again, so such a value reads as the start value.
 	auto finite = [](float value) { return std::isfinite(value) ? value : 0.f; };
-	ComplexLifeScale = finite(Prefs::GetFloat("ComplexLife"));
-	ProgressScale = finite(Prefs::GetFloat("ProgressScale"));
+	ComplexLifeScale = finite(Prefs::GetFloat(Keys::ComplexLife));
+	ProgressScale = finite(Prefs::GetFloat(Keys::Progress));
 	PlayerLifeScale = Prefs::GetInt(PlayedTimeKey());
 }
 
@@ -560,4 +559,25 @@ void EventsManager::ResetForTests()
 	ProgressScale = 0.f;
 	PlayerLifeScale = 0;
 	ComplexLifeScale = 0.f;
+}
+
+std::string EventsManager::DaysKey(int director)
+{
+	return Keys::Days + std::to_string(director);
+}
+
+const platform::SaveKeyTable& EventsManager::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"EventsManager",
+		{{Keys::EventsAmount, Type::Int, "background events in force"},
+			{std::string(Keys::Event) + "{n}", Type::Int, "the nth background event in force"},
+			{Keys::ComplexLife, Type::Float, "answers given over every director"},
+			{Keys::Progress, Type::Float, "the tech points"},
+			{std::string(Keys::Days) + "{n}", Type::Int, "days director n lasted"},
+			{Keys::PlayerLife, Type::Int, "the balance of the second payment kind"},
+			{Keys::Coins, Type::Float, "the player's coins"},
+			{Keys::ToMoney, Type::Int, "answers since the last money card"},
+			{Keys::ShopDay, Type::Int, "answers since the shop's offers changed"}}};
+	return table;
 }

@@ -13,6 +13,7 @@
 #include "world/TimeEffectItem.h"
 
 namespace platform {
+struct SaveKeyTable;
 class AudioSource;
 class GameObject;
 class Image;
@@ -29,6 +30,27 @@ class PullController;
 class EventsManager : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The events in force: how many, then Event + a position.
+		static constexpr const char* EventsAmount = "EventsAmount";
+		static constexpr const char* Event = "Event";
+		// The progress values; a director's days are Days + the director's number.
+		static constexpr const char* ComplexLife = "ComplexLife";
+		static constexpr const char* Progress = "ProgressScale";
+		static constexpr const char* Days = "PlayedTimeID";
+		// The balance of the second payment kind; only the progress reset writes it.
+		static constexpr const char* PlayerLife = "PlayerLife";
+		// The coins, the answers until the next money card, and the answers since the shop's offers
+		// changed (counted here, drawn again by the shop).
+		static constexpr const char* Coins = "coins";
+		static constexpr const char* ToMoney = "ToMoney";
+		static constexpr const char* ShopDay = "shopDay";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	static std::string DaysKey(int director);
+
 	// The tech level is the ceiling of ProgressScale over this.
 	static constexpr float PointsPerTechLevel = 20.f;
 	// The event bar always clears this many icon slots.
@@ -37,7 +59,7 @@ public:
 	// --- Progress values, process-wide ---
 	// Tech points ("ProgressScale").
 	static float ProgressScale;
-	// Days of the current director ("PlayedTimeID" + current director).
+	// Days of the current director (Keys::Days + the current director).
 	static int PlayerLifeScale;
 	// Answers over all directors ("ComplexLife").
 	static float ComplexLifeScale;
@@ -115,7 +137,7 @@ public:
 	// --- One answer ---
 	// The money card, the ending countdowns and the step effects.
 	void StepEvent();
-	// "shopDay" and ComplexLifeScale, once per answer.
+	// The shop's day and ComplexLifeScale, once per answer.
 	void AddProgress();
 	void AddTime(int time);
 	// The result's progress and the drift, after the parameters of an answer; true when a new tech
@@ -138,14 +160,14 @@ public:
 	// Ceiling of ProgressScale / 20.
 	static int TechLevel(float progressScale);
 
-	// --- Coins ("coins") ---
+	// --- Coins ---
 	void AddCoinsBase(int playedTime);
 	void AddCoins(int coinsAmount);
 	void AddCoins(float coinsAmount);
 	static void AddCoinsStatic(int coinsAmount);
 	static void AddCoinsStatic(float coinsAmount);
 	int GetMoneyAmount(int playedTime) const;
-	// "ToMoney" and the money card.
+	// The countdown to the money card.
 	void AddCoinsCheck();
 
 	// --- The pending-card stack ---

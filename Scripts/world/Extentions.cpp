@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "world/InventoryController.h"
 #include "world/ResearchObject.h"
+#include "world/ResearchSystem.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -42,7 +43,7 @@ void Extentions::AddValueToPlayerPrefFloat(const std::string& pf, float value)
 
 int Extentions::CurrentCharacterId()
 {
-	return Prefs::GetInt("currentCharacterID");
+	return Prefs::GetInt(CurrentCharacterKey);
 }
 
 InventoryController* Extentions::GetInventory()
@@ -53,12 +54,12 @@ InventoryController* Extentions::GetInventory()
 
 std::string Extentions::ResearchProgressKey(int id)
 {
-	return "research" + std::to_string(id) + "progress";
+	return ResearchSystem::ResearchKey(id, ResearchSystem::Keys::Progress);
 }
 
 std::string Extentions::ResearchStatusKey(int id)
 {
-	return "research" + std::to_string(id) + "status";
+	return ResearchSystem::ResearchKey(id, ResearchSystem::Keys::Status);
 }
 
 int Extentions::Id(const ResearchObject& research)

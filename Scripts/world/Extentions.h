@@ -24,7 +24,9 @@ public:
 	static int ToInt(bool value) { return value ? 1 : 0; }
 	static bool ToBool(int value) { return value >= 1; }
 
-	// The number of the current director ("currentCharacterID").
+	// The number of the current director. The directors' book (PersonsManager) writes it when it hires
+	// one; its key is named here, below every folder that reads it.
+	static constexpr const char* CurrentCharacterKey = "currentCharacterID";
 	static int CurrentCharacterId();
 	// The inventory on the scene object named "InventoryController"; nullptr when there is none.
 	static InventoryController* GetInventory();

@@ -8,6 +8,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Button.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
 #include "notify/MassageQueue.h"
+#include "notify/NewIcons.h"
 #include "world/SiteParameters.h"
 #include "world/EventsManager.h"
 #include "world/GlobalEventSystem.h"
@@ -30,12 +32,12 @@ namespace {
 const platform::StaticState::Registration resetStatics(&InventoryController::ResetForTests);
 }  // namespace
 
-namespace {
-std::string SlotKey(int slot)
+std::string InventoryController::SlotKey(int slot)
 {
-	return "Item" + std::to_string(slot);
+	return Keys::Slot + std::to_string(slot);
 }
 
+namespace {
 bool Contains(const std::vector<int>& list, int value)
 {
 	return std::find(list.begin(), list.end(), value) != list.end();
@@ -120,7 +122,7 @@ void InventoryController::AddItem(int ID)
 		NotifyItem(ID, Languages::Text("ItemAddedToStorage", "Item added to storage"));
 		StorageSystem::AddItemInStorageStatic(ID);
 		// Something new waits in the storage: its button wears the mark until the storage is opened.
-		platform::Prefs::SetInt("Icon4", 1);
+		platform::Prefs::SetInt(NewIcons::MarkKey(NewIcons::Storage), 1);
 	}
 	ShowPopup(ItemDescription(ID), Icon(ID));
 	RebuildEffects();
@@ -392,14 +394,14 @@ void InventoryController::ItemEventAction(const std::string& command, int argume
 		TurnCommand(command, argument);
 	else if(command == "Orvan204Event")
 	{
-		if(Prefs::GetInt("204Counter") > 15)
+		if(Prefs::GetInt(Keys::ObjectCounter) > 15)
 		{
 			if(IsOnDeathCard())
 			{
 				PullToMiddle(0.4f);
 				TurnCommand("ChangeCurrentCard", 1033);
 			}
-			Prefs::SetInt("204Counter", 0);
+			Prefs::SetInt(Keys::ObjectCounter, 0);
 		}
 		else if(_currentCard != 1032)
 			TurnCommand("ShiftCurrentCard", 1032);
@@ -419,7 +421,7 @@ void InventoryController::ItemEventAction(const std::string& command, int argume
 	}
 	else if(command == "GOREvent")
 	{
-		if(Prefs::GetInt("GORCounter") > 25)
+		if(Prefs::GetInt(Keys::LoanCounter) > 25)
 		{
 			if(IsOnDeathCard())
 			{
@@ -431,7 +433,7 @@ void InventoryController::ItemEventAction(const std::string& command, int argume
 				PullToMiddle(0.25f);
 				TurnCommand("ShiftCurrentCard", 1030);
 			}
-			Prefs::SetInt("GORCounter", 0);
+			Prefs::SetInt(Keys::LoanCounter, 0);
 		}
 		else if(_currentCard != 1031)
 			TurnCommand("ShiftCurrentCard", 1031);
@@ -439,15 +441,15 @@ void InventoryController::ItemEventAction(const std::string& command, int argume
 	else if(command == "CandyEvent")
 	{
 		// Two per director; the counter returns to 0 with a new director.
-		const int count = Prefs::GetInt("candyEvent");
+		const int count = Prefs::GetInt(Keys::Candy);
 		if(count <= 1)
 		{
-			Prefs::SetInt("candyEvent", count + 1);
+			Prefs::SetInt(Keys::Candy, count + 1);
 			TurnCommand("ShiftCurrentCard", 1036);
 		}
 		else if(count == 3)
 		{
-			Prefs::SetInt("candyEvent", 4);
+			Prefs::SetInt(Keys::Candy, 4);
 			TurnCommand("ShiftCurrentCard", 510);
 		}
 		else if(count >= 4)
@@ -597,4 +599,15 @@ platform::GameObject* InventoryController::ShowPopup(const std::string& text, co
 			info->useButton->SetActive(false);
 	}
 	return popup;
+}
+
+const platform::SaveKeyTable& InventoryController::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	static const platform::SaveKeyTable table{"InventoryController",
+		{{std::string(Keys::Slot) + "{n}", Type::Int, "the item in inventory slot n; 0 empty"},
+			{Keys::LoanCounter, Type::Int, "answers counted toward the loan's event"},
+			{Keys::ObjectCounter, Type::Int, "answers counted toward the object's event"},
+			{Keys::Candy, Type::Int, "the sweets event of the director in office"}}};
+	return table;
 }

@@ -11,6 +11,7 @@
 #include "world/ItemsContent.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class GameObject;
 class Image;
@@ -28,6 +29,20 @@ class StorageSystem;
 class InventoryController : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// Slot + a slot's number: the item held there, 0 none.
+		static constexpr const char* Slot = "Item";
+		// The countdowns of the loan's and the object's events, counted up by the turn.
+		static constexpr const char* LoanCounter = "GORCounter";
+		static constexpr const char* ObjectCounter = "204Counter";
+		// The sweets event of the director in office; the directors' book sets it to 0 at a hire.
+		static constexpr const char* Candy = "candyEvent";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	static std::string SlotKey(int slot);
+
 	static constexpr int SlotCount = 5;
 	static constexpr int RegularSlots = 4;
 	static constexpr int StorySlot = 4;

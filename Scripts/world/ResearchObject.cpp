@@ -15,16 +15,16 @@
 using platform::Prefs;
 
 namespace {
-	const char* const DateParts[] = {"year", "month", "day", "hour", "minute"};
+	const auto& DateParts = ResearchSystem::Keys::DateParts;
 
 	std::string DateKey(int id, const char* part)
 	{
-		return "research" + std::to_string(id) + part;
+		return ResearchSystem::ResearchKey(id, part);
 	}
 
 	bool ObtainedByResearch(int card)
 	{
-		return Prefs::GetInt("CardStatusResearch" + std::to_string(card)) != 0;
+		return Prefs::GetInt(ResearchSystem::Keys::QueuedCard + std::to_string(card)) != 0;
 	}
 }
 

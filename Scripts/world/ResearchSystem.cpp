@@ -21,6 +21,7 @@
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/ResearchObject.h"
+#include "platform/prefs/SaveKeys.h"
 
 using platform::GameObject;
 using platform::Prefs;
@@ -32,7 +33,6 @@ const platform::StaticState::Registration resetStatics(&ResearchSystem::ResetFor
 }  // namespace
 
 namespace {
-	const char* const CollectedKey = "CoinsCollected";
 
 	std::string Format(const char* pattern, float value)
 	{
@@ -76,7 +76,7 @@ void ResearchSystem::Awake()
 void ResearchSystem::Start()
 {
 	Invoke(2.f, [this] {
-		_collectedMoney = Prefs::GetFloat(CollectedKey);
+		_collectedMoney = Prefs::GetFloat(Keys::Collected);
 		LoadResearchSystem();
 	});
 }
@@ -201,7 +201,7 @@ void ResearchSystem::InitializeItem(GameObject& obj, UtcTime currentDate)
 		break;
 	case 0:
 		// Shown for the first time: the cooldown starts now.
-		Prefs::SetInt("Icon0", 1);
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::Research), 1);
 		if(newIcons)
 			newIcons->Initialize();
 		Prefs::SetInt(Extentions::ResearchStatusKey(id), 1);
@@ -229,7 +229,7 @@ void ResearchSystem::SetResearchCooldown(GameObject& obj, int value)
 
 void ResearchSystem::OnOpen()
 {
-	Prefs::SetInt("Icon0", 0);
+	Prefs::SetInt(NewIcons::MarkKey(NewIcons::Research), 0);
 	if(newIcons)
 		newIcons->Initialize();
 	if(camera)
@@ -267,7 +267,7 @@ void ResearchSystem::GetCoins()
 		source->PlayOneShot(getFundingClip);
 	if(payProgressBar)
 		payProgressBar->fillAmount = 0.f;
-	Prefs::SetFloat(CollectedKey, 0.f);
+	Prefs::SetFloat(Keys::Collected, 0.f);
 	const float amount = _collectedMoney;
 	_collectedMoney = 0.f;
 	if(payCoins)
@@ -313,7 +313,7 @@ void ResearchSystem::AddTimeToMoney()
 	}
 	else if(!_allObjects.empty() && !isMassaged)
 	{
-		Prefs::SetInt("Icon0", 1);
+		Prefs::SetInt(NewIcons::MarkKey(NewIcons::Research), 1);
 		if(newIcons)
 			newIcons->Initialize();
 		isMassaged = true;
@@ -321,7 +321,7 @@ void ResearchSystem::AddTimeToMoney()
 			massages->Massage(platform::Localization::Get("Langs", "ResearchFundingsReady"),
 				platform::Localization::Get("Langs", "ResearchFundingsText"), massageSprite);
 	}
-	Prefs::SetFloat(CollectedKey, _collectedMoney);
+	Prefs::SetFloat(Keys::Collected, _collectedMoney);
 }
 
 void ResearchSystem::AddAllValues()
@@ -341,6 +341,28 @@ void ResearchSystem::StartResearchInGame(const std::vector<int>& cardsToAdd)
 	if(cardsToAdd.empty())
 		return;
 	const int card = cardsToAdd[platform::Random::Range(0, static_cast<int>(cardsToAdd.size()))];
-	Prefs::SetInt("CardStatusResearch" + std::to_string(card), 1);
+	Prefs::SetInt(Keys::QueuedCard + std::to_string(card), 1);
 	PullController::AddCardToPull(card);
+}
+
+std::string ResearchSystem::ResearchKey(int id, const char* part)
+{
+	return Keys::Research + std::to_string(id) + part;
+}
+
+const platform::SaveKeyTable& ResearchSystem::SaveKeys()
+{
+	using Type = platform::Prefs::Type;
+	const auto part = [](const char* name) { return std::string(Keys::Research) + "{n}" + name; };
+	static const platform::SaveKeyTable table = [&] {
+		platform::SaveKeyTable made{"ResearchSystem",
+			{{part(Keys::Status), Type::Int, "the state of object n's research"},
+				{part(Keys::Progress), Type::Float, "object n's research progress"}}};
+		for(const char* date : Keys::DateParts)
+			made.keys.push_back({part(date), Type::Int, std::string("when object n's research began, ") + date});
+		made.keys.push_back({Keys::Collected, Type::Float, "research funding not yet collected"});
+		made.keys.push_back({std::string(Keys::QueuedCard) + "{n}", Type::Int, "1 once research has queued card n"});
+		return made;
+	}();
+	return table;
 }

@@ -11,6 +11,7 @@
 #include "world/TimeControll.h"
 
 namespace platform {
+struct SaveKeyTable;
 class AudioSource;
 class GameObject;
 class Image;
@@ -27,6 +28,23 @@ class NewIcons;
 class ResearchSystem : public platform::Component
 {
 public:
+	// The keys this component keeps in the save; the table of them is SaveKeys(). An object's research
+	// is Research + the object's id + one of the parts below.
+	struct Keys
+	{
+		static constexpr const char* Research = "research";
+		static constexpr const char* Status = "status";
+		static constexpr const char* Progress = "progress";
+		// When the research began, in universal time.
+		static constexpr const char* DateParts[] = {"year", "month", "day", "hour", "minute"};
+		// The funding waiting to be collected.
+		static constexpr const char* Collected = "CoinsCollected";
+		// QueuedCard + a card id: 1 once research has put that card in the pool.
+		static constexpr const char* QueuedCard = "CardStatusResearch";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	static std::string ResearchKey(int id, const char* part);
+
 	// Seconds between two progress steps, and of the funding's six-hour fill.
 	static constexpr float ProgressSeconds = 5.f;
 	static constexpr float FundingFillSeconds = 21600.f;

@@ -9,6 +9,8 @@
 #include "world/DeviceArea.h"
 #include "world/DevicesSaveSystem.h"
 #include "world/SpyDevicesRendererService.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 
 std::vector<DeviceArea*> SpyDevicesController::DeviceAreas;
 SpyDevicesRendererService* SpyDevicesController::_spyDevicesRendererService = nullptr;
@@ -130,4 +132,11 @@ float SpyDevicesController::GetDevicesProgress()
 	if(devices <= 3)
 		return 0.f;
 	return std::min(1.f, static_cast<float>(devices - 3) / 5.f);
+}
+
+const platform::SaveKeyTable& SpyDevicesController::SaveKeys()
+{
+	static const platform::SaveKeyTable table{"SpyDevicesController",
+		{{Keys::Enabled, platform::Prefs::Type::Int, "1 once the spy devices have been switched on"}}};
+	return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Math.h"
 
 namespace platform {
+struct SaveKeyTable;
 class GameObject;
 }
 
@@ -18,6 +19,14 @@ class SpyDevicesRendererService;
 class SpyDevicesController
 {
 public:
+	// The keys of the feature; the devices themselves are kept by DevicesSaveSystem.
+	struct Keys
+	{
+		// 1 once the turn has switched the spy devices on.
+		static constexpr const char* Enabled = "DevicesEnabled";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+
 	// The surfaces of the scene, each once.
 	static std::vector<DeviceArea*> DeviceAreas;
 	// The supplier of the device template and pictures.

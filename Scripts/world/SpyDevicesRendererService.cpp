@@ -7,7 +7,7 @@
 
 void SpyDevicesRendererService::Awake()
 {
-	if(_deviceButton && platform::Prefs::GetInt("DevicesEnabled") == 0)
+	if(_deviceButton && platform::Prefs::GetInt(SpyDevicesController::Keys::Enabled) == 0)
 		_deviceButton->SetActive(false);
 	SpyDevicesController::DeviceAreas.clear();
 	SpyDevicesController::Subscribe(*this);

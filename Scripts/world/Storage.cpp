@@ -99,7 +99,7 @@ void StorageSystem::Start()
 		for(Block& block : itemsBlocks)
 			block.CheckBlock();
 		if(storageButton)
-			storageButton->SetActive(Prefs::GetInt("firstStart1") > 0);
+			storageButton->SetActive(Prefs::GetInt(Keys::Button) > 0);
 	});
 }
 
@@ -107,7 +107,7 @@ void StorageSystem::Start()
 
 void StorageSystem::Open()
 {
-	Prefs::SetInt("Icon4", 0);
+	Prefs::SetInt(NewIcons::MarkKey(NewIcons::Storage), 0);
 	if(icons)
 		icons->Initialize();
 	if(activeObject)
@@ -178,7 +178,7 @@ void StorageSystem::InventoryButton(int id)
 		platform::Log::Line("Storage: there is no inventory to put the item in");
 		return;
 	}
-	const int held = Prefs::GetInt("Item" + std::to_string(id));
+	const int held = Prefs::GetInt(InventoryController::SlotKey(id));
 	if(held > 0)
 	{
 		AddItemInStorageStatic(held);
@@ -254,7 +254,7 @@ void StorageSystem::Initialize()
 	{
 		if(!itemsImage[slot])
 			continue;
-		const int held = Prefs::GetInt("Item" + std::to_string(slot));
+		const int held = Prefs::GetInt(InventoryController::SlotKey(slot));
 		const int shown = held >= 0 && held < static_cast<int>(table.size()) ? held : 0;
 		itemsImage[slot]->sprite = shown < static_cast<int>(table.size()) ? table[shown].sprite : platform::Sprite();
 	}
@@ -331,6 +331,7 @@ const platform::SaveKeyTable& StorageSystem::SaveKeys()
 {
 	using Type = platform::Prefs::Type;
 	static const platform::SaveKeyTable table{"StorageSystem",
-		{{std::string(Keys::Stored) + "{n}", Type::Int, "how many of item n wait in the storage"}}};
+		{{std::string(Keys::Stored) + "{n}", Type::Int, "how many of item n wait in the storage"},
+			{Keys::Button, Type::Int, "1 while the storage button shows"}}};
 	return table;
 }

@@ -43,6 +43,9 @@ public:
 	{
 		// "ItemStorage" + an item id: how many of it wait in the storage.
 		static constexpr const char* Stored = "ItemStorage";
+		// 1 while the storage button shows: raised when a second director is hired, cleared by the
+		// room's action that puts the button away.
+		static constexpr const char* Button = "firstStart1";
 	};
 	static const platform::SaveKeyTable& SaveKeys();
 

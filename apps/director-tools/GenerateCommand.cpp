@@ -126,7 +126,7 @@ int Generate(const GenerateOptions& options)
 	for(std::size_t id = 0; id < content.cards.CardsDefault.size(); ++id)
 		if(content.cards.IsAuthoredCard(static_cast<int>(id)))
 			highest = static_cast<int>(id);
-	config.NewCardId = std::max(highest + 1, platform::Prefs::GetInt("Generator-NewCardId"));
+	config.NewCardId = std::max(highest + 1, platform::Prefs::GetInt(CardEditorTool::Keys::NewCardId));
 
 	std::cout << "Asking " << config.endpoint << " for a card..." << std::endl;
 	std::string error;

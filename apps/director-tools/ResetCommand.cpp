@@ -8,7 +8,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
-#include "progression/ResetProgress.h"
+#include "presentation/ResetProgress.h"
 
 using platform::Prefs;
 

@@ -261,7 +261,7 @@ public:
 	{
 		// The day counter from the start, as the turn writes it when a day passes.
 		if(daysText && daysText->text.empty())
-			daysText->text = Languages::DayText(platform::Prefs::GetInt("PlayedTimeID" + std::to_string(Extentions::CurrentCharacterId())));
+			daysText->text = Languages::DayText(platform::Prefs::GetInt(EventsManager::DaysKey(Extentions::CurrentCharacterId())));
 	}
 
 	void Update() override

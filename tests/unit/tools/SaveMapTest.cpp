@@ -47,6 +47,60 @@ TEST(SaveMapTest, GroupsKeysByOwnerWithUnclaimedKeysLast)
 	EXPECT_EQ(groups[2].keys.front().first, "NoSuchKey");
 }
 
+// The keys as existing saves hold them, each under the component whose Keys name it: a constant that
+// drifts from the save's name leaves that key to no owner.
+TEST(SaveMapTest, SavedKeysKeepTheirNamesUnderTheirOwners)
+{
+	const struct
+	{
+		const char* key;
+		const char* owner;
+	} cases[] = {
+		{"charactersAmount", "PersonsManager"},
+		{"currentCharacterID", "PersonsManager"},
+		{"AvatarID3", "PersonsManager"},
+		{"PlayedTime3", "PersonsManager"},
+		{"characterGetGraph2Number14", "PersonsManager"},
+		{"characterGetGraph2StartValue", "PersonsManager"},
+		{"Council", "PersonsManager"},
+		{"PlayedTimeID3", "EventsManager"},
+		{"Event0", "EventsManager"},
+		{"ProgressScale", "EventsManager"},
+		{"shopDay", "EventsManager"},
+		{"coins", "EventsManager"},
+		{"Item4", "InventoryController"},
+		{"GORCounter", "InventoryController"},
+		{"204Counter", "InventoryController"},
+		{"candyEvent", "InventoryController"},
+		{"firstStart1", "StorageSystem"},
+		{"Icon4", "NewIcons"},
+		{"ShopItem2", "ShopSystem"},
+		{"PullDeathToAdd", "ShopSystem"},
+		{"ItemAmount12", "BrowserLibrary"},
+		{"rotationY0", "BrowserLibrary"},
+		{"firstStart", "BrowserLibrary"},
+		{"AchieveStatus9", "AchievementsManager"},
+		{"AchEd2", "AchievementsManager"},
+		{"CharacterAchieve1Number3", "AchievementsManager"},
+		{"characterGetAchievementsID1Number3", "AchievementsManager"},
+		{"research7minute", "ResearchSystem"},
+		{"research7progress", "ResearchSystem"},
+		{"CardStatusResearch40", "ResearchSystem"},
+		{"DevicesEnabled", "SpyDevicesController"},
+		{"currentEd", "SpawnRandom"},
+		{"ed1p3", "SpawnRandom"},
+		{"stage2item4", "SpawnRandom"},
+		{"ed2status", "ed2dialogs"},
+		{"AfterShopGuide", "ShopGuideController"},
+		{"StartCutScene", "StartCutScene"},
+		{"cardRotationZ", "ClickToScene"},
+		{"StartCard", "GameManager"},
+		{"Generator-NewCardId", "CardEditorTool"},
+	};
+	for(const auto& c : cases)
+		EXPECT_EQ(SaveMap::OwnersOf(c.key), std::vector<std::string>{c.owner}) << c.key;
+}
+
 // A component's table names the keys its code writes: the pool's save is read back by its table.
 TEST(SaveMapTest, ThePoolsTableClaimsWhatItsSaveWrites)
 {

@@ -1,4 +1,4 @@
-#include "progression/ResetProgress.h"
+#include "presentation/ResetProgress.h"
 
 #include <string>
 
@@ -6,6 +6,14 @@
 #include "characters/CharacterUnlock.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/BrowserLibrary.h"
+#include "presentation/SpawnRandom.h"
+#include "presentation/ed2dialogs.h"
+#include "presentation/ed3controller.h"
+#include "progression/PersonsManager.h"
+#include "turn/GameManager.h"
+#include "world/EventsManager.h"
+#include "world/InventoryController.h"
 
 using platform::Prefs;
 
@@ -42,18 +50,18 @@ void ResetProgress::ResetCardsStatus()
 void ResetProgress::ResetCardsToAdd()
 {
 	Prefs::SetInt(PullController::Keys::Waiting, 0);
-	Prefs::SetInt("StartCard", 0);
+	Prefs::SetInt(GameManager::Keys::StartCard, 0);
 }
 
 void ResetProgress::ResetItems()
 {
-	for(int slot = 0; slot < 5; ++slot)
-		Prefs::SetInt("Item" + std::to_string(slot), 0);
+	for(int slot = 0; slot < InventoryController::SlotCount; ++slot)
+		Prefs::SetInt(InventoryController::SlotKey(slot), 0);
 }
 
 void ResetProgress::ResetEvents()
 {
-	Prefs::SetInt("EventsAmount", 0);
+	Prefs::SetInt(EventsManager::Keys::EventsAmount, 0);
 }
 
 void ResetProgress::ResetCharacterUnlock()
@@ -63,35 +71,35 @@ void ResetProgress::ResetCharacterUnlock()
 
 void ResetProgress::ResetGameProgress()
 {
-	Prefs::SetFloat("ComplexLife", 0.f);
-	Prefs::SetFloat("ProgressScale", 0.f);
-	Prefs::SetInt("PlayerLife", 0);
+	Prefs::SetFloat(EventsManager::Keys::ComplexLife, 0.f);
+	Prefs::SetFloat(EventsManager::Keys::Progress, 0.f);
+	Prefs::SetInt(EventsManager::Keys::PlayerLife, 0);
 }
 
 void ResetProgress::ResetPlayerCharacters()
 {
-	const int directors = Prefs::GetInt("charactersAmount");
+	const int directors = Prefs::GetInt(PersonsManager::Keys::Amount);
 	for(int i = 0; i < directors; ++i)
 	{
 		const std::string id = std::to_string(i);
-		Prefs::SetInt("StatusID" + id, 0);
-		Prefs::SetInt("characterGetGraphAmount" + id, 0);
+		Prefs::SetInt(PersonsManager::Keys::Status + id, 0);
+		Prefs::SetInt(PersonsManager::Keys::GraphAmount + id, 0);
 	}
-	Prefs::SetInt("charactersAmount", 0);
-	Prefs::SetInt("currentCharacterID", 0);
-	Prefs::SetInt("Council", 0);
+	Prefs::SetInt(PersonsManager::Keys::Amount, 0);
+	Prefs::SetInt(PersonsManager::Keys::Current, 0);
+	Prefs::SetInt(PersonsManager::Keys::Council, 0);
 }
 
 void ResetProgress::ResetEndings()
 {
-	Prefs::SetInt("ed1started", 0);
-	Prefs::SetInt("ed2status", 0);
-	Prefs::SetInt("ed3status", 0);
-	Prefs::SetInt("currentEd", 0);
+	Prefs::SetInt(SpawnRandom::Keys::Started, 0);
+	Prefs::SetInt(ed2dialogs::Keys::Status, 0);
+	Prefs::SetInt(ed3controller::Keys::Status, 0);
+	Prefs::SetInt(SpawnRandom::Keys::CurrentEnding, 0);
 }
 
 void ResetProgress::ResetStoryRoomItems()
 {
 	for(int id = 1; id <= 3; ++id)
-		Prefs::SetInt("ItemAmount" + std::to_string(id), 0);
+		Prefs::SetInt(BrowserLibrary::AmountKey(id), 0);
 }
