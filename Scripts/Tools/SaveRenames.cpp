@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/PersonsManager.h"
 
 using platform::Log;
 using platform::Prefs;
@@ -24,7 +25,7 @@ const std::vector<std::pair<std::string, std::string>>& SaveRenames::CharacterNa
 
 const std::vector<std::pair<std::string, std::string>>& SaveRenames::Keys()
 {
-	static const std::vector<std::pair<std::string, std::string>> keys = {{"O5", "Council"}};
+	static const std::vector<std::pair<std::string, std::string>> keys = {{"O5", PersonsManager::Keys::Council}};
 	return keys;
 }
 

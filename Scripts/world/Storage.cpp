@@ -332,6 +332,6 @@ const platform::SaveKeyTable& StorageSystem::SaveKeys()
 	using Type = platform::Prefs::Type;
 	static const platform::SaveKeyTable table{"StorageSystem",
 		{{std::string(Keys::Stored) + "{n}", Type::Int, "how many of item n wait in the storage"},
-			{Keys::Button, Type::Int, "1 while the storage button shows"}}};
+			{Keys::Button, Type::Int, "1 once a second director exists; the storage button shows while it is set"}}};
 	return table;
 }

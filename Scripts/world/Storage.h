@@ -43,8 +43,9 @@ public:
 	{
 		// "ItemStorage" + an item id: how many of it wait in the storage.
 		static constexpr const char* Stored = "ItemStorage";
-		// 1 while the storage button shows: raised when a second director is hired, cleared by the
-		// room's action that puts the button away.
+		// 1 once a second director exists: the directors' book raises it at the hire, the storage shows
+		// its button while it is set, and the room's action that puts the button away clears it. Named
+		// here, below the book, because the storage reads it.
 		static constexpr const char* Button = "firstStart1";
 	};
 	static const platform::SaveKeyTable& SaveKeys();
