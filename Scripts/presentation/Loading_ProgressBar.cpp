@@ -26,6 +26,11 @@ std::string Loading_ProgressBar::UnfinishedEnding()
 	return {};
 }
 
+bool Loading_ProgressBar::GoesToMainMenu()
+{
+	return UnfinishedEnding().empty() && Prefs::GetInt(StartCutScene::Keys::Progress) >= 2;
+}
+
 void Loading_ProgressBar::Start()
 {
 	const std::string ending = UnfinishedEnding();

@@ -34,6 +34,8 @@ public:
 
 	// The ending a start must continue ("Ending1" to "Ending3"), empty for none.
 	static std::string UnfinishedEnding();
+	// Whether the loader goes on to the main menu by itself (no ending to offer, the intro seen).
+	static bool GoesToMainMenu();
 	// The load the bar follows, null when none is under way.
 	const std::shared_ptr<platform::AsyncLoad>& CurrentLoad() const { return _load; }
 

@@ -8,6 +8,22 @@
 
 using platform::Prefs;
 
+namespace {
+	// The loading picture drawn ahead of its screen, -1 for none.
+	int chosenLoadPicture = -1;
+}
+
+int RandomImage::ChooseLoadPicture(int count)
+{
+	chosenLoadPicture = platform::Random::Range(0, count);
+	return chosenLoadPicture;
+}
+
+void RandomImage::ForgetLoadPicture()
+{
+	chosenLoadPicture = -1;
+}
+
 void RandomImage::Start()
 {
 	if(sprites.empty() || !spriteToChange)
@@ -15,7 +31,10 @@ void RandomImage::Start()
 	const int count = static_cast<int>(sprites.size());
 	if(isLoad)
 	{
-		const int index = platform::Random::Range(0, count);
+		// The same draw as the start made ahead, where it made one for a screen of as many pictures.
+		const int chosen = chosenLoadPicture;
+		chosenLoadPicture = -1;
+		const int index = chosen >= 0 && chosen < count ? chosen : platform::Random::Range(0, count);
 		Prefs::SetInt(Keys::Picture, index);
 		spriteToChange->sprite = sprites[static_cast<std::size_t>(index)];
 		return;

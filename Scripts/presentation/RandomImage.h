@@ -27,4 +27,10 @@ public:
 	bool isLoad = false;
 
 	void Start() override;
+
+	// Draws the picture the loading screen of this start shows, out of that many, ahead of the loader
+	// (so that it can be read from its file while the window opens); the next loading screen takes it.
+	static int ChooseLoadPicture(int count);
+	// Forgets a choice no loading screen took (tests).
+	static void ForgetLoadPicture();
 };

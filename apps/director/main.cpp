@@ -38,6 +38,7 @@
 #include "platform/window/Window.h"
 #include "presentation/SceneMap.h"
 #include "localization/SoundSetting.h"
+#include "presentation/scenes/LoaderScene.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/TimeControll.h"
 
@@ -244,7 +245,14 @@ int main(int argc, char** argv)
 	// open here: neither waits for the other, and the first frame comes sooner. Nothing below reads the
 	// save or the content before the session is open.
 	const std::filesystem::path content = contentDir.empty() ? Device::ContentDir() : std::filesystem::path(contentDir);
-	std::future<SessionResult> opening = std::async(std::launch::async, [&options] { return GameSession::Open(options); });
+	// Once the save is open, the pictures of the first frames are read too, on threads of their own.
+	const bool readAhead = !headless;
+	std::future<SessionResult> opening = std::async(std::launch::async, [&options, &content, readAhead] {
+		SessionResult session = GameSession::Open(options);
+		if(session.ok && readAhead)
+			Renderer::ReadAhead(content, ChooseStartPictures());
+		return session;
+	});
 	const bool windowed = !headless && OpenWindow(windowOptions, content);
 	const SessionResult session = opening.get();
 	if(!session.ok)
@@ -339,6 +347,8 @@ int main(int argc, char** argv)
 	// Every start goes through the loader: it offers an unfinished ending, enters the intro on a first
 	// start, or opens the book of directors.
 	SceneManager::LoadScene(SceneMap::LoaderIndex);
+	// Built before the first frame, so that the first frame shown is the loader's.
+	SceneManager::ProcessPendingLoad();
 	// Once, after the first frame that showed a card (presented, in a window).
 	auto checkFirstCard = [&benchFirstCard] {
 		if(!benchFirstCard || !CardShown())
@@ -398,7 +408,9 @@ int main(int argc, char** argv)
 			// The last frame of a run: the one before the frame limit, or the one the player closed.
 			if(quitRequested || (frames > 0 && frame + 1 == frames))
 				saveScreenshot();
-			Window::Render();
+			// The frames before a scene change (the loader's bar among them) are shown as soon as they
+			// are drawn: what follows them is the next scene, not a wait.
+			Window::Render(!SceneManager::SceneChangeComing());
 			checkFirstCard();
 			checkMenu();
 		};

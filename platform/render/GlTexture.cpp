@@ -9,7 +9,9 @@ unsigned int UploadTexture(SDL_Surface* surface, int& width, int& height)
 {
 	if (!surface)
 		return 0;
-	SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+	// Pictures drawn from SVG files come as RGBA already, and go up without a copy.
+	const bool asItIs = surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch % 4 == 0 && !SDL_MUSTLOCK(surface);
+	SDL_Surface* rgba = asItIs ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
 	if (!rgba)
 		return 0;
 	GLuint texture = 0;
@@ -25,7 +27,8 @@ unsigned int UploadTexture(SDL_Surface* surface, int& width, int& height)
 	glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 	width = rgba->w;
 	height = rgba->h;
-	SDL_FreeSurface(rgba);
+	if (rgba != surface)
+		SDL_FreeSurface(rgba);
 	return texture;
 }
 

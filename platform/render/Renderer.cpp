@@ -35,6 +35,8 @@
 #include <string>
 #include <utility>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -503,18 +505,84 @@ void main()
 	}
 
 	// The file of a picture's content name: art/<name>.svg or .png; empty when there is none.
-	std::filesystem::path PictureFile(const State& state, const std::string& name)
+	std::filesystem::path PictureFile(const std::filesystem::path& contentDir, const std::string& name)
 	{
 		if (!SafePictureName(name))
 			return {};
 		for (const char* extension : {".svg", ".png"})
 		{
-			std::filesystem::path file = state.contentDir / "art" / (name + extension);
+			std::filesystem::path file = contentDir / "art" / (name + extension);
 			std::error_code ignored;
 			if (std::filesystem::is_regular_file(file, ignored))
 				return file;
 		}
 		return {};
+	}
+
+	std::filesystem::path PictureFile(const State& state, const std::string& name)
+	{
+		return PictureFile(state.contentDir, name);
+	}
+
+	// A picture read from its file on a thread of its own: its pixels, or why there are none.
+	struct Read
+	{
+		SDL_Surface* surface = nullptr;
+		std::string error;
+	};
+
+	std::future<Read> StartReading(const std::filesystem::path& file)
+	{
+		return std::async(std::launch::async, [file] {
+			Read read;
+			read.surface = LoadPicture(file);
+			if (!read.surface)
+				read.error = IMG_GetError();
+			return read;
+		});
+	}
+
+	// The pictures read ahead of the frames that draw them, by content name, with the file each was
+	// read from.
+	struct ReadAheadStore
+	{
+		struct Entry
+		{
+			std::filesystem::path file;
+			std::future<Read> read;
+		};
+		std::mutex mutex;
+		std::unordered_map<std::string, Entry> entries;
+
+		// The read of that picture from that file, once; none when it was not read ahead.
+		std::optional<std::future<Read>> Take(const std::string& name, const std::filesystem::path& file)
+		{
+			std::lock_guard<std::mutex> lock(mutex);
+			auto found = entries.find(name);
+			if (found == entries.end() || found->second.file != file)
+				return std::nullopt;
+			std::future<Read> read = std::move(found->second.read);
+			entries.erase(found);
+			return read;
+		}
+
+		void Drop()
+		{
+			std::unordered_map<std::string, Entry> dropped;
+			{
+				std::lock_guard<std::mutex> lock(mutex);
+				dropped.swap(entries);
+			}
+			for (auto& [name, entry] : dropped)
+				if (SDL_Surface* surface = entry.read.get().surface)
+					SDL_FreeSurface(surface);
+		}
+	};
+
+	ReadAheadStore& ReadAheads()
+	{
+		static ReadAheadStore store;
+		return store;
 	}
 
 	// Makes the texture of a picture read from its file (null: it could not be read) and keeps it.
@@ -553,8 +621,16 @@ void main()
 		if (found != state.pictures.end())
 			return found->second.id ? found->second : state.white;
 		const std::filesystem::path file = PictureFile(state, name);
-		SDL_Surface* surface = file.empty() ? nullptr : LoadPicture(file);
-		const Texture& stored = StorePicture(state, name, file, surface, surface ? std::string() : IMG_GetError());
+		Read read;
+		if (std::optional<std::future<Read>> ahead = file.empty() ? std::nullopt : ReadAheads().Take(name, file))
+			read = ahead->get();
+		else if (!file.empty())
+		{
+			read.surface = LoadPicture(file);
+			if (!read.surface)
+				read.error = IMG_GetError();
+		}
+		const Texture& stored = StorePicture(state, name, file, read.surface, read.error);
 		return stored.id ? stored : state.white;
 	}
 
@@ -567,7 +643,7 @@ void main()
 		{
 			std::string name;
 			std::filesystem::path file;
-			std::future<std::pair<SDL_Surface*, std::string>> read;
+			std::future<Read> read;
 		};
 		std::vector<Pending> pending;
 		for (const std::string& name : names)
@@ -581,16 +657,16 @@ void main()
 			return;
 		for (Pending& each : pending)
 			if (!each.file.empty())
-				each.read = std::async(std::launch::async, [file = each.file] {
-					SDL_Surface* surface = LoadPicture(file);
-					return std::make_pair(surface, surface ? std::string() : std::string(IMG_GetError()));
-				});
+			{
+				std::optional<std::future<Read>> ahead = ReadAheads().Take(each.name, each.file);
+				each.read = ahead ? std::move(*ahead) : StartReading(each.file);
+			}
 		for (Pending& each : pending)
 		{
-			std::pair<SDL_Surface*, std::string> read{nullptr, {}};
+			Read read;
 			if (each.read.valid())
 				read = each.read.get();
-			StorePicture(state, each.name, each.file, read.first, read.second);
+			StorePicture(state, each.name, each.file, read.surface, read.error);
 		}
 	}
 
@@ -1206,6 +1282,34 @@ bool Renderer::Init(const std::filesystem::path& contentDir, std::string& error)
 	return true;
 }
 
+void Renderer::ReadAhead(const std::filesystem::path& contentDir, const std::vector<std::string>& names)
+{
+	ReadAheadStore& store = ReadAheads();
+	for (const std::string& name : names)
+	{
+		{
+			std::lock_guard<std::mutex> lock(store.mutex);
+			if (name.empty() || store.entries.count(name) > 0)
+				continue;
+		}
+		// A picture without a file is left to the frame that draws it, which says so in the log.
+		std::filesystem::path file = PictureFile(contentDir, name);
+		if (file.empty())
+			continue;
+		std::future<Read> read = StartReading(file);
+		ReadAheadStore::Entry entry{std::move(file), std::move(read)};
+		bool kept = false;
+		{
+			std::lock_guard<std::mutex> lock(store.mutex);
+			kept = store.entries.try_emplace(name, std::move(entry)).second;
+		}
+		// Asked for twice at once from two threads: the first read stands.
+		if (!kept)
+			if (SDL_Surface* surface = entry.read.get().surface)
+				SDL_FreeSurface(surface);
+	}
+}
+
 void Renderer::NewFrame(int drawableWidth, int drawableHeight)
 {
 	State* state = Current().get();
@@ -1285,6 +1389,7 @@ void Renderer::Render(const Scene& scene)
 
 void Renderer::Shutdown()
 {
+	ReadAheads().Drop();
 	std::unique_ptr<State>& state = Current();
 	if (!state)
 		return;

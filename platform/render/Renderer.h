@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -45,6 +46,10 @@ struct FrameStats
 class Renderer {
 public:
 	static bool Init(const std::filesystem::path& contentDir, std::string& error);
+	// Starts reading these pictures from their files on threads of their own, from any thread and before
+	// Init too (the pictures of the first frames, while the window opens); the frame that first draws one
+	// takes what was read. Shutdown drops what no frame took.
+	static void ReadAhead(const std::filesystem::path& contentDir, const std::vector<std::string>& names);
 	// Starts a frame the size of the window's drawing area: clears it, bars included.
 	static void NewFrame(int drawableWidth, int drawableHeight);
 	static void Render(const Scene& scene);

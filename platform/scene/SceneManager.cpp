@@ -186,6 +186,12 @@ bool SceneManager::HasPendingLoad()
 	return !state.pending.empty() || state.pendingAsync != nullptr;
 }
 
+bool SceneManager::SceneChangeComing()
+{
+	State& state = Manager();
+	return !state.pending.empty() || (state.pendingAsync && state.pendingAsync->_allowActivation);
+}
+
 void SceneManager::Reset()
 {
 	State& state = Manager();

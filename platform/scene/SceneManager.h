@@ -57,6 +57,9 @@ public:
 	// was loaded.
 	static bool ProcessPendingLoad();
 	static bool HasPendingLoad();
+	// A load will change the scene within a few frames by itself: one asked for, or an asynchronous one
+	// under way that may activate (not one held back).
+	static bool SceneChangeComing();
 
 	// Destroy the active scene and forget all registrations.
 	static void Reset();

@@ -25,6 +25,8 @@ namespace {
 		bool coverDisplay = false;
 		SDL_Rect windowed{};
 		bool frameCap = true;
+		// The swap interval in use: 1 waits for the display's refresh.
+		int swapInterval = 0;
 		Uint64 lastPresent = 0;
 	};
 
@@ -165,7 +167,8 @@ bool Window::Init(const WindowOptions& options, std::string& error)
 		return false;
 	}
 	SDL_GL_MakeCurrent(state->window, state->context);
-	SDL_GL_SetSwapInterval(options.frameCap ? 1 : 0);
+	state->swapInterval = options.frameCap ? 1 : 0;
+	SDL_GL_SetSwapInterval(state->swapInterval);
 	DevOverlay::Init(state->window, state->context);
 	state->frameCap = options.frameCap;
 	SDL_SetWindowMinimumSize(state->window, 180, 320);
@@ -201,18 +204,24 @@ bool Window::NewFrame()
 	return !state->quitRequested;
 }
 
-void Window::Render()
+void Window::Render(bool paced)
 {
 	State* state = Current().get();
 	if (!state)
 		return;
+	const bool capped = state->frameCap && paced;
+	if (const int interval = capped ? 1 : 0; state->frameCap && interval != state->swapInterval)
+	{
+		SDL_GL_SetSwapInterval(interval);
+		state->swapInterval = interval;
+	}
 	SDL_GL_SwapWindow(state->window);
 	// Without a working swap interval (a virtual display, a driver that ignores it) the frames would
 	// run as fast as the CPU allows.
 	const Uint64 frequency = SDL_GetPerformanceFrequency();
 	const Uint64 frame = frequency / 60;
 	const Uint64 now = SDL_GetPerformanceCounter();
-	if (state->frameCap && state->lastPresent && now - state->lastPresent < frame)
+	if (capped && state->lastPresent && now - state->lastPresent < frame)
 		SDL_Delay(static_cast<Uint32>((frame - (now - state->lastPresent)) * 1000 / frequency));
 	state->lastPresent = SDL_GetPerformanceCounter();
 }

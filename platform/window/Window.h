@@ -25,8 +25,9 @@ public:
 	static bool Init(const WindowOptions& options, std::string& error);
 	// Pumps the window's events into Input. False once the player closed the window.
 	static bool NewFrame();
-	// Shows the frame drawn since NewFrame, at most 60 a second.
-	static void Render();
+	// Shows the frame drawn since NewFrame, at most 60 a second; unpaced, at once, without waiting for
+	// the display's refresh or the cap (the frames of a load, which should be over as soon as its work is).
+	static void Render(bool paced = true);
 	static void Shutdown();
 
 	static bool IsOpen();

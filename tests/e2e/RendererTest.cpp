@@ -211,6 +211,43 @@ TEST_F(WindowRenderer, PicturesFromSvgAndPngAndPlainColourForAMissingOne)
 	EXPECT_TRUE(Near(At({200, 300}), Yellow)) << Show(At({200, 300}));
 }
 
+// The start reads its first pictures before the renderer is up; the frames take those reads (several at
+// once, and one alone), never one made from another content folder's file, and what no frame took is
+// dropped at the end.
+TEST_F(WindowRenderer, PicturesReadAheadAreDrawnFromTheirOwnFolder)
+{
+	Renderer::Shutdown();
+	content.Write("art/test/late.svg",
+		"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+		"<rect width='64' height='64' fill='#ffff00'/></svg>");
+	test::TempDir other;
+	other.Write("art/test/square.svg",
+		"<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+		"<rect width='64' height='64' fill='#0000ff'/></svg>");
+	Renderer::ReadAhead(other.Path(), {"test/square"});
+	Renderer::ReadAhead(content.Path(), {"test/dot", "test/late", "test/none", "../../etc/passwd", "test/dot"});
+	Renderer::ReadAhead(content.Path(), {"test/square"});
+	std::string error;
+	ASSERT_TRUE(Renderer::Init(content.Path(), error)) << error;
+
+	AddCamera(Color::Black());
+	AddImage("Svg", {200, 1000}, {200, 200}, Color::White())->sprite = "test/square";
+	AddImage("Png", {500, 1000}, {200, 200}, Color::White())->sprite = "test/dot";
+	AddImage("Missing", {200, 600}, {200, 200}, {0, 0, 1})->sprite = "test/none";
+	Draw();
+	EXPECT_TRUE(Near(At({200, 1000}), Red)) << "this folder's square: " << Show(At({200, 1000}));
+	EXPECT_TRUE(Near(At({500, 1000}), Green)) << Show(At({500, 1000}));
+	EXPECT_TRUE(Near(At({200, 600}), Blue)) << Show(At({200, 600}));
+
+	AddImage("Late", {500, 600}, {200, 200}, Color::White())->sprite = "test/late";
+	Draw();
+	EXPECT_TRUE(Near(At({500, 600}), Yellow)) << Show(At({500, 600}));
+
+	// Read and never drawn: the renderer's end frees it (the leak checker would name it).
+	content.Write("art/test/never.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+	Renderer::ReadAhead(content.Path(), {"test/never"});
+}
+
 TEST_F(WindowRenderer, TextDrawsLatinAndCyrillicInTheColoursOfItsRuns)
 {
 	AddCamera(Color::Black());

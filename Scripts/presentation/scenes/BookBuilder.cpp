@@ -8,6 +8,7 @@
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Camera.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Slider.h"
@@ -110,7 +111,7 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	Page page;
 	GameObject* root = PlaceObject(scene, "Page" + std::to_string(index), book);
 	auto* paper = root->AddComponent<platform::Image>();
-	paper->sprite = "book/page";
+	paper->sprite = BookPictures::Page;
 	paper->size = {PageWidth, PageHeight};
 
 	auto* header = MakeText(scene, "Header", root, {0.f, 352.f, 0.f}, 28.f, Faded, platform::TextAlign::Center,
@@ -122,7 +123,7 @@ Page MakePage(platform::Scene& scene, GameObject* book, int index, Languages* la
 	page.avatar->size = {180.f, 220.f};
 	page.fingers = PlaceObject(scene, "Fingers", root, {-212.f, 285.f, 0.f});
 	auto* clip = page.fingers->AddComponent<platform::Image>();
-	clip->sprite = "book/paperclip";
+	clip->sprite = BookPictures::Paperclip;
 	clip->size = {40.f, 100.f};
 
 	// The column right of the photo, from just past it to the page's margin.
@@ -257,6 +258,26 @@ void BookAnimator(platform::Animator* animator, ClickToScene* click, BookTrigger
 }
 }  // namespace
 
+std::string BookPictures::Portrait(int index)
+{
+	return "portraits/director_" + std::to_string(index);
+}
+
+std::vector<std::string> BookOpeningPictures()
+{
+	using platform::Prefs;
+	std::vector<std::string> pictures = {BookPictures::Cover, BookPictures::Page, BookPictures::Paperclip,
+		BookPictures::ButtonStart, BookPictures::ButtonPage, BookPictures::ButtonHire};
+	// The closed book lies on the first director's page, or after a death on the current director's.
+	for(int director : {0, Prefs::GetInt(PersonsManager::Keys::Current)})
+	{
+		const int avatar = Prefs::GetInt(PersonsManager::Keys::Avatar + std::to_string(director));
+		if(avatar >= 0 && avatar < AvatarPictures)
+			pictures.push_back(BookPictures::Portrait(avatar));
+	}
+	return pictures;
+}
+
 ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 {
 	if(!manager)
@@ -265,7 +286,7 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 		manager = PlaceObject(scene, "PersonsManager", nullptr)->AddComponent<PersonsManager>();
 	if(manager->personAvatarPhoto.empty())
 		for(int i = 0; i < AvatarPictures; ++i)
-			manager->personAvatarPhoto.push_back("portraits/director_" + std::to_string(i));
+			manager->personAvatarPhoto.push_back(BookPictures::Portrait(i));
 
 	// The camera rig: the first animator moves it over the desk, the second leans it onto the book.
 	GameObject* rig = PlaceObject(scene, "MenuCameraRig", nullptr, {0.f, 1.6f, -2.f});
@@ -290,7 +311,7 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	// The cover lies over all of them while the book is closed.
 	GameObject* coverObject = PlaceObject(scene, "Cover", bookObject);
 	auto* cover = coverObject->AddComponent<platform::Image>();
-	cover->sprite = "book/cover";
+	cover->sprite = BookPictures::Cover;
 	cover->size = {PageWidth, PageHeight};
 	auto* coverTitle = MakeText(scene, "CoverTitle", coverObject, {0.f, -150.f, 0.f}, 60.f,
 		{0.9f, 0.84f, 0.7f, 1.f}, platform::TextAlign::Center, {480.f, 170.f});
@@ -340,7 +361,7 @@ ClickToScene* BuildBook(platform::Scene& scene, PersonsManager* manager)
 	click->manager = manager;
 	click->pagesText = pagesText;
 	click->currentPageObj = currentPageObj;
-	click->sprites = {"book/button_start", "book/button_page", "book/button_hire"};
+	click->sprites = {BookPictures::ButtonStart, BookPictures::ButtonPage, BookPictures::ButtonHire};
 	click->buttonImage = buttonImage;
 	buttonImage->sprite = click->sprites[2];
 	for(int v = 1; v <= 40; ++v)

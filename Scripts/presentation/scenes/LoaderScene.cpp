@@ -1,6 +1,7 @@
 #include "presentation/scenes/LoaderScene.h"
 
 #include "presentation/scenes/Backgrounds.h"
+#include "presentation/scenes/BookBuilder.h"
 #include "presentation/scenes/SceneParts.h"
 
 #include "localization/Languages.h"
@@ -83,4 +84,17 @@ void BuildLoaderScene(Scene& scene)
 	loader->progressBar = bar;
 	loader->toEndings = toEndings;
 	loader->startScene = startScene;
+}
+
+std::vector<std::string> ChooseStartPictures()
+{
+	const auto& backgrounds = MenuBackgrounds();
+	std::vector<std::string> pictures;
+	if(!backgrounds.empty())
+		pictures.push_back(backgrounds[static_cast<std::size_t>(
+			RandomImage::ChooseLoadPicture(static_cast<int>(backgrounds.size())))]);
+	if(Loading_ProgressBar::GoesToMainMenu())
+		for(std::string& picture : BookOpeningPictures())
+			pictures.push_back(std::move(picture));
+	return pictures;
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/device/Device.h"
+#include "platform/render/DrawList.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +26,10 @@
 #include "presentation/ClickToScene.h"
 #include "presentation/GraphBarView.h"
 #include "platform/scene/KeyFocus.h"
+#include "presentation/RandomImage.h"
 #include "presentation/SceneMap.h"
+#include "presentation/scenes/Backgrounds.h"
+#include "presentation/scenes/LoaderScene.h"
 #include "presentation/scenes/Scenes.h"
 #include "world/EventsManager.h"
 
@@ -67,6 +75,53 @@ protected:
 	platform::Driver driver;
 	ClickToScene* book = nullptr;
 };
+
+// What the start reads while the window opens is what the menu's first frame draws, so that none of it
+// waits to be read then: every picture of that frame, the loading picture and the portrait under the
+// cover too; and each is a picture the game has.
+TEST_F(BookMenuTest, TheStartReadsAheadEveryPictureTheOpeningMenuDraws)
+{
+	Prefs::SetInt("StartCutScene", 2);
+	Prefs::SetInt("AvatarID0", 3);
+	Prefs::SetInt("AvatarID1", 5);
+	const std::vector<std::string> ahead = ChooseStartPictures();
+	ASSERT_FALSE(ahead.empty());
+	// The loader shows the picture drawn ahead and records it for the menu.
+	const auto& backgrounds = MenuBackgrounds();
+	const auto chosen = std::find(backgrounds.begin(), backgrounds.end(), ahead.front());
+	ASSERT_NE(chosen, backgrounds.end()) << ahead.front();
+	RandomImage::ForgetLoadPicture();
+	Prefs::SetInt(RandomImage::Keys::Picture, static_cast<int>(chosen - backgrounds.begin()));
+	platform::SceneManager::LoadScene(SceneMap::MainMenu);
+	driver.Frames(2);
+
+	const std::set<std::string> read(ahead.begin(), ahead.end());
+	int pictures = 0;
+	for(const platform::UiItem& item : platform::DrawList::Ui(platform::SceneManager::ActiveScene()))
+		if(item.kind != platform::UiItem::Kind::Label && !item.sprite.empty())
+		{
+			++pictures;
+			EXPECT_TRUE(read.count(item.sprite)) << item.sprite << " is drawn but not read ahead";
+		}
+	EXPECT_GE(pictures, 5) << "the background, the cover, the page, its clip and portrait, the button";
+	EXPECT_TRUE(read.count("portraits/director_3") && read.count("portraits/director_5"))
+		<< "the first director's page and, after a death, the current one's";
+	for(const std::string& name : ahead)
+	{
+		const std::filesystem::path art = platform::Device::ContentDir() / "art";
+		EXPECT_TRUE(std::filesystem::exists(art / (name + ".svg")) || std::filesystem::exists(art / (name + ".png")))
+			<< name;
+	}
+
+	// A first start goes to the intro, and an unfinished ending is offered: the book is not read then.
+	for(const auto& [key, value] : {std::pair{"StartCutScene", 1}, std::pair{"ed2status", 1}})
+	{
+		Prefs::SetInt("StartCutScene", 2);
+		Prefs::SetInt(key, value);
+		EXPECT_EQ(ChooseStartPictures().size(), 1u) << key;
+		RandomImage::ForgetLoadPicture();
+	}
+}
 
 TEST_F(BookMenuTest, KeysOpenTheBookTurnItsPagesAndCloseIt)
 {

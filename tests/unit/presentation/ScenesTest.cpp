@@ -320,6 +320,20 @@ TEST_F(ScenesTest, RandomImageShowsOnOneScreenThePictureChosenOnAnother)
 	}
 	EXPECT_EQ(drawn, std::vector<bool>(pictures.size(), true)) << "every picture, the last one too, can be drawn";
 
+	// Drawn ahead of the loading screen (the start reads it while the window opens): that screen shows
+	// it, records it, and takes it once; a choice for more pictures than a screen has is drawn anew.
+	for(std::uint64_t seed = 1; seed <= 8; ++seed)
+	{
+		platform::Random::Seed(seed);
+		const int ahead = RandomImage::ChooseLoadPicture(4);
+		EXPECT_EQ(screen(true, pictures), pictures[static_cast<std::size_t>(ahead)]);
+		EXPECT_EQ(Prefs::GetInt("rndImage"), ahead);
+		RandomImage::ChooseLoadPicture(4);
+		EXPECT_EQ(screen(true, {"x"}), "x");
+		EXPECT_EQ(Prefs::GetInt("rndImage"), 0) << "the one picture there is";
+	}
+	RandomImage::ForgetLoadPicture();
+
 	// A screen with fewer pictures, or none, keeps its own instead of reading past its list.
 	Prefs::SetInt("rndImage", 3);
 	EXPECT_EQ(screen(false, {"x", "y"}), "own");

@@ -40,8 +40,10 @@ protected:
 TEST_F(SceneManagerLoads, LoadTakesEffectAtTheEndOfTheFrame)
 {
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "");
+	EXPECT_FALSE(SceneManager::SceneChangeComing());
 	EXPECT_TRUE(SceneManager::LoadScene("MainMenu"));
 	EXPECT_TRUE(SceneManager::HasPendingLoad());
+	EXPECT_TRUE(SceneManager::SceneChangeComing());
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "") << "nothing changes before the frame ends";
 	Frame();
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "MainMenu");
@@ -92,13 +94,17 @@ TEST_F(SceneManagerLoads, AsyncLoadRisesToNineTenthsThenActivates)
 	EXPECT_THAT(progress, ElementsAre(FloatEq(0.225f), FloatEq(0.45f), FloatEq(0.675f), FloatEq(0.9f), FloatEq(0.9f), FloatEq(0.9f)));
 	EXPECT_FALSE(load->IsDone());
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "") << "held back, it does not activate";
+	EXPECT_TRUE(SceneManager::HasPendingLoad());
+	EXPECT_FALSE(SceneManager::SceneChangeComing()) << "a load held back waits on the player, not on frames";
 
 	load->SetAllowActivation(true);
+	EXPECT_TRUE(SceneManager::SceneChangeComing());
 	Frame();
 	EXPECT_TRUE(load->IsDone());
 	EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
 	EXPECT_EQ(SceneManager::ActiveScene().Name(), "GameSceneNew");
 	EXPECT_FALSE(SceneManager::HasPendingLoad());
+	EXPECT_FALSE(SceneManager::SceneChangeComing());
 }
 
 TEST_F(SceneManagerLoads, AsyncLoadActivatesAfterItsFrames)
