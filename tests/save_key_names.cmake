@@ -31,9 +31,6 @@ set(waiting
   "Scripts/Tools/GameModel.cpp isDead CurrentDeathID FirstDeathDialog"
   "Scripts/Tools/SavedRanges.cpp isDead"
   "Scripts/Tools/TurnTrace.cpp p1 p2 p3 p4 isDead"
-  # The card pool asks whether an achievement is earned; the achievements live in a folder above the
-  # pool's, so the pool cannot include their key names.
-  "Scripts/cards/CardID.cpp AchieveStatus9"
 )
 
 set(call "(Prefs::[A-Za-z]+|AddValueToPlayerPref[A-Za-z]*)\\([ \t\r\n]*\"([^\"]*)\"")

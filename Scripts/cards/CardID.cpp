@@ -205,7 +205,7 @@ bool CardID::ComputeRequirements(int rnd) const
 		return false;
 	if(!(c.complexLifeScale <= EventsManager::ComplexLifeScale))
 		return false;
-	if(rnd == 1006 && Prefs::GetInt("AchieveStatus9") == 0)
+	if(rnd == AchievementCard && Prefs::GetInt(AchievementStatusKey + std::to_string(AchievementCardNeeds)) == 0)
 		return false;
 	const OnceKeys& once = OnceKeysOf(rnd);
 	if(Prefs::GetInt(once.forGame) == 1 || Prefs::GetInt(once.forPerson) == 1)

@@ -25,6 +25,13 @@ public:
 	// Cards left before the turn controller's balancer may act again.
 	static int BalancerCounter;
 
+	// One card waits for an achievement: it is eligible once that achievement is earned. The
+	// achievements (AchievementsManager) write its status under this key + the achievement's id; the
+	// key is named here, below them, because the draw reads it.
+	static constexpr int AchievementCard = 1006;
+	static constexpr int AchievementCardNeeds = 9;
+	static constexpr const char* AchievementStatusKey = "AchieveStatus";
+
 	// --- Scene references (set by the scene builder) ---
 	PullLib* pullLib = nullptr;
 	GameManager* manager = nullptr;

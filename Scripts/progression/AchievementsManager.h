@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "progression/EconomyContent.h"
+#include "cards/CardID.h"
 
 namespace platform {
 struct SaveKeyTable;
@@ -27,7 +28,7 @@ public:
 	struct Keys
 	{
 		static constexpr const char* Count = "AchievementCount";
-		static constexpr const char* Status = "AchieveStatus";
+		static constexpr const char* Status = CardID::AchievementStatusKey;
 		static constexpr const char* FirstName = "AchieveFirstNameId";
 		static constexpr const char* LastName = "AchieveLastNameId";
 		// Ending + an ending's number (1-3): 1 once the ending is reached, 2 once its achievement is given.
