@@ -56,8 +56,8 @@
 #include <set>
 #include <span>
 
-#include "cards/TurnCardIds.h"
-#include "characters/CharacterContent.h"
+#include "content/TurnCardIds.h"
+#include "content/CharacterContent.h"
 #include "content/TextTables.h"
 
 using platform::ContentReport;

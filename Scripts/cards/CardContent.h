@@ -10,7 +10,7 @@
 
 #include "cards/PullController.h"
 #include "cards/PullLib.h"
-#include "cards/TurnCardIds.h"
+#include "content/TurnCardIds.h"
 #include "platform/content/ContentReport.h"
 
 struct CharacterTable;

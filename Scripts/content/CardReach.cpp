@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/TurnCardIds.h"
+#include "content/TurnCardIds.h"
 #include "content/Content.h"
 
 std::set<int> ReachableCards(const GameContent& content)

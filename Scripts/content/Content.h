@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardContent.h"
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "platform/content/ContentReport.h"
 #include "platform/localization/Localization.h"
 #include "world/EventsContent.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardContent.h"
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 
 using platform::ContentReport;
 using platform::RecordReader;

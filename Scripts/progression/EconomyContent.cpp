@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/CardContent.h"
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "content/TextTables.h"
 #include "world/EventsContent.h"
 #include "world/ItemsContent.h"

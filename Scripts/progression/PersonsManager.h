@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Sprite.h"

@@ -1,6 +1,6 @@
 #include "world/ResearchContent.h"
 
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 
 namespace {
 const char* const ResearchFile = "data/research.json";

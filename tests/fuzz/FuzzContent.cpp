@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/CardContent.h"
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "content/Content.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "cards/CardContent.h"
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "support/TempDir.h"
 #include "BuildPaths.h"
 

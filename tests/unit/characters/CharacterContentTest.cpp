@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 #include "BuildPaths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "characters/CharacterContent.h"
+#include "content/CharacterContent.h"
 
 #include <algorithm>
 #include <map>
