@@ -37,7 +37,6 @@ set(known_up_edges
   "content>world"
   "content>progression"
   "content>presentation"
-  "content>presentation/scenes"
   # The roster reads each character's cards from the card library's tables.
   "characters>cards"
   # Events put cards into the pool.

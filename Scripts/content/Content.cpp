@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "content/CardReach.h"
+#include "content/Minigames.h"
 #include "content/NamedTexts.h"
 #include "platform/localization/Localization.h"
-#include "world/MinigamesController.h"
 
 GameContent Content::_content;
 bool Content::_loaded = false;
@@ -245,9 +245,9 @@ void Content::CheckCardReferences(const GameContent& content, const std::filesys
 					if(event != 0 && events > 0 && (event < 1 || event >= events))
 						report.Fault(file, record, at + field, "event " + std::to_string(event) + " is not in data/events.json");
 				if(result.miniGameToStart != 0
-					&& (result.miniGameToStart < 1 || result.miniGameToStart > MinigamesController::GameCount))
+					&& (result.miniGameToStart < 1 || result.miniGameToStart > MinigameCount))
 					report.Fault(file, record, at + "miniGameToStart", "minigame " + std::to_string(result.miniGameToStart)
-						+ " does not exist: the minigames are 1 to " + std::to_string(MinigamesController::GameCount));
+						+ " does not exist: the minigames are 1 to " + std::to_string(MinigameCount));
 			}
 		}
 	}

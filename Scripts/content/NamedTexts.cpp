@@ -2,7 +2,6 @@
 
 #include "content/Content.h"
 #include "platform/device/Device.h"
-#include "presentation/scenes/RoomBuilder.h"
 
 std::size_t TextCharacters(std::string_view utf8)
 {
@@ -25,7 +24,7 @@ const std::vector<std::string_view>& FixedLangsKeys()
 		"Settings", "Sound", "SoundOn", "SoundOff", "Quality", "DeviceLanguage", "CurrentLanguage",
 		// The card table and the room.
 		"ChooseObject", "CardTable", "Desk", "Documents", "Shelves", "Gallery", "Pack", "Storage", "Research",
-		"Door", "DragHint", "FileClosed", "KeysCards", "KeysRoom", "KeysShop", "KeysEnding1", "KeysEnding2", "GameError", "CardsAdded", "CardsRemoved",
+		"Door", "FloorPlan", "DragHint", "FileClosed", "KeysCards", "KeysRoom", "KeysShop", "KeysEnding1", "KeysEnding2", "GameError", "CardsAdded", "CardsRemoved",
 		"NewLevel", "NewTechLevel", "StartEvent", "EndEvent",
 		// The inventory and the storage.
 		"ItemAddedToInventory", "ItemAddedToStorage", "ItemRemoved", "ItemUsed", "StoryItemAdded", "StorageEmpty",
@@ -80,8 +79,6 @@ std::set<std::string> NamedLangsKeys(const GameContent& content)
 	for(const ResearchItem& item : content.research.items)
 		if(!item.orvanClass.empty())
 			keys.insert("OrvanClass" + item.orvanClass);
-	for(const RoomAnchorInfo& anchor : RoomAnchors())
-		keys.insert(std::string(anchor.textKey));
 	return keys;
 }
 

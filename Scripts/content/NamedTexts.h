@@ -20,12 +20,12 @@ inline constexpr std::size_t MaxQuestionCharacters = 200;
 std::size_t TextCharacters(std::string_view utf8);
 
 // The "Langs" keys the code names as they stand, screen by screen. Every lookup of a fixed key in
-// Scripts/ is one of these: a new key goes here too.
+// Scripts/ is one of these, and so is the name of every usable object of the room (RoomAnchors):
+// a new key goes here too.
 const std::vector<std::string_view>& FixedLangsKeys();
 
 // Every "Langs" key the game can ask for: the fixed keys, and those it builds from a number or from
-// the content (the quality levels, the house ads, the pack kinds, the research classes, the room's
-// objects).
+// the content (the quality levels, the house ads, the pack kinds, the research classes).
 std::set<std::string> NamedLangsKeys(const GameContent& content);
 
 // The "Obj" keys of the room items the content gives (shop offers, crate and pack loot, achievement

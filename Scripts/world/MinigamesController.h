@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/Minigames.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -28,9 +29,9 @@ struct MiniGameAssets
 class MinigamesController : public platform::Component
 {
 public:
-	// The minigames the card scene builds, numbered from 1: the watched creature and the shy creature.
-	// A card may start only these.
-	static constexpr int GameCount = 2;
+	// The minigames the card scene builds, numbered from 1 (their number is the content's, which
+	// checks that a card starts only these).
+	static constexpr int GameCount = MinigameCount;
 
 	// -1 = none running.
 	int _currentMiniGame = -1;

@@ -168,6 +168,9 @@ TEST_F(Strings, TheContentCheckKnowsEveryLangsKeyTheSourcesName)
 	for(const std::string& key : LangsKeysInSources())
 		EXPECT_TRUE(named.count(key)) << "\"" << key
 			<< "\" is named in Scripts/ but not in FixedLangsKeys (Scripts/content/NamedTexts.cpp)";
+	for(const RoomAnchorInfo& anchor : RoomAnchors())
+		EXPECT_TRUE(named.count(std::string(anchor.textKey))) << "the room's object \"" << anchor.name
+			<< "\" is named by \"" << anchor.textKey << "\", which is not in FixedLangsKeys (Scripts/content/NamedTexts.cpp)";
 }
 
 // The same for every key the scenes ask for as they are built and started on the shipped content.
