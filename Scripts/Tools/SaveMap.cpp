@@ -30,7 +30,7 @@
 #include "progression/ShopGuideController.h"
 #include "progression/ShopSystem.h"
 #include "turn/GameManager.h"
-#include "world/BackgroundEvent.h"
+#include "content/BackgroundEvent.h"
 #include "world/DevicesSaveSystem.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"

@@ -16,7 +16,7 @@
 #include "progression/ShopSystem.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
-#include "world/ResearchContent.h"
+#include "content/ResearchContent.h"
 #include "notify/NewIcons.h"
 #include "progression/BrowserLibrary.h"
 

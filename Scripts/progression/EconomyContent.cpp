@@ -10,8 +10,8 @@
 #include "cards/CardContent.h"
 #include "content/CharacterContent.h"
 #include "content/TextTables.h"
-#include "world/EventsContent.h"
-#include "world/ItemsContent.h"
+#include "content/EventsContent.h"
+#include "content/ItemsContent.h"
 
 using platform::ContentReport;
 using platform::RecordReader;

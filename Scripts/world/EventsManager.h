@@ -6,11 +6,11 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
-#include "world/BackgroundEvent.h"
-#include "world/BlockEffectItem.h"
-#include "world/EventsContent.h"
-#include "world/StepEffectItem.h"
-#include "world/TimeEffectItem.h"
+#include "content/BackgroundEvent.h"
+#include "content/BlockEffectItem.h"
+#include "content/EventsContent.h"
+#include "content/StepEffectItem.h"
+#include "content/TimeEffectItem.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -7,8 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Templates.h"
-#include "world/Item.h"
-#include "world/ItemsContent.h"
+#include "content/Item.h"
+#include "content/ItemsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -7,7 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Templates.h"
-#include "world/ResearchContent.h"
+#include "content/ResearchContent.h"
 #include "world/TimeControll.h"
 
 namespace platform {

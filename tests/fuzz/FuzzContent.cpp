@@ -16,8 +16,8 @@
 #include "platform/log/Log.h"
 #include "presentation/CutsceneContent.h"
 #include "progression/GuidesContent.h"
-#include "world/EventsContent.h"
-#include "world/ItemsContent.h"
+#include "content/EventsContent.h"
+#include "content/ItemsContent.h"
 #include "BuildPaths.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempDir.h"
-#include "world/EventsContent.h"
+#include "content/EventsContent.h"
 #include "BuildPaths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "content/Content.h"
 #include "platform/localization/Localization.h"
 #include "support/TempDir.h"
-#include "world/ResearchContent.h"
+#include "content/ResearchContent.h"
 #include "BuildPaths.h"
 
 namespace {

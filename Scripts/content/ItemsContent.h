@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/content/ContentReport.h"
-#include "world/Item.h"
+#include "content/Item.h"
 
 // The item table, the random gift and loss lists, the storage slot blocks and the item texts, as loaded
 // from content/data/items.json, content/data/storage_blocks.json and content/i18n/item_texts.json.

@@ -1,10 +1,10 @@
-#include "world/BackgroundEvent.h"
+#include "content/BackgroundEvent.h"
 
 #include "cards/PullController.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveKeys.h"
-#include "world/EffectRecords.h"
+#include "content/EffectRecords.h"
 
 using platform::Prefs;
 

@@ -1,6 +1,6 @@
-#include "world/StepEffectItem.h"
+#include "content/StepEffectItem.h"
 
-#include "world/EffectRecords.h"
+#include "content/EffectRecords.h"
 
 StepEffectItem StepEffectItem::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
 	platform::ContentReport& report)

@@ -1,4 +1,4 @@
-#include "world/EventsContent.h"
+#include "content/EventsContent.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "world/TimeEffectItem.h"
+#include "content/TimeEffectItem.h"
 
-#include "world/EffectRecords.h"
+#include "content/EffectRecords.h"
 
 TimeEffectItem TimeEffectItem::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
 	platform::ContentReport& report)

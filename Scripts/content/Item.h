@@ -8,9 +8,9 @@
 #include "platform/content/ContentReport.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Sprite.h"
-#include "world/BlockEffectItem.h"
-#include "world/StepEffectItem.h"
-#include "world/TimeEffectItem.h"
+#include "content/BlockEffectItem.h"
+#include "content/StepEffectItem.h"
+#include "content/TimeEffectItem.h"
 
 // One command an item runs when it is used: a card swap, a counter rule or a slot change.
 struct ItemEvent

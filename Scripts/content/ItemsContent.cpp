@@ -1,4 +1,4 @@
-#include "world/ItemsContent.h"
+#include "content/ItemsContent.h"
 
 #include <algorithm>
 

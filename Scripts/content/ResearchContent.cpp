@@ -1,4 +1,4 @@
-#include "world/ResearchContent.h"
+#include "content/ResearchContent.h"
 
 #include "content/CharacterContent.h"
 

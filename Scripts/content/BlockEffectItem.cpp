@@ -1,6 +1,6 @@
-#include "world/BlockEffectItem.h"
+#include "content/BlockEffectItem.h"
 
-#include "world/EffectRecords.h"
+#include "content/EffectRecords.h"
 
 BlockEffectItem BlockEffectItem::Read(const nlohmann::json& record, const std::string& file, const std::string& name,
 	platform::ContentReport& report)

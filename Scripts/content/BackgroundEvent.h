@@ -7,9 +7,9 @@
 
 #include "platform/content/ContentReport.h"
 #include "platform/scene/Sprite.h"
-#include "world/BlockEffectItem.h"
-#include "world/StepEffectItem.h"
-#include "world/TimeEffectItem.h"
+#include "content/BlockEffectItem.h"
+#include "content/StepEffectItem.h"
+#include "content/TimeEffectItem.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -1,7 +1,7 @@
-#include "world/Item.h"
+#include "content/Item.h"
 
 #include "platform/log/Log.h"
-#include "world/EffectRecords.h"
+#include "content/EffectRecords.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
 

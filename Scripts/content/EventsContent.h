@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/content/ContentReport.h"
-#include "world/BackgroundEvent.h"
+#include "content/BackgroundEvent.h"
 
 // The event table and the event texts, as loaded from content/data/events.json and
 // content/i18n/event_texts.json.
