@@ -34,13 +34,10 @@ set(known_up_edges
   # The loader holds every table's records, and the checks of the content know the code's card ids,
   # minigames and room; the readers still live in the folders of their tables.
   "content>cards"
-  "content>world"
   "content>progression"
   "content>presentation"
   # The roster reads each character's cards from the card library's tables.
   "characters>cards"
-  # Events put cards into the pool.
-  "world>cards"
 )
 
 set(scripts "${SOURCE_DIR}/Scripts")

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "world/CardSink.h"
 
 namespace platform {
 struct SaveKeyTable;
@@ -18,7 +19,7 @@ class PullLib;
 // The pool of upcoming cards (index 0 is the card on the table) and, declared inside it, the value
 // records the whole card game speaks in. Pictures and sounds are art/audio paths without extension
 // ("portraits/Assistant").
-class PullController : public platform::Component
+class PullController : public platform::Component, public CardSink
 {
 public:
 	// --- Card records (content; copied by value, never created at run time) ---
@@ -212,8 +213,8 @@ public:
 		static constexpr const char* Amount = "PullCardsAmount";
 		static constexpr const char* Card = "PullCard";
 		// The cards waiting to join the pool (AddCardToPull): how many, and each from 1, oldest first.
-		static constexpr const char* Waiting = "PullCardsToAdd";
-		static constexpr const char* WaitingCard = "AddCardID";
+		static constexpr const char* Waiting = CardSink::Keys::Waiting;
+		static constexpr const char* WaitingCard = CardSink::Keys::WaitingCard;
 		// 1 while a new director's dialog card is to open the pool at its next load.
 		static constexpr const char* Dialog = "Dialog";
 		// The size of the card library, written at scene start.
@@ -234,20 +235,16 @@ public:
 	bool LoadSaved(std::vector<int>& ids) const;
 	void SavePull();
 
-	// The waiting cards, oldest first, and the new-director dialog flag: each written where the game
-	// decides it, and taken (read and cleared) when the pool takes them in. AddCardToPull pushes a
-	// card on the persisted stack; usable from any subsystem, scene open or not.
-	static void AddCardToPull(int id);
-	static std::vector<int> TakeWaitingCards();
-	// The newest waiting card, taken off the stack (the turn's next card takes one at a time).
-	static std::optional<int> TakeNewestWaitingCard();
+	// The waiting cards (AddCardToPull, TakeWaitingCards and TakeNewestWaitingCard of CardSink) and
+	// the new-director dialog flag: each written where the game decides it, and taken (read and
+	// cleared) when the pool takes them in.
 	static void SetNewDirectorDialog(bool pending);
 	static bool TakeNewDirectorDialog();
 
 	// Pool changes; each saves, except PullAddWithStep with a non-zero step (its caller saves).
 	void PullAddCard(int CardID);
 	void PullAddRandom();
-	void PullAddCardAt0(int CardID);
+	void PullAddCardAt0(int CardID) override;
 	void PullPushCardTo(int CardID, int index);
 	void PullAddWithStep(int CardID, int step);
 

@@ -1,34 +1,14 @@
 #include "content/BackgroundEvent.h"
 
-#include "cards/PullController.h"
-#include "platform/log/Log.h"
+#include "content/EffectRecords.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveKeys.h"
-#include "content/EffectRecords.h"
 
 using platform::Prefs;
 
 std::string BackgroundEvent::CounterKey(int id)
 {
 	return Keys::Counter + std::to_string(id);
-}
-
-void BackgroundEvent::CheckCount(PullController* pull) const
-{
-	if(!removeAfterSteps)
-		return;
-	const std::string key = CounterKey(id);
-	const int counter = Prefs::GetInt(key);
-	if(counter < stepsToRemove)
-	{
-		Prefs::SetInt(key, counter + 1);
-		return;
-	}
-	if(pull)
-		pull->PullAddCardAt0(cardAfterRemove);
-	else
-		platform::Log::Line("Event " + std::to_string(id) + ": no pool to put card " + std::to_string(cardAfterRemove));
-	Prefs::SetInt(key, 0);
 }
 
 BackgroundEvent BackgroundEvent::Read(const nlohmann::json& record, const std::string& file, const std::string& name,

@@ -15,7 +15,7 @@ namespace platform {
 struct SaveKeyTable;
 }
 
-class PullController;
+class CardSink;
 
 // One lasting condition of the site that a card's result switches on or off.
 struct BackgroundEvent
@@ -46,7 +46,9 @@ struct BackgroundEvent
 
 	// One answer of the ending countdown ("EventCounter" + id). The event stays in force: the card put
 	// in front is expected to end it, and if it does not, the countdown starts again.
-	void CheckCount(PullController* pull) const;
+	// The rule is the site's (world/BackgroundEventCount.cpp); pull is the pool, through the site's
+	// interface to it.
+	void CheckCount(CardSink* pull) const;
 
 	// The "EventCounter" key of an event.
 	static std::string CounterKey(int id);

@@ -34,7 +34,8 @@ struct ItemUsage
 	std::vector<ItemEvent> itemEvents;
 	std::vector<ParametrsEvent> parametrsEvents;
 
-	// Runs everything through the inventory on the scene object named "InventoryController".
+	// Runs everything through the inventory on the scene object named "InventoryController" (a rule
+	// of the site, world/ItemUsage.cpp).
 	void Use() const;
 	bool IsEmpty() const { return itemEvents.empty() && parametrsEvents.empty(); }
 };

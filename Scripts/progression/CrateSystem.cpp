@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "cards/PullController.h"
 #include "characters/CharacterUnlock.h"
+#include "content/ResearchContent.h"
+#include "notify/NewIcons.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -11,14 +14,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Text.h"
+#include "progression/BrowserLibrary.h"
 #include "progression/DisableOnClick.h"
 #include "progression/EconomyText.h"
 #include "progression/ShopSystem.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
-#include "content/ResearchContent.h"
-#include "notify/NewIcons.h"
-#include "progression/BrowserLibrary.h"
 
 using platform::Prefs;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/PullController.h"
 #include "characters/CharacterUnlock.h"
 #include "content/Content.h"
 #include "platform/log/Log.h"

@@ -4,24 +4,24 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cards/PullController.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "notify/MassageQueue.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
 #include "platform/time/Time.h"
-#include "world/SiteParameters.h"
+#include "world/CardSink.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
-#include "platform/scene/StaticState.h"
-#include "platform/prefs/SaveKeys.h"
+#include "world/SiteParameters.h"
 
 using platform::Prefs;
 
@@ -476,7 +476,7 @@ void EventsManager::AddCoinsStatic(float coinsAmount)
 
 void EventsManager::AddCardToPull(int id)
 {
-	PullController::AddCardToPull(id);
+	CardSink::AddCardToPull(id);
 }
 
 // --- Event bar and persistence ---

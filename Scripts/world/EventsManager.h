@@ -23,7 +23,7 @@ class Text;
 class MassageQueue;
 class InventoryController;
 class SiteParameters;
-class PullController;
+class CardSink;
 
 // Background events and their effects, the effects of the held items, the three progress values, the
 // periodic money card and the coin awards. One per turn scene, on the object named "EventsManager".
@@ -94,7 +94,8 @@ public:
 	// The coin pop-up ("+" and the amount).
 	platform::GameObject* addMoneyObj = nullptr;
 	platform::Text* moneyAmountText = nullptr;
-	PullController* pull = nullptr;
+	// The pool, where an event's ending countdown puts its card in front (the scene builder wires it).
+	CardSink* pull = nullptr;
 	// The picture of the new-tech-level notification.
 	platform::Sprite levelSprite;
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cards/PullController.h"
 #include "characters/CharacterUnlock.h"
 #include "content/Content.h"
+#include "notify/MassageQueue.h"
+#include "notify/NewIcons.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Image.h"
@@ -16,12 +18,10 @@
 #include "platform/scene/Slider.h"
 #include "platform/scene/StaticState.h"
 #include "platform/scene/Text.h"
-#include "notify/NewIcons.h"
-#include "notify/MassageQueue.h"
+#include "world/CardSink.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/ResearchObject.h"
-#include "platform/prefs/SaveKeys.h"
 
 using platform::GameObject;
 using platform::Prefs;
@@ -342,7 +342,7 @@ void ResearchSystem::StartResearchInGame(const std::vector<int>& cardsToAdd)
 		return;
 	const int card = cardsToAdd[platform::Random::Range(0, static_cast<int>(cardsToAdd.size()))];
 	Prefs::SetInt(Keys::QueuedCard + std::to_string(card), 1);
-	PullController::AddCardToPull(card);
+	CardSink::AddCardToPull(card);
 }
 
 std::string ResearchSystem::ResearchKey(int id, const char* part)
