@@ -12,14 +12,14 @@
 #include "content/EventsContent.h"
 #include "content/ItemsContent.h"
 #include "content/ResearchContent.h"
-#include "progression/CollectionContent.h"
-#include "progression/EconomyContent.h"
-#include "progression/GuidesContent.h"
-#include "progression/RoomItemsContent.h"
-#include "presentation/CutsceneContent.h"
-#include "presentation/EndingsContent.h"
+#include "content/CollectionContent.h"
+#include "content/EconomyContent.h"
+#include "content/GuidesContent.h"
+#include "content/RoomItemsContent.h"
+#include "content/CutsceneContent.h"
+#include "content/EndingsContent.h"
 #include "presentation/StoryHelper.h"
-#include "presentation/StoryTypes.h"
+#include "content/StoryTypes.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one

@@ -1,6 +1,6 @@
 #include "presentation/CallDialogs.h"
 
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 
 void CallDialogs::CallDialog(int id)
 {

@@ -10,7 +10,7 @@
 #include "platform/time/Time.h"
 #include "presentation/CameraControl.h"
 #include "presentation/CutSceneAnchor.h"
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 namespace platform {
 class ParticleSystem;

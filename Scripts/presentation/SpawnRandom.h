@@ -5,7 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Templates.h"
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "presentation/StoryTypes.h"
+#include "content/StoryTypes.h"
 
 namespace platform {
 class Image;

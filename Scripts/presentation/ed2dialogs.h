@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/time/Scheduler.h"
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 namespace platform {
 class Animator;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "progression/EconomyContent.h"
 #include "cards/CardID.h"
+#include "content/EconomyContent.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/RoomItemsContent.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/scene/Scene.h"
-#include "progression/RoomItemsContent.h"
 #include "platform/prefs/SaveKeys.h"
+#include "platform/scene/Scene.h"
 
 using platform::GameObject;
 using platform::Prefs;

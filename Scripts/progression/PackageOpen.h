@@ -6,7 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
-#include "progression/EconomyRecords.h"
+#include "content/EconomyRecords.h"
 #include "progression/LootQueue.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "progression/AnchorEditor.h"
-#include "progression/RoomItemsContent.h"
+#include "content/RoomItemsContent.h"
 
 using platform::GameObject;
 using platform::Scene;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "progression/EconomyRecords.h"
+#include "content/EconomyRecords.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -22,7 +22,7 @@
 #include "presentation/CallDialogs.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutSceneAnchor.h"
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 #include "presentation/NoticeBanner.h"
 #include "presentation/MusicChanger.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "progression/EconomyRecords.h"
+#include "content/EconomyRecords.h"
 
 namespace platform {
 class GameObject;

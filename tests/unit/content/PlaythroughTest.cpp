@@ -20,7 +20,7 @@
 #include "characters/CharacterUnlock.h"
 #include "progression/PersonsManager.h"
 #include "content/Content.h"
-#include "progression/EconomyRecords.h"
+#include "content/EconomyRecords.h"
 #include "localization/Languages.h"
 #include "platform/ads/AdPackage.h"
 #include "platform/localization/Localization.h"

@@ -15,7 +15,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/scenes/CutsceneBuilder.h"
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/IntroStartScene.h"
 #include "world/EventsManager.h"

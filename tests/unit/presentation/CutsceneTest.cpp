@@ -17,7 +17,7 @@
 #include "platform/scene/Text.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutSceneAnchor.h"
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 #include "presentation/InGameCheck.h"
 #include "presentation/StartSound.h"
 #include "world/EventsManager.h"

@@ -9,7 +9,7 @@
 #include "cards/PullLib.h"
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
-#include "presentation/CutsceneContent.h"
+#include "content/CutsceneContent.h"
 #include "presentation/DialogsParser.h"
 #include "support/TempDir.h"
 #include "BuildPaths.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 #include "presentation/StoryHelper.h"
-#include "presentation/StoryTypes.h"
+#include "content/StoryTypes.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/Content.h"
 #include "platform/content/ContentReport.h"
-#include "progression/EconomyContent.h"
+#include "content/EconomyContent.h"
 #include "progression/EconomyText.h"
 
 // The balance as the shop shows it: whole coins, grouped by threes, at least two digits.

@@ -12,7 +12,7 @@
 #include "platform/scene/SceneTestReset.h"
 #include "progression/CustomizationGuideControll.h"
 #include "progression/GuidSystem.h"
-#include "progression/GuidesContent.h"
+#include "content/GuidesContent.h"
 #include "progression/GuideTarget.h"
 #include "notify/NewIcons.h"
 #include "progression/ShopGuideController.h"

@@ -16,7 +16,7 @@
 #include "progression/EditCameraControll.h"
 #include "progression/ItemsBrowser.h"
 #include "progression/RoomItemModels.h"
-#include "progression/RoomItemsContent.h"
+#include "content/RoomItemsContent.h"
 #include "progression/SetUpController.h"
 
 #include "BuildPaths.h"

@@ -1,4 +1,4 @@
-#include "presentation/CutsceneContent.h"
+#include "content/CutsceneContent.h"
 
 #include <charconv>
 

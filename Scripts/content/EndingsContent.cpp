@@ -1,4 +1,4 @@
-#include "presentation/EndingsContent.h"
+#include "content/EndingsContent.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/content/ContentReport.h"
-#include "progression/EconomyRecords.h"
+#include "content/EconomyRecords.h"
 
 struct CardContent;
 struct CharacterTable;

@@ -1,4 +1,4 @@
-#include "presentation/Dialogues_CutScene.h"
+#include "content/Dialogues_CutScene.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "presentation/StoryTypes.h"
+#include "content/StoryTypes.h"
 
 #include "localization/Languages.h"
 

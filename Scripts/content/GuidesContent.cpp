@@ -1,4 +1,4 @@
-#include "progression/GuidesContent.h"
+#include "content/GuidesContent.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "progression/CollectionContent.h"
+#include "content/CollectionContent.h"
 
 #include <set>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "progression/EconomyContent.h"
+#include "content/EconomyContent.h"
 
 #include <algorithm>
 #include <fstream>

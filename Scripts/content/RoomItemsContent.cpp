@@ -1,11 +1,11 @@
-#include "progression/RoomItemsContent.h"
+#include "content/RoomItemsContent.h"
 
 #include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "progression/EconomyContent.h"
+#include "content/EconomyContent.h"
 
 using platform::ContentReport;
 using platform::RecordReader;
