@@ -34,7 +34,6 @@ set(known_up_edges
   # The loader holds every table's records, and the checks of the content know the code's card ids,
   # minigames and room; the readers still live in the folders of their tables.
   "content>cards"
-  "content>presentation"
   # The roster reads each character's cards from the card library's tables.
   "characters>cards"
 )

@@ -18,7 +18,7 @@
 #include "content/RoomItemsContent.h"
 #include "content/CutsceneContent.h"
 #include "content/EndingsContent.h"
-#include "presentation/StoryHelper.h"
+#include "content/StoryNotes.h"
 #include "content/StoryTypes.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
