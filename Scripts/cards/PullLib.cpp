@@ -1,6 +1,6 @@
 #include "cards/PullLib.h"
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/log/Log.h"

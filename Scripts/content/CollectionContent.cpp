@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/CharacterContent.h"
 
 using platform::ContentReport;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "platform/content/ContentReport.h"
 #include "platform/localization/Localization.h"
@@ -33,7 +33,7 @@ struct GameContent {
 	// data/persons.json: avatars and name tables of new directors.
 	PersonNames persons;
 	// data/cards/, the deaths, chains, forced cards and character tables of the card library, and
-	// their texts in i18n/ (the formats are described in Scripts/cards/CardContent.cpp).
+	// their texts in i18n/ (the formats are described in Scripts/content/CardContent.cpp).
 	CardContent cards;
 	// data/events.json: the background events and their effects; their texts in i18n/event_texts.json.
 	EventsContent events;

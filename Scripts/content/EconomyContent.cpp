@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "content/TextTables.h"
 #include "content/EventsContent.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "content/Content.h"
 #include "fuzz/FuzzSupport.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <functional>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "support/TempDir.h"
 #include "BuildPaths.h"

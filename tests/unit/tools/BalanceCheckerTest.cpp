@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "platform/prefs/Prefs.h"

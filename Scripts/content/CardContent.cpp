@@ -49,7 +49,7 @@
 // Without a data/cards folder the game has no card content yet: the library is empty and the other
 // files are read only where present.
 
-#include "cards/CardContent.h"
+#include "content/CardContent.h"
 
 #include <algorithm>
 #include <initializer_list>
