@@ -10,9 +10,6 @@
 using platform::Prefs;
 
 std::vector<int> PullLib::status;
-std::map<std::pair<std::string, int>, int> PullLib::CharactersCardsID;
-std::map<std::string, int> PullLib::CharacterLength;
-std::map<std::pair<std::string, std::string>, std::string> PullLib::CharacterNameTranslated;
 bool PullLib::_tablesBuilt = false;
 
 namespace {
@@ -129,8 +126,7 @@ bool PullLib::IsCardHasItem(int id) const
 
 const std::string* PullLib::TranslatedName(const std::string& character, const std::string& language)
 {
-	const auto found = CharacterNameTranslated.find({character, language});
-	return found == CharacterNameTranslated.end() ? nullptr : &found->second;
+	return CharacterCards::TranslatedName(character, language);
 }
 
 const std::string* PullLib::DeathText(int deathID, const std::string& part, const std::string& language) const

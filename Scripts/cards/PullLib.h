@@ -7,22 +7,10 @@
 #include <vector>
 
 #include "cards/PullController.h"
+#include "characters/CharacterCards.h"
 #include "platform/scene/Component.h"
 
 struct CardContent;
-
-// One row of the picture -> character table.
-struct CharacterNameBySprite
-{
-	std::string characterName;
-	std::string sprite;
-};
-
-// The table from card pictures to the names of the characters who present them.
-struct CharacterBySprite
-{
-	std::vector<CharacterNameBySprite> charNames;
-};
 
 // The card library of the card scene: every card, death, chain reset and forced card, the character
 // tables and the per-card bookkeeping of answered and once-only cards.
@@ -49,13 +37,14 @@ public:
 	// Carried; never filled or read.
 	static std::vector<int> status;
 
-	// --- Process-wide character tables, built once from the content ---
+	// --- Process-wide character tables, built once from the content (kept for the roster by
+	// CharacterCards) ---
 	// (character name, n from 1) -> card id.
-	static std::map<std::pair<std::string, int>, int> CharactersCardsID;
+	static inline auto& CharactersCardsID = CharacterCards::CardsID;
 	// character name -> number of its cards; 0 = never drawn from.
-	static std::map<std::string, int> CharacterLength;
+	static inline auto& CharacterLength = CharacterCards::Length;
 	// (character name, language name) -> display name.
-	static std::map<std::pair<std::string, std::string>, std::string> CharacterNameTranslated;
+	static inline auto& CharacterNameTranslated = CharacterCards::NameTranslated;
 
 	// Copy the content into this library and build the static tables the first time.
 	void SetUpContent(const CardContent& content);

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "cards/PullLib.h"
+#include "characters/CharacterCards.h"
 #include "content/Content.h"
 #include "localization/Languages.h"
+#include "notify/MassageQueue.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "notify/MassageQueue.h"
 #include "platform/scene/StaticState.h"
 
 using platform::Log;
@@ -89,7 +89,7 @@ std::string CharacterUnlock::NameOf(int id)
 
 std::string CharacterUnlock::DisplayName(const std::string& name)
 {
-	const std::string* text = PullLib::TranslatedName(name, Languages::CurrentLanguage);
+	const std::string* text = CharacterCards::TranslatedName(name, Languages::CurrentLanguage);
 	return text ? *text : name;
 }
 
@@ -194,14 +194,14 @@ CharacterUnlock::RoundTables& CharacterUnlock::Round()
 void CharacterUnlock::ListCards(const std::string& name, std::vector<int>& cards)
 {
 	cards.clear();
-	const auto length = PullLib::CharacterLength.find(name);
-	if(name.empty() || length == PullLib::CharacterLength.end() || length->second <= 0)
+	const auto length = CharacterCards::Length.find(name);
+	if(name.empty() || length == CharacterCards::Length.end() || length->second <= 0)
 		return;
 	cards.reserve(static_cast<std::size_t>(length->second));
 	// The table is ordered by name, then n: the character's cards lie side by side from n = 1, and
 	// one walk along them reads each n without a search of its own.
-	auto card = PullLib::CharactersCardsID.lower_bound({name, 1});
-	const auto end = PullLib::CharactersCardsID.end();
+	auto card = CharacterCards::CardsID.lower_bound({name, 1});
+	const auto end = CharacterCards::CardsID.end();
 	for(int n = 1; n <= length->second; ++n)
 	{
 		if(card != end && card->first.second == n && card->first.first == name)
@@ -495,7 +495,7 @@ void CharacterUnlock::AddRandomOrvan()
 	if(!KnownId(id))
 		return;
 	const std::string name = NameOf(id);
-	if(PullLib::TranslatedName(name, "Russian"))
+	if(CharacterCards::TranslatedName(name, "Russian"))
 		Massage(DisplayName(name), Languages::Text("CardsAdded", "Cards added"));
 	else
 		Massage(name, "Error");
