@@ -19,24 +19,15 @@
 #                        tools, card generator, translation report
 #
 # Where a lower folder has to reach up (research that pays coins, a minigame that moves on to the next
-# card, an event that changes the parameters), the lower folder owns a callback or a small interface,
-# and the scene builder wires it.
+# card, an event that changes the parameters or puts a card into play), the lower folder owns a
+# callback or a small interface, and the scene builder wires it. The records of a table belong to
+# content/; the rules that play them stay in the folders above, beside the code that runs them.
 #
 # This check reads the `#include "..."` lines of Scripts/, builds the graph of folders, and fails naming
-# one cycle, with one include line for each of its edges. The edges in `known_up_edges` are left out of
-# the graph: they are the includes that still go up and wait to be turned into callbacks, each with its
-# reason. An entry whose include is gone fails the check until it is struck out.
+# one cycle, with one include line for each of its edges.
 #
 # Run as `cmake -DSOURCE_DIR=<checkout> -P tests/folder_cycles.cmake`.
 cmake_minimum_required(VERSION 3.20)
-
-set(known_up_edges
-  # The loader holds every table's records, and the checks of the content know the code's card ids,
-  # minigames and room; the readers still live in the folders of their tables.
-  "content>cards"
-  # The roster reads each character's cards from the card library's tables.
-  "characters>cards"
-)
 
 set(scripts "${SOURCE_DIR}/Scripts")
 file(GLOB_RECURSE files RELATIVE "${scripts}" "${scripts}/*.h" "${scripts}/*.cpp")
@@ -56,25 +47,11 @@ foreach(file IN LISTS files)
     if(NOT DEFINED "seen_${from}>${to}")
       set("seen_${from}>${to}" "Scripts/${file} includes \"${header}\"")
       list(APPEND folders "${from}" "${to}")
-      list(FIND known_up_edges "${from}>${to}" known)
-      if(known EQUAL -1)
-        list(APPEND "out_${from}" "${to}")
-      endif()
+      list(APPEND "out_${from}" "${to}")
     endif()
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES folders)
-
-set(stale "")
-foreach(edge IN LISTS known_up_edges)
-  if(NOT DEFINED "seen_${edge}")
-    string(APPEND stale "\n  ${edge}")
-  endif()
-endforeach()
-if(stale)
-  message(FATAL_ERROR "These known up-edges include nothing any more; strike them from known_up_edges "
-    "in tests/folder_cycles.cmake:${stale}")
-endif()
 
 # Peel off the folders that include no remaining folder; what is left holds a cycle.
 set(left ${folders})
@@ -131,5 +108,4 @@ if(left)
 endif()
 
 list(LENGTH folders count)
-list(LENGTH known_up_edges known)
-message(STATUS "Scripts/: ${count} folders, no include cycle (${known} known up-edges left out)")
+message(STATUS "Scripts/: ${count} folders, no include cycle")
