@@ -68,13 +68,6 @@ bool PullController::Result::IsResultRequirementsDebug(float progress, const std
 	return CharactersAndStatusesHold(requirements);
 }
 
-PullController::Card_Info::Card_Info(int cardID, std::string cardSprite, std::vector<Result> resultLeft,
-	std::vector<Result> resultRight, bool notPushCards)
-	: notPushCards(notPushCards), CardID(cardID), CardSprite(std::move(cardSprite)),
-	CardResultLeft(std::move(resultLeft)), CardResultRight(std::move(resultRight))
-{
-}
-
 int PullController::Card::GetStatus() const
 {
 	return CardStatus(CardThis.CardID);
@@ -83,11 +76,6 @@ int PullController::Card::GetStatus() const
 int PullController::Card::GetStatusLocal() const
 {
 	return status;
-}
-
-PullController::Death::Death(int DeathID, std::string cardSprite, std::string audio, int status)
-	: DeathID(DeathID), CardSprite(std::move(cardSprite)), StartCardSound(std::move(audio)), setStatus(status)
-{
 }
 
 bool PullController::ChainResetInfo::Pass() const

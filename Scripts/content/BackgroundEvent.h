@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/ContentReport.h"
-#include "platform/scene/Sprite.h"
 #include "content/BlockEffectItem.h"
 #include "content/StepEffectItem.h"
 #include "content/TimeEffectItem.h"
+#include "platform/content/ContentReport.h"
+#include "platform/scene/Sprite.h"
 
 namespace platform {
 struct SaveKeyTable;

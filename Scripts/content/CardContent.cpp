@@ -56,14 +56,14 @@
 #include <set>
 #include <span>
 
-#include "content/TurnCardIds.h"
 #include "content/CharacterContent.h"
 #include "content/TextTables.h"
+#include "content/TurnCardIds.h"
 
 using platform::ContentReport;
 using platform::RecordReader;
-using Card = PullController::Card;
-using Result = PullController::Result;
+using Card = CardRecords::Card;
+using Result = CardRecords::Result;
 
 namespace {
 const std::vector<std::string> Languages = {"Russian", "English", "Spanish", "Portuguese", "Indonesian"};
@@ -150,26 +150,26 @@ std::vector<Record> ReadList(const Reader& outer, const char* field, ReadOne rea
 	return list;
 }
 
-PullController::ResultRequirements ReadRequirements(const Reader& read)
+CardRecords::ResultRequirements ReadRequirements(const Reader& read)
 {
 	read.Check({"progress", "requiredItems", "requiredStatuses", "requiredRoomItems", "requiredCharacters",
 		"requiredRelations"});
-	PullController::ResultRequirements requirements;
+	CardRecords::ResultRequirements requirements;
 	requirements.progress = read->Int("progress");
 	requirements.requiredItems = read->IntList("requiredItems");
-	requirements.requiredStatuses = ReadList<PullController::RequiredStatus>(read, "requiredStatuses",
+	requirements.requiredStatuses = ReadList<CardRecords::RequiredStatus>(read, "requiredStatuses",
 		[](const Reader& entry)
 		{
 			entry.Check({"cardId", "requiredStatusId"});
-			return PullController::RequiredStatus{entry->Int("cardId"), entry->Int("requiredStatusId")};
+			return CardRecords::RequiredStatus{entry->Int("cardId"), entry->Int("requiredStatusId")};
 		});
 	requirements.requiredRoomItems = read->IntList("requiredRoomItems");
 	requirements.requiredCharacters = read->IntList("requiredCharacters");
-	requirements.requiredRelations = ReadList<PullController::RelationRequired>(read, "requiredRelations",
+	requirements.requiredRelations = ReadList<CardRecords::RelationRequired>(read, "requiredRelations",
 		[](const Reader& entry)
 		{
 			entry.Check({"character", "moreThen"});
-			return PullController::RelationRequired{entry->String("character"), entry->Float("moreThen")};
+			return CardRecords::RelationRequired{entry->String("character"), entry->Float("moreThen")};
 		});
 	return requirements;
 }
@@ -210,17 +210,17 @@ Result ReadResult(const Reader& read)
 	result.eventToAdd = read->Int("eventToAdd");
 	result.miniGameToStart = read->Int("miniGameToStart");
 	result.deathID = read->Int("deathID");
-	result.charactersRelation = ReadList<PullController::RelationChange>(read, "charactersRelation",
+	result.charactersRelation = ReadList<CardRecords::RelationChange>(read, "charactersRelation",
 		[](const Reader& entry)
 		{
 			entry.Check({"character", "value"});
-			return PullController::RelationChange{entry->String("character"), entry->Float("value")};
+			return CardRecords::RelationChange{entry->String("character"), entry->Float("value")};
 		});
-	result.resultEvents = ReadList<PullController::ActionEvent>(read, "resultEvents",
+	result.resultEvents = ReadList<CardRecords::ActionEvent>(read, "resultEvents",
 		[](const Reader& entry)
 		{
 			entry.Check({"action", "actionArgument"});
-			return PullController::ActionEvent{entry->String("action"), entry->Int("actionArgument")};
+			return CardRecords::ActionEvent{entry->String("action"), entry->Int("actionArgument")};
 		});
 	return result;
 }
@@ -257,11 +257,11 @@ int ReadCard(const nlohmann::json& json, const std::string& file, std::size_t po
 	card.complexLifeScale = read->Float("complexLifeScale");
 	card.characters = read->StringList("characters");
 	card.charactersShouldNotBe = read->StringList("charactersShouldNotBe");
-	card.requiredCardID = ReadList<PullController::CardRequired>(read, "requiredCardID",
+	card.requiredCardID = ReadList<CardRecords::CardRequired>(read, "requiredCardID",
 		[](const Reader& entry)
 		{
 			entry.Check({"cardID", "cardStatus"});
-			return PullController::CardRequired{entry->Int("cardID"), entry->Int("cardStatus")};
+			return CardRecords::CardRequired{entry->Int("cardID"), entry->Int("cardStatus")};
 		});
 	card.requiredItemsId = read->IntList("requiredItemsId");
 	card.requiredInStorageId = read->IntList("requiredInStorageId");
@@ -408,7 +408,7 @@ void ReadDeaths(const std::filesystem::path& root, bool optional, CardContent& c
 	{
 		Reader read(list[i], file, "death " + std::to_string(i), "", report);
 		read.Check({"DeathID", "CardSprite", "StartCardSound", "setStatus"});
-		PullController::Death death(read->Int("DeathID", -1), read->String("CardSprite"),
+		CardRecords::Death death(read->Int("DeathID", -1), read->String("CardSprite"),
 			read->String("StartCardSound"), read->Int("setStatus"));
 		if(death.DeathID != static_cast<int>(i))
 			read.Fault("DeathID", "must equal the position in the list (" + std::to_string(i) + ")");
@@ -429,16 +429,16 @@ void ReadChains(const std::filesystem::path& root, bool optional, CardContent& c
 	{
 		Reader read(list[i], file, "chain " + std::to_string(i), "", report);
 		read.Check({"resetAfterDeath", "cardID", "conditionStatus", "statusValue", "cardsToSetUp"});
-		PullController::ChainResetInfo chain;
+		CardRecords::ChainResetInfo chain;
 		chain.resetAfterDeath = read->Bool("resetAfterDeath");
 		chain.cardID = read->Int("cardID");
 		chain.conditionStatus = read->String("conditionStatus");
 		chain.statusValue = read->Int("statusValue");
-		chain.cardsToSetUp = ReadList<PullController::StatusSetup>(read, "cardsToSetUp",
+		chain.cardsToSetUp = ReadList<CardRecords::StatusSetup>(read, "cardsToSetUp",
 			[](const Reader& entry)
 			{
 				entry.Check({"cardID", "setValue"});
-				return PullController::StatusSetup{entry->Int("cardID"), entry->Int("setValue")};
+				return CardRecords::StatusSetup{entry->Int("cardID"), entry->Int("setValue")};
 			});
 		content.ChainsToReset.push_back(std::move(chain));
 	}
@@ -582,7 +582,7 @@ void ReadDeathTexts(const std::filesystem::path& root, bool optional, CardConten
 }
 }  // namespace
 
-PullController::Card InertCard(int id)
+CardRecords::Card InertCard(int id)
 {
 	Card card;
 	card.status = 2;
@@ -657,7 +657,7 @@ public:
 
 	void Card(int index)
 	{
-		const PullController::Card& card = _content.CardsDefault[index];
+		const CardRecords::Card& card = _content.CardsDefault[index];
 		const std::string file = FileOf(index);
 		const std::string name = CardName(index);
 		auto fault = [&](const std::string& field, const std::string& reason) { _report.Fault(file, name, field, reason); };

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "cards/PullController.h"
-#include "cards/PullLib.h"
+#include "content/CardRecords.h"
 #include "content/TurnCardIds.h"
 #include "platform/content/ContentReport.h"
 
@@ -18,9 +17,9 @@ struct CharacterTable;
 // The card library as read from content/data and content/i18n, checked as it loads.
 struct CardContent
 {
-	std::vector<PullController::Card> CardsDefault;
-	std::vector<PullController::Death> DeathDefault;
-	std::vector<PullController::ChainResetInfo> ChainsToReset;
+	std::vector<CardRecords::Card> CardsDefault;
+	std::vector<CardRecords::Death> DeathDefault;
+	std::vector<CardRecords::ChainResetInfo> ChainsToReset;
 	std::vector<int> ForcedCardsID;
 	CharacterBySprite charsName;
 	std::map<std::pair<std::string, int>, int> CharactersCardsID;
@@ -68,4 +67,4 @@ void CheckNamedCardIds(const CardContent& content, std::span<const int> ids, con
 	platform::ContentReport& report);
 
 // An inert card: status 2 (never eligible), one empty result on each side.
-PullController::Card InertCard(int id);
+CardRecords::Card InertCard(int id);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/TurnCardIds.h"
 #include "content/Content.h"
+#include "content/TurnCardIds.h"
 
 std::set<int> ReachableCards(const GameContent& content)
 {

@@ -220,7 +220,7 @@ void Content::CheckCardReferences(const GameContent& content, const std::filesys
 	{
 		if(!cards.IsAuthoredCard(id))
 			continue;
-		const PullController::Card& card = cards.CardsDefault[id];
+		const CardRecords::Card& card = cards.CardsDefault[id];
 		const std::string file = id < static_cast<int>(cards.cardFile.size()) && !cards.cardFile[id].empty()
 			? cards.cardFile[id]
 			: "data/cards";
@@ -233,7 +233,7 @@ void Content::CheckCardReferences(const GameContent& content, const std::filesys
 			const std::string sideName = side == &card.CardThis.CardResultLeft ? "CardResultLeft" : "CardResultRight";
 			for(std::size_t i = 0; i < side->size(); ++i)
 			{
-				const PullController::Result& result = (*side)[i];
+				const CardRecords::Result& result = (*side)[i];
 				const std::string at = "CardThis." + sideName + "[" + std::to_string(i) + "].";
 				if(result.itemToAdd != 0)
 					item(file, record, at + "itemToAdd", result.itemToAdd);

@@ -7,19 +7,19 @@
 
 #include "content/CardContent.h"
 #include "content/CharacterContent.h"
-#include "platform/content/ContentReport.h"
-#include "platform/localization/Localization.h"
+#include "content/CollectionContent.h"
+#include "content/CutsceneContent.h"
+#include "content/EconomyContent.h"
+#include "content/EndingsContent.h"
 #include "content/EventsContent.h"
+#include "content/GuidesContent.h"
 #include "content/ItemsContent.h"
 #include "content/ResearchContent.h"
-#include "content/CollectionContent.h"
-#include "content/EconomyContent.h"
-#include "content/GuidesContent.h"
 #include "content/RoomItemsContent.h"
-#include "content/CutsceneContent.h"
-#include "content/EndingsContent.h"
 #include "content/StoryNotes.h"
 #include "content/StoryTypes.h"
+#include "platform/content/ContentReport.h"
+#include "platform/localization/Localization.h"
 
 // All content of the game, read once per process from the content folder and checked as it loads.
 // Each subsystem adds its records here and its reader to Content::Load (Content.cpp), so that one

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/ContentReport.h"
 #include "content/Dialogues_CutScene.h"
+#include "platform/content/ContentReport.h"
 
 // The dialogues of the intro cutscene, read from content/data/intro_dialogs.json: an object with
 // "dialogs", an array in dialogue-id order of records with "question", "answerLeft", "answerRight"

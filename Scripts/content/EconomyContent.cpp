@@ -9,9 +9,9 @@
 
 #include "content/CardContent.h"
 #include "content/CharacterContent.h"
-#include "content/TextTables.h"
 #include "content/EventsContent.h"
 #include "content/ItemsContent.h"
+#include "content/TextTables.h"
 
 using platform::ContentReport;
 using platform::RecordReader;

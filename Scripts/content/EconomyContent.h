@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/content/ContentReport.h"
 #include "content/EconomyRecords.h"
+#include "platform/content/ContentReport.h"
 
 struct CardContent;
 struct CharacterTable;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/PullController.h"
+#include "content/CardRecords.h"
 #include "platform/scene/Math.h"
 
 // The value records of the shop, the crates, the packs and the achievements, as the content holds them
@@ -15,7 +15,7 @@ struct ShopItemRequirements
 	// Tech points the site must have reached.
 	int progress = 0;
 	// "CardStatus" + cardId must equal requiredStatusId.
-	std::vector<PullController::RequiredStatus> requiredStatuses;
+	std::vector<CardRecords::RequiredStatus> requiredStatuses;
 	// Characters that must all be, and none of which may be, on the roster.
 	std::vector<int> requiredCharacters;
 	std::vector<int> requiredNoCharacters;

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/content/ContentReport.h"
 #include "content/BackgroundEvent.h"
+#include "platform/content/ContentReport.h"
 
 // The event table and the event texts, as loaded from content/data/events.json and
 // content/i18n/event_texts.json.

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/ContentReport.h"
-#include "platform/scene/Math.h"
-#include "platform/scene/Sprite.h"
 #include "content/BlockEffectItem.h"
 #include "content/StepEffectItem.h"
 #include "content/TimeEffectItem.h"
+#include "platform/content/ContentReport.h"
+#include "platform/scene/Math.h"
+#include "platform/scene/Sprite.h"
 
 // One command an item runs when it is used: a card swap, a counter rule or a slot change.
 struct ItemEvent

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/content/ContentReport.h"
 #include "content/Item.h"
+#include "platform/content/ContentReport.h"
 
 // The item table, the random gift and loss lists, the storage slot blocks and the item texts, as loaded
 // from content/data/items.json, content/data/storage_blocks.json and content/i18n/item_texts.json.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Dialogues_CutScene.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Input.h"
@@ -10,7 +11,6 @@
 #include "platform/time/Time.h"
 #include "presentation/CameraControl.h"
 #include "presentation/CutSceneAnchor.h"
-#include "content/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
 
 

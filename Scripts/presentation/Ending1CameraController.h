@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/EndingsContent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
-#include "content/EndingsContent.h"
 
 namespace platform {
 class ParticleSystem;

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "content/EndingsContent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Templates.h"
-#include "content/EndingsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "content/StoryTypes.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class Image;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/scene/Component.h"
 #include "content/EndingsContent.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 struct SaveKeyTable;

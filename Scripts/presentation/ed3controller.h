@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/EndingsContent.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Scheduler.h"
-#include "content/EndingsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

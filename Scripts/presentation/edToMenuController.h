@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "content/EndingsContent.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class Animator;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/EconomyRecords.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
-#include "content/EconomyRecords.h"
 #include "progression/LootQueue.h"
 
 namespace platform {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "content/RoomItemsContent.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Outline.h"
 #include "platform/scene/Scene.h"
 #include "progression/AnchorEditor.h"
-#include "content/RoomItemsContent.h"
 
 using platform::GameObject;
 using platform::Scene;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
 #include "content/EconomyRecords.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 struct SaveKeyTable;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Sprite.h"
 #include "content/BackgroundEvent.h"
 #include "content/BlockEffectItem.h"
 #include "content/EventsContent.h"
 #include "content/StepEffectItem.h"
 #include "content/TimeEffectItem.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Sprite.h"
 
 namespace platform {
 struct SaveKeyTable;

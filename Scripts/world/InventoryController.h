@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "content/Item.h"
+#include "content/ItemsContent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Templates.h"
-#include "content/Item.h"
-#include "content/ItemsContent.h"
 
 namespace platform {
 struct SaveKeyTable;

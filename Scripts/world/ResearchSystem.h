@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/ResearchContent.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Templates.h"
-#include "content/ResearchContent.h"
 #include "world/TimeControll.h"
 
 namespace platform {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "content/Content.h"
+#include "content/CutsceneContent.h"
+#include "content/EventsContent.h"
+#include "content/GuidesContent.h"
+#include "content/ItemsContent.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
-#include "content/CutsceneContent.h"
-#include "content/GuidesContent.h"
-#include "content/EventsContent.h"
-#include "content/ItemsContent.h"
-#include "BuildPaths.h"
 
 namespace {
 

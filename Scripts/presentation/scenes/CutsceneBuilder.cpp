@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Content.h"
+#include "content/Dialogues_CutScene.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,10 +23,9 @@
 #include "presentation/CallDialogs.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutSceneAnchor.h"
-#include "content/Dialogues_CutScene.h"
 #include "presentation/LineRendererSettings.h"
-#include "presentation/NoticeBanner.h"
 #include "presentation/MusicChanger.h"
+#include "presentation/NoticeBanner.h"
 #include "presentation/StartSound.h"
 #include "presentation/scenes/SceneParts.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "progression/PersonsManager.h"
 #include "content/Content.h"
+#include "notify/NewIcons.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Image.h"
@@ -11,12 +11,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Text.h"
+#include "presentation/scenes/SceneParts.h"
 #include "progression/GuidSystem.h"
 #include "progression/GuideTarget.h"
 #include "progression/MenuGuideControll.h"
-#include "notify/NewIcons.h"
+#include "progression/PersonsManager.h"
 #include "progression/ShopGuideController.h"
-#include "presentation/scenes/SceneParts.h"
 
 using platform::Color;
 using platform::GameObject;

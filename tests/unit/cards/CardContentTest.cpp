@@ -4,10 +4,10 @@
 #include <fstream>
 #include <functional>
 
+#include "BuildPaths.h"
 #include "content/CardContent.h"
 #include "content/CharacterContent.h"
 #include "support/TempDir.h"
-#include "BuildPaths.h"
 
 namespace {
 

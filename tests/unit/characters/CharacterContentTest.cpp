@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/CharacterContent.h"
 #include "BuildPaths.h"
+#include "content/CharacterContent.h"
 
 namespace {
 

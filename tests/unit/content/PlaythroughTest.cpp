@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
+#include "Tools/SaveMap.h"
 #include "cards/CardID.h"
 #include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
-#include "progression/PersonsManager.h"
 #include "content/Content.h"
 #include "content/EconomyRecords.h"
 #include "localization/Languages.h"
@@ -26,24 +27,23 @@
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/Driver.h"
 #include "platform/scene/GameErrorGuard.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Slider.h"
+#include "presentation/CameraControl.h"
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/Scenes.h"
-#include "Tools/SaveMap.h"
+#include "progression/PersonsManager.h"
 #include "turn/BlinkSystem.h"
 #include "turn/Card_Answer.h"
-#include "presentation/CameraControl.h"
-#include "platform/scene/Animator.h"
 #include "turn/GameManager.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
 #include "world/MinigamesController.h"
 #include "world/SpyDevicesController.h"
-#include "BuildPaths.h"
 
 using platform::Prefs;
 using platform::SceneManager;

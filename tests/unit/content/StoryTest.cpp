@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/PullController.h"
 #include "content/Content.h"
 #include "BuildPaths.h"
 

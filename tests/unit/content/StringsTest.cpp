@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "content/Content.h"
 #include "content/NamedTexts.h"
 #include "platform/localization/Localization.h"
@@ -26,7 +27,6 @@
 #include "presentation/SceneMap.h"
 #include "presentation/scenes/RoomBuilder.h"
 #include "presentation/scenes/Scenes.h"
-#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 using platform::Localization;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/PersonsManager.h"
 #include "content/Content.h"
+#include "content/Dialogues_CutScene.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/LineRenderer.h"
@@ -14,10 +14,10 @@
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Text.h"
 #include "presentation/CameraCutScene.h"
-#include "presentation/scenes/CutsceneBuilder.h"
-#include "content/Dialogues_CutScene.h"
 #include "presentation/SceneMap.h"
+#include "presentation/scenes/CutsceneBuilder.h"
 #include "presentation/scenes/IntroStartScene.h"
+#include "progression/PersonsManager.h"
 #include "world/EventsManager.h"
 
 using platform::Prefs;

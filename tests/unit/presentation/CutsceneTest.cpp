@@ -3,23 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "progression/PersonsManager.h"
+#include "content/Dialogues_CutScene.h"
 #include "localization/Languages.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
-#include "platform/scene/Outline.h"
 #include "platform/scene/Driver.h"
+#include "platform/scene/Outline.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestReset.h"
 #include "platform/scene/Text.h"
 #include "presentation/CameraCutScene.h"
 #include "presentation/CutSceneAnchor.h"
-#include "content/Dialogues_CutScene.h"
 #include "presentation/InGameCheck.h"
 #include "presentation/StartSound.h"
+#include "progression/PersonsManager.h"
 #include "world/EventsManager.h"
 
 using platform::GameObject;

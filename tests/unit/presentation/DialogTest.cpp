@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "BuildPaths.h"
 #include "cards/PullLib.h"
+#include "content/CutsceneContent.h"
 #include "platform/device/Device.h"
 #include "platform/localization/Localization.h"
-#include "content/CutsceneContent.h"
 #include "presentation/DialogsParser.h"
 #include "support/TempDir.h"
-#include "BuildPaths.h"
 
 namespace {
 

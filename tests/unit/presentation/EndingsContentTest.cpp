@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/EndingsContent.h"
-#include "presentation/StoryHelper.h"
 #include "content/StoryTypes.h"
+#include "presentation/StoryHelper.h"
 #include "support/TempDir.h"
 
 namespace {

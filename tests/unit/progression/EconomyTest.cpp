@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/Content.h"
-#include "platform/content/ContentReport.h"
 #include "content/EconomyContent.h"
+#include "platform/content/ContentReport.h"
 #include "progression/EconomyText.h"
 
 // The balance as the shop shows it: whole coins, grouped by threes, at least two digits.

@@ -5,6 +5,8 @@
 
 #include "support/TempDir.h"
 
+#include "content/GuidesContent.h"
+#include "notify/NewIcons.h"
 #include "platform/content/ContentReport.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -12,9 +14,7 @@
 #include "platform/scene/SceneTestReset.h"
 #include "progression/CustomizationGuideControll.h"
 #include "progression/GuidSystem.h"
-#include "content/GuidesContent.h"
 #include "progression/GuideTarget.h"
-#include "notify/NewIcons.h"
 #include "progression/ShopGuideController.h"
 
 using platform::Prefs;

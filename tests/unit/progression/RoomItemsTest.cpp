@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RoomItemsContent.h"
 #include "platform/content/ContentReport.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Collider.h"
@@ -16,7 +17,6 @@
 #include "progression/EditCameraControll.h"
 #include "progression/ItemsBrowser.h"
 #include "progression/RoomItemModels.h"
-#include "content/RoomItemsContent.h"
 #include "progression/SetUpController.h"
 
 #include "BuildPaths.h"

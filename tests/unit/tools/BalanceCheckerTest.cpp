@@ -8,20 +8,20 @@
 #include <iterator>
 #include <string>
 
-#include "content/CardContent.h"
-#include "cards/PullLib.h"
-#include "characters/CharacterUnlock.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/scene/StaticState.h"
-#include "support/TempDir.h"
+#include "BuildPaths.h"
 #include "Tools/BalanceChecker.h"
 #include "Tools/BalanceRun.h"
 #include "Tools/GameModel.h"
+#include "cards/PullLib.h"
+#include "characters/CharacterUnlock.h"
+#include "content/CardContent.h"
 #include "content/Content.h"
 #include "platform/content/ContentReport.h"
 #include "platform/localization/Localization.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/SceneTestReset.h"
-#include "BuildPaths.h"
+#include "platform/scene/StaticState.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using platform::Prefs;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "content/EventsContent.h"
 #include "BuildPaths.h"
+#include "content/EventsContent.h"
+#include "support/TempDir.h"
 
 namespace {
 

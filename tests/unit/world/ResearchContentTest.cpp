@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "content/Content.h"
+#include "content/ResearchContent.h"
 #include "platform/localization/Localization.h"
 #include "support/TempDir.h"
-#include "content/ResearchContent.h"
-#include "BuildPaths.h"
 
 namespace {
 
