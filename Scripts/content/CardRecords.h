@@ -10,7 +10,6 @@
 // the pool in cards/PullController.cpp.
 namespace CardRecords {
 
-
 // "CardStatus" + cardId must equal requiredStatusId.
 struct RequiredStatus
 {
