@@ -7,7 +7,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "presentation/NoticeBanner.h"
-#include "Tools/SaveRenames.h"
 #include "Tools/SavedRanges.h"
 
 using namespace platform;
@@ -60,7 +59,6 @@ SessionResult GameSession::Open(const SessionOptions& options)
 			NoticeBanner::PostSaveSetAside(opened.movedAside->filename().string());
 	}
 	// Pending until the first frame ends, then committed with it.
-	SaveRenames::Apply();
 	SavedRanges::Apply();
 	Localization::Wait();
 	result.ok = true;

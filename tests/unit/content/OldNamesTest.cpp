@@ -1,16 +1,21 @@
-// The names retired from the world stay retired: no text of the content, no picture's file name and no
-// line of the game's code or scripts carries one. The save renames are the one place that must know
-// them, to read old saves.
+// The names retired from the world stay retired: no text of the content, no file name and no line of the
+// game's code, scripts, tests or documents carries one. The retired names are kept here only as hashes
+// (64-bit FNV-1a of the lowercase word, or of two words joined by one space), so that this file does
+// not spell them out again. To retire another name, add its hash:
+//   python3 -c 'h=0xcbf29ce484222325
+//   for b in "two words".encode(): h=((h^b)*0x100000001b3)%2**64
+//   print(hex(h))'
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -21,32 +26,54 @@ namespace {
 
 const fs::path Root = fs::path(DIRECTOR_CONTENT_DIR).parent_path();
 
-// Whole words, in any case.
-const std::regex& OldWords()
+constexpr std::uint64_t Hash(std::string_view text)
 {
-	static const std::regex words(
-		R"((^|[^A-Za-z0-9_])()"
-		R"(Class_D|Class[ -]D|D-Class|O5|O5_11|GOC|MTF|Snake_Hands|Snake Hands|Chaos_Insurgency|Chaos Insurgency|)"
-		R"(StartEndingO5|O5Start|O5Sprite|personO5Sprite|Serpents?|Serpent's|EXPUNGED|amnestics?|Euclid|)"
-		R"(Overseers?|Coalition|Insurgents?|Insurgency|Task Forces?|DATA REDACTED)"
-		R"()(?=[^A-Za-z0-9_]|$))",
-		std::regex::ECMAScript | std::regex::icase);
-	return words;
+	std::uint64_t hash = 0xcbf29ce484222325ull;
+	for(char c : text)
+		hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+	return hash;
 }
 
-// The save renames read the old names on purpose.
-const std::set<std::string> Allowed = {"Scripts/Tools/SaveRenames.h", "Scripts/Tools/SaveRenames.cpp"};
+const std::set<std::uint64_t> RetiredNames = {
+	0x1f4cd3dd98677aebull, 0xe3820cae51938853ull, 0x08b01307b555ee31ull, 0xd4f75018fabcb5b8ull,
+	0x07e339191747bc46ull, 0xf15d925a6b6ddf1dull, 0x416de6291961289aull, 0xa2fc38bf65839404ull,
+	0x5337992dad26df63ull, 0xa6620ec98d06e048ull, 0x2afc7d4a37422a51ull, 0x59d170a65ed925bcull,
+	0x780839b32afb3ebdull, 0x1fc017bb6321c5b5ull, 0xd54996d8a1c02381ull, 0x2c2f441ad97d1436ull,
+	0x10d7708f1c212ea5ull, 0x246bf87930b447e0ull, 0x97bec8edc2559ec9ull, 0x4f767e3cff15eda3ull,
+	0x5a9f6852758125d6ull, 0x7e03e91daa72f75full, 0x7dd7f31daa4dcd72ull, 0x080076c404a244f7ull,
+	0x3b0e5313dfba6c4cull, 0xc1b58f5d16c15f13ull,
+};
 
-// Most lines hold none of the words' beginnings; only those that do meet the (slow) expression.
-bool MayHoldOldWord(std::string line)
+// The retired word or pair of words a line holds, or empty. Words are runs of letters and digits, in
+// any case; a pair is two words parted by one space, "_" or "-", so that "Two_Words", "two-words" and
+// "TWO WORDS" are one pair, while a longer word that starts with a retired one is not that word.
+std::string FindRetired(const std::string& line, const std::set<std::uint64_t>& retired)
 {
-	for(char& c : line)
-		c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-	for(const char* stem : {"class", "o5", "goc", "mtf", "snake", "chaos", "serpent", "expunged", "amnestic",
-			"euclid", "overseer", "coalition", "insurgen", "task force", "redacted"})
-		if(line.find(stem) != std::string::npos)
-			return true;
-	return false;
+	std::string word, previous;
+	bool pairs = false;  // the word now read follows the previous one across a single joiner
+	for(std::size_t i = 0; i <= line.size(); ++i)
+	{
+		const unsigned char c = i < line.size() ? static_cast<unsigned char>(line[i]) : '\0';
+		if(std::isalnum(c))
+		{
+			word += static_cast<char>(std::tolower(c));
+			continue;
+		}
+		if(word.empty())
+		{
+			// A second joiner in a row, or punctuation, parts the words.
+			pairs = false;
+			continue;
+		}
+		if(retired.count(Hash(word)))
+			return word;
+		if(pairs && retired.count(Hash(previous + " " + word)))
+			return previous + " " + word;
+		previous = std::move(word);
+		word.clear();
+		pairs = c == ' ' || c == '_' || c == '-';
+	}
+	return {};
 }
 
 bool IsText(const std::string& bytes)
@@ -54,30 +81,26 @@ bool IsText(const std::string& bytes)
 	return bytes.find('\0') == std::string::npos;
 }
 
-// "file:line: text" for every line of a text file holding an old word.
+// "file:line: text" for every line of a text file holding a retired name.
 void ScanFile(const fs::path& file, std::vector<std::string>& found)
 {
-	const std::string name = fs::relative(file, Root).generic_string();
-	if(Allowed.count(name))
-		return;
 	std::ifstream in(file, std::ios::binary);
 	std::stringstream bytes;
 	bytes << in.rdbuf();
 	if(!IsText(bytes.str()))
 		return;
+	const std::string name = fs::relative(file, Root).generic_string();
 	std::istringstream lines(bytes.str());
 	std::string line;
 	for(int number = 1; std::getline(lines, line); ++number)
-	{
-		std::smatch match;
-		if(MayHoldOldWord(line) && std::regex_search(line, match, OldWords()))
-			found.push_back(name + ":" + std::to_string(number) + ": " + match[2].str() + " in: "
-				+ line.substr(0, 160));
-	}
+		if(!FindRetired(line, RetiredNames).empty())
+			found.push_back(name + ":" + std::to_string(number) + ": " + line.substr(0, 160));
 }
 
-void ScanTree(const fs::path& top, std::vector<std::string>& found)
+void Scan(const fs::path& top, std::vector<std::string>& found)
 {
+	if(fs::is_regular_file(top))
+		return ScanFile(top, found);
 	for(const auto& entry : fs::recursive_directory_iterator(top))
 		if(entry.is_regular_file())
 			ScanFile(entry.path(), found);
@@ -93,48 +116,40 @@ std::string Listed(const std::vector<std::string>& lines)
 
 }  // namespace
 
-TEST(OldNames, NoContentTextCodeOrScriptCarriesARetiredName)
+TEST(OldNames, NoTextOfTheContentCodeTestsOrDocumentsCarriesARetiredName)
 {
 	std::vector<std::string> found;
-	for(const char* folder : {"content/data", "content/strings", "content/i18n", "Scripts", "platform", "apps", "scripts"})
-		ScanTree(Root / folder, found);
+	for(const char* place : {"content/data", "content/strings", "content/i18n", "Scripts", "platform", "apps",
+			"scripts", "tests", "docs", "README.md"})
+		Scan(Root / place, found);
 	EXPECT_TRUE(found.empty()) << found.size() << " lines:\n" << Listed(found);
 }
 
-TEST(OldNames, NoPictureOrSoundFileIsNamedForARetiredName)
+TEST(OldNames, NoFileIsNamedForARetiredName)
 {
 	std::vector<std::string> found;
-	for(const auto& entry : fs::recursive_directory_iterator(Root / "content"))
-	{
-		const std::string name = fs::relative(entry.path(), Root).generic_string();
-		std::smatch match;
-		// File names join words with "_": each part is checked as a word of its own too.
-		std::string spaced = name;
-		for(char& c : spaced)
-			if(c == '_')
-				c = ' ';
-		if(std::regex_search(name, match, OldWords()) || std::regex_search(spaced, match, OldWords()))
-			found.push_back(name);
-	}
+	for(const char* place : {"content", "tests/fixtures", "docs"})
+		for(const auto& entry : fs::recursive_directory_iterator(Root / place))
+		{
+			const std::string name = fs::relative(entry.path(), Root).generic_string();
+			if(!FindRetired(name, RetiredNames).empty())
+				found.push_back(name);
+		}
 	EXPECT_TRUE(found.empty()) << Listed(found);
 }
 
 TEST(OldNames, TheScanFindsEveryFormAndOnlyWholeWords)
 {
-	const std::pair<const char*, bool> cases[] = {
-		{"\"character\": \"Class_D\",", true},
-		{"\"sprite\": \"portraits/O5_11\"", true},
-		{"A class D tried to escape.", true},
-		{"Amnestics are running low.", true},
-		{"The serpent cult is back.", true},
-		{"a free euclid pack", true},
-		{"{\"Name\": \"[DATA EXPUNGED]\"}", true},
-		{"Prefs::GetInt(\"O5\")", true},
-		{"the task force arrives", true},
-		{"GORCounter, MTFX, O52, Coalitions", false},
-		{"\"Test_Subjects\", \"Council_11\", \"Purifiers\"", false},
-		{"classified, D-Classy", false},
+	// The scan itself, on words of no meaning: "ash" alone and the pair "blue moon".
+	const std::set<std::uint64_t> retired = {Hash("ash"), Hash("blue moon")};
+	const std::pair<const char*, const char*> cases[] = {
+		{"\"character\": \"Blue_Moon\",", "blue moon"},
+		{"\"sprite\": \"portraits/ASH_11\"", "ash"},
+		{"A blue moon tried to escape.", "blue moon"},
+		{"Prefs::GetInt(\"Ash\")", "ash"},
+		{"the BLUE-MOON arrives; Ash's turn", "blue moon"},
+		{"ashen, Ash2, BlueMoon, blue, moon blue", ""},
 	};
-	for(const auto& [line, hit] : cases)
-		EXPECT_EQ(std::regex_search(std::string(line), OldWords()), hit) << line;
+	for(const auto& [line, word] : cases)
+		EXPECT_EQ(FindRetired(line, retired), word) << line;
 }
