@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -236,16 +235,44 @@ bool WriteFreshImage(const std::filesystem::path& file, Why& why)
 	return !error;
 }
 
-// A non-empty file that does not start with the database header is not ours. It is caught before SQLite
-// opens it, because SQLite would drop a -wal file lying next to it and so lose bytes of the damaged save.
+// A non-empty file whose header no SQLite database can have is not ours. It is caught before SQLite
+// opens it, because SQLite would drop a -wal file lying next to it and so lose bytes of the damaged save,
+// and because opening and closing a connection costs more than reading 100 bytes. Beyond the 16 bytes that name the format, the header is
+// only judged where no -wal lies beside the file, for a -wal can hold a newer first page; then it is
+// refused only for what the file format rules out and SQLite refuses too: a read version above 2,
+// payload fractions other than 64, 32 and 32, a page size that is no power of two from 512 to 65536, or
+// fewer than 480 usable bytes a page. Bytes past the end of a short file count as zeros, as SQLite reads
+// them.
 bool HasForeignHeader(const std::filesystem::path& file)
 {
-	static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-	std::ifstream in(file, std::ios::binary);
-	char bytes[sizeof kHeader] = {};
-	in.read(bytes, sizeof bytes);
-	const auto got = in.gcount();
-	return got > 0 && (got < static_cast<std::streamsize>(sizeof bytes) || std::memcmp(bytes, kHeader, sizeof bytes) != 0);
+	static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+	unsigned char header[100] = {};
+	const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+	if(fd < 0)
+		return false;
+	ssize_t got = 0;
+	while(got < static_cast<ssize_t>(sizeof header))
+	{
+		const ssize_t more = ::pread(fd, header + got, sizeof header - static_cast<std::size_t>(got), got);
+		if(more < 0 && errno == EINTR)
+			continue;
+		if(more <= 0)
+			break;
+		got += more;
+	}
+	::close(fd);
+	if(got <= 0)
+		return false;
+	if(got < static_cast<ssize_t>(sizeof kMagic) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+		return true;
+	if(::access(WithSuffix(file, "-wal").c_str(), F_OK) == 0)
+		return false;
+	const unsigned pageSize = (unsigned(header[16]) << 8) | (unsigned(header[17]) << 16);
+	const bool powerOfTwo = pageSize != 0 && (pageSize & (pageSize - 1)) == 0;
+	return header[19] > 2
+		|| header[21] != 64 || header[22] != 32 || header[23] != 32
+		|| !powerOfTwo || pageSize < 512 || pageSize > 65536
+		|| pageSize - header[20] < 480;
 }
 
 // One row as this store writes it; false for any other shape.
@@ -487,11 +514,20 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 
 	// Prove now, not at the first frame, that the file takes a write: one transaction that rewrites
 	// the header's user version with its own value (and creates the table of a new file).
+	// A new save's version is the one in the bytes just written (offset 60 of the header, big-endian).
 	int version = 0;
-	Query read = PrepareQuery(db.get(), "PRAGMA user_version", code);
-	if(code == SQLITE_OK && (code = sqlite3_step(read.get())) == SQLITE_ROW)
-		version = sqlite3_column_int(read.get(), 0);
-	read.reset();
+	if(imaged)
+	{
+		const std::string& image = FreshImage();
+		for(int at = 60; at < 64; ++at)
+			version = static_cast<int>((static_cast<unsigned>(version) << 8) | static_cast<unsigned char>(image[at]));
+	}
+	else
+	{
+		Query read = PrepareQuery(db.get(), "PRAGMA user_version", code);
+		if(code == SQLITE_OK && (code = sqlite3_step(read.get())) == SQLITE_ROW)
+			version = sqlite3_column_int(read.get(), 0);
+	}
 	const std::string rewrite = "PRAGMA user_version=" + std::to_string(version);
 	const char* step = "writing";
 	code = Exec(db.get(), "BEGIN IMMEDIATE");
@@ -779,9 +815,7 @@ bool SqlitePrefsBackend::Prepare()
 		&& prepare(_commit, "COMMIT")
 		&& prepare(_rollback, "ROLLBACK")
 		&& prepare(_upsert, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-			"ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")
-		&& prepare(_delete, "DELETE FROM prefs WHERE key = ?1")
-		&& prepare(_deleteAll, "DELETE FROM prefs");
+			"ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
 }
 
 bool SqlitePrefsBackend::Write(const Frame& frame)
@@ -824,9 +858,30 @@ bool SqlitePrefsBackend::Write(const Frame& frame)
 		return bound(sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
 	};
 
+	// The deletes are rare (a key removed, the progress started again): each is made the first time a
+	// frame needs it, so that a store that is only read or only set makes neither.
+	auto prepared = [&](Statement& statement, const char* sql)
+	{
+		if(!statement)
+		{
+			sqlite3_stmt* raw = nullptr;
+			const int code = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+			statement.reset(raw);
+			if(code != SQLITE_OK)
+			{
+				error = sqlite3_errmsg(_db);
+				problem = ProblemOf(code, sqlite3_system_errno(_db));
+			}
+		}
+		return statement.get();
+	};
+
 	bool ok = run(_begin.get());
 	if(ok && frame.cleared)
-		ok = run(_deleteAll.get());
+	{
+		sqlite3_stmt* clear = prepared(_deleteAll, "DELETE FROM prefs");
+		ok = clear && run(clear);
+	}
 	for(const Change& change : frame.changes)
 	{
 		if(!ok)
@@ -834,13 +889,17 @@ bool SqlitePrefsBackend::Write(const Frame& frame)
 		if(change.value)
 			ok = bindKey(_upsert.get(), *change.key) && bindValue(*change.value) && run(_upsert.get());
 		else
-			ok = bindKey(_delete.get(), *change.key) && run(_delete.get());
+		{
+			sqlite3_stmt* remove = prepared(_delete, "DELETE FROM prefs WHERE key = ?1");
+			ok = remove && bindKey(remove, *change.key) && run(remove);
+		}
 	}
 	if(ok)
 		ok = run(_commit.get());
 	// The bound texts belong to the table, which changes after this call.
 	sqlite3_clear_bindings(_upsert.get());
-	sqlite3_clear_bindings(_delete.get());
+	if(_delete)
+		sqlite3_clear_bindings(_delete.get());
 
 	if(!ok)
 	{

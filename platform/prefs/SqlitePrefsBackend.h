@@ -48,6 +48,7 @@ private:
 	SqlitePrefsBackend(std::filesystem::path file, sqlite3* db);
 	// After each commit: a long log asks the worker for a checkpoint.
 	static int WalCommitted(void* self, sqlite3* db, const char* name, int pages);
+	// The statements every frame runs (the deletes are made when a frame first needs them).
 	bool Prepare();
 	void Fail(const std::string& what, Prefs::Problem problem);
 

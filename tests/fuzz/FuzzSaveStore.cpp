@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "fuzz/FuzzSupport.h"
@@ -24,11 +25,15 @@ void Clear(const std::filesystem::path& folder)
 		std::filesystem::remove_all(entry.path(), error);
 }
 
-// Removes a file and its side files by name: cheaper than listing the folder for every input.
-void RemoveWithSideFiles(const std::filesystem::path& file)
+// Removes a file and its side files by name: cheaper than listing the folder for every input. A
+// -shm file is only made where the WAL index is shared through one.
+void RemoveWithSideFiles(const std::filesystem::path& file, bool shm)
 {
-	for(const char* suffix : {"", "-wal", "-shm"})
-		::unlink((file.string() + suffix).c_str());
+	const std::string name = file.string();
+	::unlink(name.c_str());
+	::unlink((name + "-wal").c_str());
+	if(shm)
+		::unlink((name + "-shm").c_str());
 }
 
 }  // namespace
@@ -36,6 +41,15 @@ void RemoveWithSideFiles(const std::filesystem::path& file)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	platform::Log::SetEcho(false);
+	// The store's files are read and written by SQLite's own unix VFS as in the game, in its variant
+	// for a file that no other program opens: the WAL index lives in this process's memory instead
+	// of a mapped -shm file, and the file lock is taken once instead of at every transaction. Above
+	// the VFS every step is the game's; the locks and the -shm file matter only with another program.
+	static const bool privateFiles = []
+	{
+		sqlite3_vfs* vfs = sqlite3_vfs_find("unix-excl");
+		return vfs && sqlite3_vfs_register(vfs, 1) == SQLITE_OK;
+	}();
 	// One folder for the whole session: making and removing one per input costs more than the input.
 	static fuzz::ScratchFolder folder;
 	// A fresh store after a damaged file is the same for every input: reopening it once proves it.
@@ -53,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		std::optional<std::filesystem::path> aside;
 		~Cleanup()
 		{
-			RemoveWithSideFiles(file);
+			RemoveWithSideFiles(file, !privateFiles);
 			if(aside)
-				RemoveWithSideFiles(*aside);
+				RemoveWithSideFiles(*aside, !privateFiles);
 		}
 	} cleanup {opened.movedAside};
 	if(!opened.ok)

@@ -430,6 +430,73 @@ TEST_F(PrefsTest, DamagedSaveFileIsSetAsideAndAFreshStoreStarts)
 	}
 }
 
+// The header is judged before SQLite opens the file, and never more strictly than SQLite judges it:
+// each header refused here is one SQLite refuses too (checked on a copy) and goes aside untouched with
+// nothing beside it; saves with the page sizes at the ends of the range, or in WAL, still load.
+TEST_F(PrefsTest, HeaderNoDatabaseCanHaveIsSetAsideAndEdgePageSizesLoad)
+{
+	auto save = [this](int pageSize, bool wal = false)
+	{
+		RawDb db(_file);
+		db.Exec(("PRAGMA page_size=" + std::to_string(pageSize)).c_str());
+		db.Exec(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE");
+		db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+			"INSERT INTO prefs VALUES('kept', 0, 5);");
+	};
+	const struct {
+		const char* name;
+		int pageSize;
+		std::vector<std::pair<int, int>> bytes;  // (offset, value)
+		bool wal = false;
+	} refused[] = {
+		{"read version 3", 4096, {{19, 3}}},
+		{"payload fraction", 4096, {{21, 65}}},
+		{"payload fraction, WAL", 4096, {{21, 65}}, true},
+		{"page size 256, WAL", 4096, {{16, 0x01}, {17, 0x00}}, true},
+		{"page size no power of two", 4096, {{16, 0x03}, {17, 0xe8}}},
+		{"page size 256", 4096, {{16, 0x01}, {17, 0x00}}},
+		{"page size 0", 4096, {{16, 0}, {17, 0}}},
+		{"fewer than 480 usable bytes", 512, {{20, 33}}},
+	};
+	for(const auto& header : refused)
+	{
+		SCOPED_TRACE(header.name);
+		Prefs::UseMemory();
+		for(const auto& entry : std::filesystem::directory_iterator(_dir))
+			std::filesystem::remove(entry.path());
+		save(header.pageSize, header.wal);
+		ASSERT_FALSE(std::filesystem::exists(_file.string() + "-wal"));
+		std::string bytes = ReadBytes(_file);
+		for(const auto& [offset, value] : header.bytes)
+			bytes[offset] = static_cast<char>(value);
+		WriteBytes(_file, bytes);
+		const std::filesystem::path copy = _dir / "copy.db";
+		WriteBytes(copy, bytes);
+		EXPECT_EQ(RawDb(copy).Text("SELECT count(*) FROM sqlite_master"), "");
+		std::filesystem::remove(copy);
+
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		ASSERT_TRUE(result.movedAside);
+		EXPECT_EQ(ReadBytes(*result.movedAside), bytes);
+		for(const char* suffix : {"-wal", "-shm", "-journal"})
+			EXPECT_FALSE(std::filesystem::exists(result.movedAside->string() + suffix)) << suffix;
+		EXPECT_TRUE(Prefs::Dump().empty());
+	}
+	for(const auto& [pageSize, wal] : {std::pair{512, false}, std::pair{65536, false}, std::pair{4096, true}})
+	{
+		SCOPED_TRACE(std::to_string(pageSize) + (wal ? " WAL" : ""));
+		Prefs::UseMemory();
+		for(const auto& entry : std::filesystem::directory_iterator(_dir))
+			std::filesystem::remove(entry.path());
+		save(pageSize, wal);
+		const Prefs::OpenResult result = Prefs::Open(_file);
+		ASSERT_TRUE(result.ok) << result.message;
+		EXPECT_FALSE(result.movedAside);
+		EXPECT_EQ(Prefs::GetInt("kept"), 5);
+	}
+}
+
 TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst)
 {
 	std::vector<std::filesystem::path> moved;
