@@ -45,6 +45,10 @@ using Query = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 using Rows = std::vector<std::pair<std::string, PrefsValue>>;
 
+// Pages of the cache kept in a pool of the store's own; a connection that needs more takes them from
+// the heap.
+const int kPooledPages = 64;
+
 // How one attempt to open the file ended: usable; damaged (its content is bad, or it will not take a
 // write for a reason inside it, so it goes aside); read but not writable for now for a reason outside
 // the file (a full disk, another program's lock), so it is played with writes retried; or failed for a
@@ -661,9 +665,32 @@ Outcome ReadOnly(const std::filesystem::path& file, bool immutable, Rows& rows, 
 
 }  // namespace
 
+void SqlitePrefsBackend::SetUpLibrary()
+{
+	static const bool done = []
+	{
+		// Page buffers from one pool instead of an allocation for each connection's cache (a store
+		// touches a few dozen pages), and no count of SQLite's memory, which nothing here reads and
+		// which takes a lock at every allocation. SQLite takes either only before its first use.
+		int header = 0;
+		if(sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) == SQLITE_OK)
+		{
+			const int slot = (4096 + header + 7) & ~7;
+			// Never freed: SQLite holds it until the program ends.
+			auto* pool = new unsigned char[static_cast<std::size_t>(slot) * kPooledPages];
+			if(sqlite3_config(SQLITE_CONFIG_PAGECACHE, pool, slot, kPooledPages) != SQLITE_OK)
+				delete[] pool;
+		}
+		sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+		return true;
+	}();
+	(void)done;
+}
+
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesystem::path& file,
 	Prefs::OpenResult& result, Prefs::Health& unusable)
 {
+	SetUpLibrary();
 	result = {};
 	unusable = {};
 	const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -733,6 +760,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::filesyst
 std::optional<std::unordered_map<std::string, PrefsValue>> SqlitePrefsBackend::ReadSaved(
 	const std::filesystem::path& file, std::string& reason)
 {
+	SetUpLibrary();
 	std::error_code error;
 	if(!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0 || error)
 		return std::nullopt;

@@ -30,6 +30,9 @@ public:
 	// is damaged.
 	static std::optional<std::unordered_map<std::string, PrefsValue>> ReadSaved(const std::filesystem::path& file,
 		std::string& reason);
+	// Sets SQLite up for the store (its page cache and its memory count), once; Open and ReadSaved call
+	// it, and anything that calls SQLite before them (a VFS of its own) calls it first.
+	static void SetUpLibrary();
 	~SqlitePrefsBackend() override;
 
 	std::filesystem::path FilePath() const override { return _file; }

@@ -12,6 +12,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePrefsBackend.h"
 
 using platform::Prefs;
 
@@ -47,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	// the VFS every step is the game's; the locks and the -shm file matter only with another program.
 	static const bool privateFiles = []
 	{
+		platform::SqlitePrefsBackend::SetUpLibrary();
 		sqlite3_vfs* vfs = sqlite3_vfs_find("unix-excl");
 		return vfs && sqlite3_vfs_register(vfs, 1) == SQLITE_OK;
 	}();
