@@ -141,40 +141,62 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 	return result;
 }
 
-// Create the file owner-only before SQLite sees it; SQLite gives its -wal and -shm files the mode
-// of the database file. Older side files are tightened too.
-bool CreateFile(const std::filesystem::path& file, Why& why)
+// An open file's descriptor, closed when it goes.
+struct OpenFile {
+	int fd = -1;
+	OpenFile() = default;
+	explicit OpenFile(int descriptor) : fd(descriptor) {}
+	OpenFile(OpenFile&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+	OpenFile& operator=(OpenFile&& other) noexcept
+	{
+		Close();
+		fd = std::exchange(other.fd, -1);
+		return *this;
+	}
+	~OpenFile() { Close(); }
+	void Close()
+	{
+		if(fd >= 0)
+			::close(fd);
+		fd = -1;
+	}
+};
+
+// Create the file owner-only before SQLite sees it, and keep it open for the checks of its header and
+// the bytes of a new save; SQLite gives its -wal and -shm files the mode of the database file. Older
+// side files are tightened too (`walBeside`: a -wal may lie there). `found` is what stat said of the
+// path just before, or null where nothing was there.
+OpenFile CreateFile(const std::filesystem::path& file, const struct stat* found, bool walBeside, Why& why)
 {
 	// A folder (or a device) of that name is no save file, and is not ours to move.
-	struct stat found {};
-	if(::stat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+	if(found && !S_ISREG(found->st_mode))
 	{
-		why.reason = file.string() + (S_ISDIR(found.st_mode) ? " is a folder" : " is not a regular file");
+		why.reason = file.string() + (S_ISDIR(found->st_mode) ? " is a folder" : " is not a regular file");
 		why.problem = Prefs::Problem::NotAFile;
-		return false;
+		return {};
 	}
-	const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-	if(fd < 0)
+	OpenFile opened(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+	if(opened.fd < 0)
 	{
 		const int error = errno;
 		why.reason = "cannot open " + file.string() + " for writing: " + std::strerror(error);
 		why.problem = ProblemOf(0, error);
-		return false;
+		return {};
 	}
 	struct stat info {};
-	const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-	if(regular && (info.st_mode & 0777) != 0600)
-		::fchmod(fd, 0600);
-	::close(fd);
+	const bool regular = ::fstat(opened.fd, &info) == 0 && S_ISREG(info.st_mode);
 	if(!regular)
 	{
 		why.reason = file.string() + " is not a regular file";
 		why.problem = Prefs::Problem::NotAFile;
-		return false;
+		return {};
 	}
-	for(const char* suffix : {"-wal", "-shm"})
-		::chmod(WithSuffix(file, suffix).c_str(), 0600);
-	return true;
+	if((info.st_mode & 0777) != 0600)
+		::fchmod(opened.fd, 0600);
+	if(walBeside)
+		::chmod(WithSuffix(file, "-wal").c_str(), 0600);
+	::chmod(WithSuffix(file, "-shm").c_str(), 0600);
+	return opened;
 }
 
 // The bytes of a new save: this store's table, empty, in a database that keeps a write-ahead log
@@ -205,15 +227,14 @@ const std::string& FreshImage()
 	return image;
 }
 
-// Fill a file made just now with the new save's bytes, durably; false (the file emptied again) when
-// the disk would not take them.
-bool WriteFreshImage(const std::filesystem::path& file, Why& why)
+// Fill a file made just now (open in `fd`) with the new save's bytes, durably; false (the file
+// emptied again) when the disk would not take them.
+bool WriteFreshImage(int fd, Why& why)
 {
 	const std::string& image = FreshImage();
-	const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
 	std::size_t done = 0;
-	int error = fd < 0 ? errno : 0;
-	while(fd >= 0 && done < image.size())
+	int error = 0;
+	while(done < image.size())
 	{
 		const ssize_t wrote = ::pwrite(fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
 		if(wrote < 0 && errno == EINTR)
@@ -225,14 +246,11 @@ bool WriteFreshImage(const std::filesystem::path& file, Why& why)
 		}
 		done += static_cast<std::size_t>(wrote);
 	}
-	if(fd >= 0 && !error && ::fdatasync(fd) != 0)
+	if(!error && ::fdatasync(fd) != 0)
 		error = errno;
-	if(fd >= 0 && error)
-		(void)::ftruncate(fd, 0);
-	if(fd >= 0)
-		::close(fd);
 	if(error)
 	{
+		(void)::ftruncate(fd, 0);
 		why.reason = "creating the file: " + std::string(std::strerror(error));
 		why.problem = ProblemOf(0, error);
 	}
@@ -247,13 +265,10 @@ bool WriteFreshImage(const std::filesystem::path& file, Why& why)
 // payload fractions other than 64, 32 and 32, a page size that is no power of two from 512 to 65536, or
 // fewer than 480 usable bytes a page. Bytes past the end of a short file count as zeros, as SQLite reads
 // them.
-bool HasForeignHeader(const std::filesystem::path& file)
+bool HasForeignHeader(int fd, bool walBeside)
 {
 	static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
 	unsigned char header[100] = {};
-	const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-	if(fd < 0)
-		return false;
 	ssize_t got = 0;
 	while(got < static_cast<ssize_t>(sizeof header))
 	{
@@ -264,12 +279,11 @@ bool HasForeignHeader(const std::filesystem::path& file)
 			break;
 		got += more;
 	}
-	::close(fd);
 	if(got <= 0)
 		return false;
 	if(got < static_cast<ssize_t>(sizeof kMagic) || std::memcmp(header, kMagic, sizeof kMagic) != 0)
 		return true;
-	if(::access(WithSuffix(file, "-wal").c_str(), F_OK) == 0)
+	if(walBeside)
 		return false;
 	const unsigned pageSize = (unsigned(header[16]) << 8) | (unsigned(header[17]) << 16);
 	const bool powerOfTwo = pageSize != 0 && (pageSize & (pageSize - 1)) == 0;
@@ -277,6 +291,12 @@ bool HasForeignHeader(const std::filesystem::path& file)
 		|| header[21] != 64 || header[22] != 32 || header[23] != 32
 		|| !powerOfTwo || pageSize < 512 || pageSize > 65536
 		|| pageSize - header[20] < 480;
+}
+
+bool HasForeignHeader(const std::filesystem::path& file)
+{
+	const OpenFile opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+	return opened.fd >= 0 && HasForeignHeader(opened.fd, ::access(WithSuffix(file, "-wal").c_str(), F_OK) == 0);
 }
 
 // One row as this store writes it; false for any other shape.
@@ -426,16 +446,18 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 	struct stat found {};
 	const bool existed = ::stat(file.c_str(), &found) == 0;
 	const bool foundEmpty = existed && S_ISREG(found.st_mode) && found.st_size == 0;
+	const bool walBeside = ::access(WithSuffix(file, "-wal").c_str(), F_OK) == 0;
 	// A log left without its file would be replayed into the new one: that one is checked as found.
-	const bool fresh = !existed && ::access(WithSuffix(file, "-wal").c_str(), F_OK) != 0;
-	if(!CreateFile(file, why))
+	const bool fresh = !existed && !walBeside;
+	OpenFile created = CreateFile(file, existed ? &found : nullptr, walBeside, why);
+	if(created.fd < 0)
 		return Outcome::Failed;
 	if(foundEmpty)
 	{
 		why.reason = "checking: the file is empty";
 		return Outcome::Damaged;
 	}
-	if(!fresh && HasForeignHeader(file))
+	if(!fresh && HasForeignHeader(created.fd, walBeside))
 	{
 		why.reason = "checking: file is not a database";
 		return Outcome::Damaged;
@@ -443,8 +465,10 @@ Outcome TryOpen(const std::filesystem::path& file, Db& db, Rows& rows, Why& why)
 
 	// A new file gets the new save's bytes, table and all.
 	const bool imaged = fresh && !FreshImage().empty();
-	if(imaged && !WriteFreshImage(file, why))
+	if(imaged && !WriteFreshImage(created.fd, why))
 		return Outcome::Failed;
+	// Closed before SQLite opens the file: closing any descriptor of a file drops the process's locks on it.
+	created.Close();
 
 	sqlite3* raw = nullptr;
 	int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
