@@ -1,5 +1,6 @@
 // The card game on the shipped content: one turn, from the answer to the next card shown (logic only,
-// no animation frames), and reading and checking all of the content.
+// no animation frames), through the card table and as the headless turn alone, and reading and
+// checking all of the content.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -132,6 +133,23 @@ public:
 			FindTable();
 	}
 
+	// One answer given to the headless turn, as the tests and the simulator give it: the first result
+	// of a side of the card on the table, without the card table's choice among its results.
+	void AnswerHeadless()
+	{
+		GameManager* manager = GameManager::manager;
+		const bool answered = GameErrorGuard::Run([manager, this] {
+			const auto& card = manager->lib->CardsDefault[static_cast<std::size_t>(manager->CurrentCardID)];
+			const auto& side = _sides() % 2 == 0 ? card.CardThis.CardResultLeft : card.CardThis.CardResultRight;
+			if(side.empty())
+				return;
+			const PullController::Result& result = side.front();
+			manager->TheTurn().SelectSide(result, result.cStep, result.cID);
+		});
+		if(!answered)
+			FindTable();
+	}
+
 private:
 	// Found again only when the scene was built anew, so that finding them is not timed as the turn.
 	void FindTable()
@@ -181,6 +199,31 @@ void BM_Turn(benchmark::State& state)
 	std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Turn)->Unit(benchmark::kMicrosecond);
+
+// The headless turn (Turn::SelectSide) on the shipped content and its scene's components, as the
+// synthetic library's benchmark drives it: no card table, no animation, the log not written.
+void BM_HeadlessTurn(benchmark::State& state)
+{
+	Log::SetEcho(false);
+	HeadlessGame game;
+	if(!game.Start(state))
+		return;
+	for(auto _ : state)
+	{
+		if(!game.AtTheTable())
+		{
+			state.PauseTiming();
+			game.Recover();
+			state.ResumeTiming();
+			continue;
+		}
+		game.AnswerHeadless();
+		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
+	}
+	state.counters["game errors"] = GameErrorGuard::ErrorCount();
+	ResetGame();
+}
+BENCHMARK(BM_HeadlessTurn)->Unit(benchmark::kMicrosecond);
 
 // The durable commit of one turn's writes to a save file, timed alone; beside it, in the same run, a raw
 // write of as many bytes as the commit added to the write-ahead log, at a place in a file that is
