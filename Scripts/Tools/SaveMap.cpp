@@ -3,6 +3,7 @@
 #include "Tools/BalanceChecker.h"
 #include "Tools/CardGenerator.h"
 #include "cards/PullController.h"
+#include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "content/BackgroundEvent.h"
 #include "localization/Languages.h"
@@ -31,6 +32,8 @@
 #include "progression/ShopGuideController.h"
 #include "progression/ShopSystem.h"
 #include "turn/GameManager.h"
+#include "turn/Parametrs.h"
+#include "turn/Turn.h"
 #include "world/DevicesSaveSystem.h"
 #include "world/EventsManager.h"
 #include "world/InventoryController.h"
@@ -41,40 +44,10 @@
 
 using platform::SaveKeyTable;
 
-namespace {
-
-constexpr auto Int = platform::Prefs::Type::Int;
-constexpr auto Float = platform::Prefs::Type::Float;
-
-// The components whose keys are still written where they are used (the turn, the card library, the
-// parameters); each table names the keys as the save holds them.
-const std::vector<SaveKeyTable>& Described()
-{
-	static const std::vector<SaveKeyTable> tables = {
-		{"PullLib",
-			{{"CardStatus{n}", Int, "the status of card n, set by answers and chains, asked by card conditions"},
-				{"UQForGame{n}", Int, "1: card n, dealt once a game, has been dealt"},
-				{"UQForPerson{n}", Int, "1: card n, dealt once a director, has been dealt to the present one"}}},
-		{"Turn",
-			{{"isDead", Int, "1 while the director in office is dead"},
-				{"CurrentDeathID", Int, "the death on show, for a game closed on the death overlay"},
-				{"DeathsBeforeAds", Int, "deaths since the last interstitial ad"},
-				{"FirstDeathDialog", Int, "1 once the first death's dialog has let a director go on"},
-				{"KingStarted", Int, "1 once the second director's intro card has been dealt"},
-				{"SecondDialogStarted", Int, "1 once the third director's intro card has been dealt"},
-				{"Scanner", Int, "1 once the fourth director's intro card (the scanner) has been dealt"},
-				{"CardUsed{n}", Int, "1 once card n, dealt once only, has been dealt"}}},
-		{"Parametrs", {{"p{n}", Float, "parameter n of the four (safety, influence, money, secrecy)"}}},
-	};
-	return tables;
-}
-
-}  // namespace
-
 const std::vector<const SaveKeyTable*>& SaveMap::Tables()
 {
-	static const std::vector<const SaveKeyTable*> tables = [] {
-		std::vector<const SaveKeyTable*> all = {&PullController::SaveKeys(), &BackgroundEvent::SaveKeys(),
+	static const std::vector<const SaveKeyTable*> tables = {&PullController::SaveKeys(), &PullLib::SaveKeys(), &Turn::SaveKeys(),
+			&Parametrs::SaveKeys(), &BackgroundEvent::SaveKeys(),
 			&StorageSystem::SaveKeys(), &GuidSystem::SaveKeys(), &Documents::SaveKeys(), &SocialAds::SaveKeys(),
 			&ed3controller::SaveKeys(), &Minigames::ShyCreatureMinigame::SaveKeys(), &RandomImage::SaveKeys(),
 			&SoundSetting::SaveKeys(), &DebugLine::SaveKeys(), &AdsSystem::SaveKeys(), &platform::Consent::SaveKeys(),
@@ -86,10 +59,6 @@ const std::vector<const SaveKeyTable*>& SaveMap::Tables()
 			&ResearchSystem::SaveKeys(), &SpyDevicesController::SaveKeys(), &SpawnRandom::SaveKeys(),
 			&ed2dialogs::SaveKeys(), &ShopGuideController::SaveKeys(), &StartCutScene::SaveKeys(),
 			&ClickToScene::SaveKeys(), &GameManager::SaveKeys(), &CardEditorTool::SaveKeys()};
-		for(const SaveKeyTable& table : Described())
-			all.push_back(&table);
-		return all;
-	}();
 	return tables;
 }
 

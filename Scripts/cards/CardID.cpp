@@ -28,25 +28,6 @@ const platform::StaticState::Registration resetStatics(&CardID::ResetForTests);
 namespace {
 constexpr int Attempts = 1000;
 
-// The saved once-only flags of a card, whose keys are made once per card id.
-struct OnceKeys
-{
-	std::string forGame;
-	std::string forPerson;
-};
-
-const OnceKeys& OnceKeysOf(int id)
-{
-	static std::vector<OnceKeys> keys;
-	const auto index = static_cast<std::size_t>(id);
-	while(keys.size() <= index)
-	{
-		const std::string text = std::to_string(keys.size());
-		keys.push_back({"UQForGame" + text, "UQForPerson" + text});
-	}
-	return keys[index];
-}
-
 bool Contains(const std::vector<int>& list, int value)
 {
 	return std::find(list.begin(), list.end(), value) != list.end();
@@ -207,8 +188,7 @@ bool CardID::ComputeRequirements(int rnd) const
 		return false;
 	if(rnd == AchievementCard && Prefs::GetInt(AchievementStatusKey + std::to_string(AchievementCardNeeds)) == 0)
 		return false;
-	const OnceKeys& once = OnceKeysOf(rnd);
-	if(Prefs::GetInt(once.forGame) == 1 || Prefs::GetInt(once.forPerson) == 1)
+	if(Prefs::GetInt(PullLib::OnceForGameKey(rnd)) == 1 || Prefs::GetInt(PullLib::OnceForPersonKey(rnd)) == 1)
 		return false;
 	for(const auto& name : c.characters)
 		if(!::CharacterUnlock::IsInPlay(name))

@@ -1,6 +1,7 @@
 #include "cards/PullController.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "characters/CharacterUnlock.h"
 #include "platform/log/GameError.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
@@ -20,7 +22,7 @@ using platform::Prefs;
 namespace {
 int CardStatus(int id)
 {
-	return Prefs::GetInt("CardStatus" + std::to_string(id));
+	return PullLib::Status(id);
 }
 
 bool Contains(const std::vector<int>& list, int value)
@@ -99,7 +101,7 @@ void PullController::ChainResetInfo::SetUp() const
 	if(!Pass())
 		return;
 	for(const auto& setup : cardsToSetUp)
-		Prefs::SetInt("CardStatus" + std::to_string(setup.cardID), setup.setValue);
+		PullLib::SetStatus(setup.cardID, setup.setValue);
 }
 
 // --- Pool ---
@@ -166,9 +168,48 @@ bool PullController::LoadSaved(std::vector<int>& ids) const
 
 void PullController::SavePull()
 {
+	if(_savesHeld > 0)
+	{
+		_saveDue = true;
+		return;
+	}
+	WritePool();
+}
+
+void PullController::WritePool()
+{
+	thread_local const platform::NumberedKeys cards(Keys::Card);
+	// The size is written every time: a reset of the progress writes it too.
 	Prefs::SetInt(Keys::Amount, static_cast<int>(Pull.size()));
+	if(_savedEpoch != Prefs::Epoch())
+		_saved.clear();
 	for(std::size_t i = 0; i < Pull.size(); ++i)
-		Prefs::SetInt(Keys::Card + std::to_string(i), Pull[i]);
+		if(i >= _saved.size() || _saved[i] != Pull[i])
+			Prefs::SetInt(cards[static_cast<int>(i)], Pull[i]);
+	// Positions past the end keep what they held; the size says where the pool ends.
+	if(_saved.size() < Pull.size())
+		_saved.resize(Pull.size());
+	std::copy(Pull.begin(), Pull.end(), _saved.begin());
+	_savedEpoch = Prefs::Epoch();
+	_saveDue = false;
+}
+
+PullController::SaveOnce::SaveOnce(PullController& pool) : _pool(pool), _exceptions(std::uncaught_exceptions())
+{
+	++_pool._savesHeld;
+}
+
+PullController::SaveOnce::~SaveOnce()
+{
+	if(--_pool._savesHeld > 0 || !_pool._saveDue)
+		return;
+	// A turn cut short by an error is undone with the frame; nothing of it is written.
+	if(std::uncaught_exceptions() > _exceptions)
+	{
+		_pool._saveDue = false;
+		return;
+	}
+	_pool.WritePool();
 }
 
 void PullController::SetNewDirectorDialog(bool pending)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,7 +74,24 @@ public:
 	// The pool's own keys, read and written by these two alone. LoadSaved gives the saved ids (those
 	// the library holds) and whether a pool was saved at all.
 	bool LoadSaved(std::vector<int>& ids) const;
+	// Writes the pool's size and the positions whose card changed since this controller last wrote
+	// them (all of them after anything but a write changed the save's values: Prefs::Epoch). While a
+	// SaveOnce lives, it only notes that the pool is to be saved.
 	void SavePull();
+	// Holds the pool's saves for the length of one turn and writes the pool once at its end, in the
+	// same frame; a turn undone by a game error writes nothing.
+	class SaveOnce
+	{
+	public:
+		explicit SaveOnce(PullController& pool);
+		~SaveOnce();
+		SaveOnce(const SaveOnce&) = delete;
+		SaveOnce& operator=(const SaveOnce&) = delete;
+
+	private:
+		PullController& _pool;
+		int _exceptions;
+	};
 
 	// The waiting cards (AddCardToPull, TakeWaitingCards and TakeNewestWaitingCard of CardSink) and
 	// the new-director dialog flag: each written where the game decides it, and taken (read and
@@ -94,4 +112,13 @@ public:
 
 	static void StartName() {}
 	void GetCardInformation(int) {}
+
+private:
+	void WritePool();
+
+	// The pool as this controller last wrote it to the save, in the epoch it wrote in.
+	std::vector<int> _saved;
+	std::uint64_t _savedEpoch = 0;
+	int _savesHeld = 0;
+	bool _saveDue = false;
 };

@@ -4,7 +4,9 @@
 #include "content/Content.h"
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/scene/StaticState.h"
 
 using platform::Prefs;
@@ -16,12 +18,6 @@ namespace {
 const platform::StaticState::Registration resetStatics(&PullLib::ResetForTests);
 }  // namespace
 
-namespace {
-std::string Key(const char* prefix, int id)
-{
-	return prefix + std::to_string(id);
-}
-}  // namespace
 
 void PullLib::SetUpContent(const CardContent& content)
 {
@@ -73,6 +69,34 @@ std::string PullLib::GetNameBySprite(const std::string& sprite) const
 	return {};
 }
 
+const std::string& PullLib::StatusKey(int cardID)
+{
+	thread_local const platform::NumberedKeys keys(Keys::Status);
+	return keys[cardID];
+}
+
+const std::string& PullLib::OnceForGameKey(int cardID)
+{
+	thread_local const platform::NumberedKeys keys(Keys::OnceForGame);
+	return keys[cardID];
+}
+
+const std::string& PullLib::OnceForPersonKey(int cardID)
+{
+	thread_local const platform::NumberedKeys keys(Keys::OnceForPerson);
+	return keys[cardID];
+}
+
+int PullLib::Status(int cardID)
+{
+	return Prefs::GetInt(StatusKey(cardID));
+}
+
+void PullLib::SetStatus(int cardID, int status)
+{
+	Prefs::SetInt(StatusKey(cardID), status);
+}
+
 void PullLib::RememberCard(int cardID)
 {
 	if(!IsCardIndex(cardID))
@@ -82,24 +106,24 @@ void PullLib::RememberCard(int cardID)
 	}
 	const Card& card = CardsDefault[cardID];
 	if(card.UniqForGame)
-		Prefs::SetInt(Key("UQForGame", cardID), 1);
+		Prefs::SetInt(OnceForGameKey(cardID), 1);
 	if(card.UniqForPerson)
-		Prefs::SetInt(Key("UQForPerson", cardID), 1);
+		Prefs::SetInt(OnceForPersonKey(cardID), 1);
 	// A card that is once per game and once per director at the same time keeps status 0.
-	if(!(card.UniqForGame && card.UniqForPerson) && Prefs::GetInt(Key("CardStatus", cardID)) <= 0)
-		Prefs::SetInt(Key("CardStatus", cardID), 1);
+	if(!(card.UniqForGame && card.UniqForPerson) && Status(cardID) <= 0)
+		SetStatus(cardID, 1);
 }
 
 void PullLib::ChangeUniqStatus(int cardID, int uniqID)
 {
-	Prefs::SetInt(Key("CardStatus", cardID), uniqID);
+	SetStatus(cardID, uniqID);
 }
 
 void PullLib::ResetUniqChains()
 {
 	for(const auto& card : CardsDefault)
 		if(card.UniqForPerson)
-			Prefs::SetInt(Key("UQForPerson", card.CardThis.CardID), 0);
+			Prefs::SetInt(OnceForPersonKey(card.CardThis.CardID), 0);
 	for(const auto& chain : ChainsToReset)
 		if(chain.resetAfterDeath)
 			chain.SetUp();
@@ -109,7 +133,18 @@ void PullLib::IsUniq(int cardID)
 {
 	if(!IsCardIndex(cardID))
 		return;
-	Prefs::SetInt(Key("CardStatus", cardID), CardsDefault[cardID].UniqForGame ? 2 : 1);
+	SetStatus(cardID, CardsDefault[cardID].UniqForGame ? 2 : 1);
+}
+
+const platform::SaveKeyTable& PullLib::SaveKeys()
+{
+	using Type = Prefs::Type;
+	static const platform::SaveKeyTable table{"PullLib",
+		{{std::string(Keys::Status) + "{n}", Type::Int, "the status of card n, set by answers and chains, asked by card conditions"},
+			{std::string(Keys::OnceForGame) + "{n}", Type::Int, "1: card n, dealt once a game, has been dealt"},
+			{std::string(Keys::OnceForPerson) + "{n}", Type::Int,
+				"1: card n, dealt once a director, has been dealt to the present one"}}};
+	return table;
 }
 
 bool PullLib::IsCardHasItem(int id) const

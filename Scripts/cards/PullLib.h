@@ -10,6 +10,9 @@
 #include "characters/CharacterCards.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
 struct CardContent;
 
 // The card library of the card scene: every card, death, chain reset and forced card, the character
@@ -60,6 +63,26 @@ public:
 
 	// The character of the first sprite-table row showing this picture, or "".
 	std::string GetNameBySprite(const std::string& sprite) const;
+
+	// --- The per-card bookkeeping of the save ---
+	// The keys the library keeps in the save, each followed by a card id; the table of them is SaveKeys().
+	struct Keys
+	{
+		// The card's status, set by answers and chains, asked by card conditions.
+		static constexpr const char* Status = "CardStatus";
+		// 1: the card, dealt once a game, has been dealt.
+		static constexpr const char* OnceForGame = "UQForGame";
+		// 1: the card, dealt once a director, has been dealt to the present one.
+		static constexpr const char* OnceForPerson = "UQForPerson";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
+	// A card's keys, each made once: the draw asks them many times a turn.
+	static const std::string& StatusKey(int cardID);
+	static const std::string& OnceForGameKey(int cardID);
+	static const std::string& OnceForPersonKey(int cardID);
+	// "CardStatus" + cardID, read and written.
+	static int Status(int cardID);
+	static void SetStatus(int cardID, int status);
 
 	// A card was answered: once-only flags, and status 1 the first time.
 	void RememberCard(int cardID);

@@ -184,41 +184,83 @@ void GalleryController::AchievementsGalleryClose()
 
 void GalleryController::OpenCharacter(const std::string& name)
 {
-	for(const GalleryCharacterItem& item : characterItem)
-		if(item.characterName == name)
-			Prefs::SetInt(name + Keys::Character, 1);
-	CheckCharacterForAchievs();
+	KnowSlots();
+	for(std::size_t i = 0; i < characterItem.size(); ++i)
+	{
+		if(characterItem[i].characterName != name)
+			continue;
+		Prefs::SetInt(name + Keys::Character, 1);
+		_charactersOpened += _characterOpened[i] ? 0 : 1;
+		_characterOpened[i] = 1;
+	}
+	ShowCounters();
 }
 
 void GalleryController::OpenDeath(int id)
 {
+	KnowSlots();
 	const std::string death = std::to_string(id);
-	for(const GalleryDeathItem& item : deathItem)
+	for(std::size_t i = 0; i < deathItem.size(); ++i)
 	{
-		if(item.deathId != id || item.Opened())
+		const GalleryDeathItem& item = deathItem[i];
+		if(item.deathId != id)
 			continue;
-		// The director's names are those the book shows for them.
-		const std::string director = std::to_string(Extentions::CurrentCharacterId());
-		Prefs::SetInt(death + Keys::Death, 1);
-		Prefs::SetInt(death + Keys::DeathFirstName, Prefs::GetInt(PersonsManager::Keys::FirstName + director));
-		Prefs::SetInt(death + Keys::DeathLastName, Prefs::GetInt(PersonsManager::Keys::LastName + director));
+		if(!item.Opened())
+		{
+			// The director's names are those the book shows for them.
+			const std::string director = std::to_string(Extentions::CurrentCharacterId());
+			Prefs::SetInt(death + Keys::Death, 1);
+			Prefs::SetInt(death + Keys::DeathFirstName, Prefs::GetInt(PersonsManager::Keys::FirstName + director));
+			Prefs::SetInt(death + Keys::DeathLastName, Prefs::GetInt(PersonsManager::Keys::LastName + director));
+		}
+		_deathsOpened += _deathOpened[i] ? 0 : 1;
+		_deathOpened[i] = 1;
 	}
 }
 
 void GalleryController::CheckCharacterForAchievs()
 {
-	int characters = 0;
-	for(const GalleryCharacterItem& item : characterItem)
-		characters += item.Opened() ? 1 : 0;
+	ReadSlots();
+	ShowCounters();
+}
+
+void GalleryController::KnowSlots()
+{
+	if(!_slotsKnown || _slotsEpoch != Prefs::Epoch() || _characterOpened.size() != characterItem.size()
+		|| _deathOpened.size() != deathItem.size())
+		ReadSlots();
+}
+
+void GalleryController::ReadSlots()
+{
+	_characterOpened.assign(characterItem.size(), 0);
+	_charactersOpened = 0;
+	for(std::size_t i = 0; i < characterItem.size(); ++i)
+		if(characterItem[i].Opened())
+		{
+			_characterOpened[i] = 1;
+			++_charactersOpened;
+		}
+	_deathOpened.assign(deathItem.size(), 0);
+	_deathsOpened = 0;
+	for(std::size_t i = 0; i < deathItem.size(); ++i)
+		if(deathItem[i].Opened())
+		{
+			_deathOpened[i] = 1;
+			++_deathsOpened;
+		}
+	_slotsEpoch = Prefs::Epoch();
+	_slotsKnown = true;
+}
+
+void GalleryController::ShowCounters()
+{
 	const int total = static_cast<int>(characterItem.size());
 	// A gallery without characters has not had them all met.
-	if(total > 0 && characters == total)
+	if(total > 0 && _charactersOpened == total)
 		Prefs::SetInt(AchievementsManager::CountKey(1), Prefs::GetInt(AchievementsManager::CountKey(1)) + 1);
-	Counter(characterCount, charactersSlider, characters, total);
-	int deaths = 0;
-	for(const GalleryDeathItem& item : deathItem)
-		deaths += item.Opened() ? 1 : 0;
-	Counter(deathsCount, deathSlider, deaths, static_cast<int>(deathItem.size()));
+	Counter(characterCount, charactersSlider, _charactersOpened, total);
+	Counter(deathsCount, deathSlider, _deathsOpened, static_cast<int>(deathItem.size()));
 	if(achievementsManager)
 		Counter(achCount, achSlider, achievementsManager->Completed(),
 			static_cast<int>(achievementsManager->achievements.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,26 @@ public:
 	void OpenCharacter(const std::string& name);
 	// deathId + "GalleryDeath" = 1 with the current director's name ids, the first time only.
 	void OpenDeath(int id);
-	// The counters; every character open counts towards its achievement.
+	// The counters, every slot read from the save; every character open counts towards its achievement.
 	void CheckCharacterForAchievs();
 
 	// The page shown, -1 when none.
 	int CurrentMenu() const { return _menu; }
 
 private:
+	// What the save holds of the slots, read in full the first time, after the slots were changed
+	// from outside, and when the save's values may have changed other than by a write (Prefs::Epoch);
+	// between, a card shown asks only for its own character's slot and a death only for its own.
+	void KnowSlots();
+	void ReadSlots();
+	// The counters and the achievement from what is known of the slots.
+	void ShowCounters();
+
 	int _menu = -1;
+	std::vector<char> _characterOpened;
+	std::vector<char> _deathOpened;
+	int _charactersOpened = 0;
+	int _deathsOpened = 0;
+	std::uint64_t _slotsEpoch = 0;
+	bool _slotsKnown = false;
 };

@@ -78,8 +78,8 @@ void GameManager::Start()
 	SetUpSidesColor();
 	manager = this;
 	// A director who died before the game was closed is still dead: the overlay shows that death.
-	if(Prefs::GetInt("isDead") != 0)
-		CurrentDeathID = Prefs::GetInt("CurrentDeathID");
+	if(Prefs::GetInt(Turn::Keys::Dead) != 0)
+		CurrentDeathID = Prefs::GetInt(Turn::Keys::DeathShown);
 	_TrySpawnDevice.push_back([] { SpyDevicesController::TrySpawnDevice(); });
 	// A game error undid the last turn and rebuilt this scene; the player is told so on the panel.
 	if(platform::GameErrorGuard::ErrorCount() > 0 && platform::GameErrorGuard::ErrorCount() != _errorsShown)
@@ -180,7 +180,7 @@ std::string GameManager::TraceLine(bool deathOverlay) const
 void GameManager::SetCard()
 {
 	TheTurn().CardShown();
-	ShowCard(TraceLine(Prefs::GetInt("isDead") != 0));
+	ShowCard(TraceLine(Prefs::GetInt(Turn::Keys::Dead) != 0));
 }
 
 void GameManager::ShowCard(const std::string& trace)
@@ -194,7 +194,7 @@ void GameManager::ShowCard(const std::string& trace)
 		debugText->text = trace;
 
 	const std::string& language = Languages::CurrentLanguage;
-	if(Prefs::GetInt("isDead") != 0)
+	if(Prefs::GetInt(Turn::Keys::Dead) != 0)
 	{
 		BlinkSystem::SetSpace(true);
 		if(CardSprite && lib && CurrentDeathID >= 0 && CurrentDeathID < static_cast<int>(lib->DeathDefault.size()))

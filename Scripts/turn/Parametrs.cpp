@@ -7,6 +7,7 @@
 #include "online/AdsSystem.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Image.h"
@@ -280,29 +281,52 @@ bool Parametrs::IsBalancerNeeded(const Card& card, int) const
 	return false;
 }
 
+namespace {
+// The keys in the parameters' order, made once: they are written on every answer.
+const std::array<std::string, 4>& ParameterKeys()
+{
+	static const std::array<std::string, 4> keys = {Parametrs::Keys::Safety, Parametrs::Keys::Influence,
+		Parametrs::Keys::Money, Parametrs::Keys::Secrecy};
+	return keys;
+}
+}  // namespace
+
 void Parametrs::SaveParametrs()
 {
-	Prefs::SetFloat("p1", Safety_Param_New);
-	Prefs::SetFloat("p2", Influence_Param_New);
-	Prefs::SetFloat("p3", Money_Param_New);
-	Prefs::SetFloat("p4", Secrecy_Param_New);
+	const auto& keys = ParameterKeys();
+	Prefs::SetFloat(keys[0], Safety_Param_New);
+	Prefs::SetFloat(keys[1], Influence_Param_New);
+	Prefs::SetFloat(keys[2], Money_Param_New);
+	Prefs::SetFloat(keys[3], Secrecy_Param_New);
 }
 
 void Parametrs::LoadParametrs()
 {
+	const auto& keys = ParameterKeys();
 	// A saved Safety of exactly 0 is still a save: testing for the key, not for a positive value,
 	// keeps the other three parameters from being thrown away with it.
-	if(!Prefs::HasKey("p1"))
+	if(!Prefs::HasKey(keys[0]))
 	{
 		ShowBars();
 		return;
 	}
-	const float p1 = Prefs::GetFloat("p1");
-	const float p2 = Prefs::GetFloat("p2");
-	const float p3 = Prefs::GetFloat("p3");
-	const float p4 = Prefs::GetFloat("p4");
+	const float p1 = Prefs::GetFloat(keys[0]);
+	const float p2 = Prefs::GetFloat(keys[1]);
+	const float p3 = Prefs::GetFloat(keys[2]);
+	const float p4 = Prefs::GetFloat(keys[3]);
 	platform::Log::Line("Load: " + FloatText(p1) + " " + FloatText(p2) + " " + FloatText(p3) + " " + FloatText(p4));
 	Param_Set(p1, p2, p3, p4);
+}
+
+const platform::SaveKeyTable& Parametrs::SaveKeys()
+{
+	using Type = Prefs::Type;
+	static const platform::SaveKeyTable table{"Parametrs",
+		{{Keys::Safety, Type::Float, "the director's Safety, from 0 to 1"},
+			{Keys::Influence, Type::Float, "the director's Influence, from 0 to 1"},
+			{Keys::Money, Type::Float, "the director's Money, from 0 to 1"},
+			{Keys::Secrecy, Type::Float, "the director's Secrecy, from 0 to 1"}}};
+	return table;
 }
 
 void Parametrs::ShowBars()

@@ -8,6 +8,7 @@
 #include "world/SiteParameters.h"
 
 namespace platform {
+struct SaveKeyTable;
 class Animator;
 class AudioSource;
 class Image;
@@ -111,7 +112,16 @@ public:
 	// True when the card's first "Right" result would take a parameter past 0.9 or below 0.1.
 	bool IsBalancerNeeded(const Card& card, int id) const;
 
-	// --- Persistence ("p1" ... "p4") ---
+	// --- Persistence: the four values, read and written by these two alone ---
+	// The keys this component keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		static constexpr const char* Safety = "p1";
+		static constexpr const char* Influence = "p2";
+		static constexpr const char* Money = "p3";
+		static constexpr const char* Secrecy = "p4";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
 	void SaveParametrs() override;
 	void LoadParametrs();
 

@@ -11,7 +11,9 @@
 #include "online/AdsSystem.h"
 #include "platform/log/GameError.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/SaveKeys.h"
 #include "platform/random/Random.h"
 #include "progression/AchievementsManager.h"
 #include "progression/GalleryController.h"
@@ -47,6 +49,9 @@ std::string Str(float value)
 	const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
 	return std::string(buffer, end);
 }
+
+// Asked several times a turn: made once.
+const std::string DeadKey = Turn::Keys::Dead;
 
 std::string Director()
 {
@@ -115,6 +120,7 @@ std::vector<std::string> Turn::StepNames()
 
 TurnShown Turn::SelectSide(const Result& result, int step, int stepID)
 {
+	const PullController::SaveOnce saveOnce(_parts.pool);
 	Answer answer{result, step, stepID, {}};
 	for(const Step& s : Steps())
 		if(!(this->*s.run)(answer))
@@ -126,7 +132,7 @@ bool Turn::Progress(Answer& answer)
 {
 	_parts.events.AddProgress();
 	// A dead director's card answers into the death branch and nothing else.
-	if(Prefs::GetInt("isDead") == 1)
+	if(Prefs::GetInt(DeadKey) == 1)
 	{
 		DeathBranch(answer.shown);
 		return false;
@@ -259,7 +265,7 @@ bool Turn::Death(Answer& answer)
 	_parts.events.RemoveAfterDeath();
 	_currentDeath = result.deathID;
 	// Kept so that a game closed on the death overlay shows the same death when it starts again.
-	Prefs::SetInt("CurrentDeathID", _currentDeath);
+	Prefs::SetInt(Keys::DeathShown, _currentDeath);
 	_parts.gallery.OpenDeath(result.deathID);
 	_parts.parametrs.ResetParametrsToDeath();
 	const auto& deaths = _parts.lib.DeathDefault;
@@ -267,7 +273,7 @@ bool Turn::Death(Answer& answer)
 		? deaths[result.deathID].setStatus
 		: 0;
 	Prefs::SetInt("StatusID" + Director(), status < 2 ? 1 : status);
-	Prefs::SetInt("isDead", 1);
+	Prefs::SetInt(DeadKey, 1);
 	PullController::SetNewDirectorDialog(true);
 	answer.shown.died = true;
 	_parts.lib.ResetUniqChains();
@@ -360,10 +366,10 @@ void Turn::DeathBranch(TurnShown& shown)
 	_parts.pool.SavePull();
 	_calls.cardSlided();
 
-	if(Prefs::GetInt("FirstDeathDialog") == 0)
+	if(Prefs::GetInt(Keys::FirstDeathDialog) == 0)
 	{
-		Prefs::SetInt("FirstDeathDialog", 1);
-		Prefs::SetInt("isDead", 0);
+		Prefs::SetInt(Keys::FirstDeathDialog, 1);
+		Prefs::SetInt(DeadKey, 0);
 		// He goes on: his file in the book must not keep the death, and the next start must not
 		// welcome him as a new director.
 		Prefs::SetInt("StatusID" + Director(), 0);
@@ -374,17 +380,17 @@ void Turn::DeathBranch(TurnShown& shown)
 		return;
 	}
 
-	const int deaths = Prefs::GetInt("DeathsBeforeAds");
+	const int deaths = Prefs::GetInt(Keys::DeathsBeforeAds);
 	const int r = platform::Random::Range(1, 3);
 	const bool adsDisabled = Prefs::GetInt(AdsSystem::Keys::Disabled) != 0;
 	if(deaths > r)
 	{
-		Prefs::SetInt("DeathsBeforeAds", 0);
+		Prefs::SetInt(Keys::DeathsBeforeAds, 0);
 		if(!adsDisabled)
 			_parts.ads.GameOver();
 	}
 	else if(!adsDisabled)
-		Prefs::SetInt("DeathsBeforeAds", deaths + 1);
+		Prefs::SetInt(Keys::DeathsBeforeAds, deaths + 1);
 	_parts.parametrs.ResetParametrsToDeath();
 	shown.runEnded = true;
 }
@@ -434,9 +440,10 @@ int Turn::HeadSearch()
 
 TurnShown Turn::FirstCard()
 {
+	const PullController::SaveOnce saveOnce(_parts.pool);
 	const std::string status = _parts.lib.IsCardIndex(LoggedStatusCard)
 		? Str(_parts.lib.CardsDefault[LoggedStatusCard].GetStatus())
-		: Str(Prefs::GetInt("CardStatus" + Str(LoggedStatusCard)));
+		: Str(Prefs::GetInt(PullLib::StatusKey(LoggedStatusCard)));
 	Log::Line("473 status: " + status);
 	if(Prefs::GetInt("NewChar") == 1)
 	{
@@ -452,7 +459,7 @@ TurnShown Turn::FirstCard()
 		int directors;
 		const char* flag;
 		int card;
-	} intros[] = {{2, "KingStarted", 1086}, {3, "SecondDialogStarted", 265}, {4, "Scanner", 1136}};
+	} intros[] = {{2, Keys::SecondIntro, 1086}, {3, Keys::ThirdIntro, 265}, {4, Keys::FourthIntro, 1136}};
 	for(const auto& intro : intros)
 		if(directors >= intro.directors && Prefs::GetInt(intro.flag) == 0)
 		{
@@ -513,6 +520,7 @@ void Turn::Balance()
 
 TurnShown Turn::NextCard()
 {
+	const PullController::SaveOnce saveOnce(_parts.pool);
 	TurnShown shown;
 	BringNextCard(shown);
 	return shown;
@@ -560,7 +568,7 @@ void Turn::BringNextCard(TurnShown& shown)
 void Turn::Shown(TurnShown& shown)
 {
 	shown.card = true;
-	shown.trace = TraceLine(_parts.pool.Pull, _currentCard, _currentDeath, Prefs::GetInt("isDead") != 0);
+	shown.trace = TraceLine(_parts.pool.Pull, _currentCard, _currentDeath, Prefs::GetInt(DeadKey) != 0);
 	CardShown();
 }
 
@@ -568,7 +576,7 @@ void Turn::CardShown()
 {
 	_parts.inventory.CheckForUsage(_currentCard);
 	// A dead director's table shows the death, not a character.
-	if(Prefs::GetInt("isDead") != 0 || !_parts.lib.IsCardIndex(_currentCard))
+	if(Prefs::GetInt(DeadKey) != 0 || !_parts.lib.IsCardIndex(_currentCard))
 		return;
 	const std::string& name = _parts.lib.CardsDefault[_currentCard].characterName;
 	if(PullLib::TranslatedName(name, "Russian"))
@@ -588,18 +596,20 @@ std::string Turn::TraceLine(const std::vector<int>& pool, int card, int death, b
 
 void Turn::CheckOnForcedCards()
 {
+	const PullController::SaveOnce saveOnce(_parts.pool);
+	thread_local const platform::NumberedKeys forcedUsed(Keys::ForcedUsed);
 	auto& pool = _parts.pool.Pull;
 	bool inserted = false;
 	for(const int id : _parts.lib.ForcedCardsID)
 	{
-		const std::string used = "CardUsed" + Str(id);
+		const std::string& used = forcedUsed[id];
 		if(Prefs::GetInt(used) != 0 || !_parts.draw.IsCardRequirements(id))
 			continue;
 		InsertAt(pool, 1, id);
 		Prefs::SetInt(used, 1);
 		inserted = true;
 	}
-	// "CardUsed" is written at once, so the pool holding the card must be too: a game closed before
+	// The forced card's flag is written at once, so the pool holding the card must be too: a game closed before
 	// the next answer would otherwise lose the story card for good.
 	if(inserted)
 		_parts.pool.SavePull();
@@ -613,6 +623,7 @@ TurnShown Turn::ReplaceCard(int cardToReplace)
 
 TurnShown Turn::ChangeCurrentCard()
 {
+	const PullController::SaveOnce saveOnce(_parts.pool);
 	auto& pool = _parts.pool.Pull;
 	if(!pool.empty())
 		pool.erase(pool.begin());
@@ -663,4 +674,19 @@ bool Turn::IsHeadEligible(int rnd)
 	const bool eligible = draw.IsCardRequirements(rnd);
 	draw.pull = pool;
 	return eligible;
+}
+
+const platform::SaveKeyTable& Turn::SaveKeys()
+{
+	using Type = Prefs::Type;
+	static const platform::SaveKeyTable table{"Turn",
+		{{Keys::Dead, Type::Int, "1 while the director in office is dead"},
+			{Keys::DeathShown, Type::Int, "the death on show, for a game closed on the death overlay"},
+			{Keys::DeathsBeforeAds, Type::Int, "deaths since the last interstitial ad"},
+			{Keys::FirstDeathDialog, Type::Int, "1 once the first death's dialog has let a director go on"},
+			{Keys::SecondIntro, Type::Int, "1 once the second director's intro card has been dealt"},
+			{Keys::ThirdIntro, Type::Int, "1 once the third director's intro card has been dealt"},
+			{Keys::FourthIntro, Type::Int, "1 once the fourth director's intro card (the scanner) has been dealt"},
+			{std::string(Keys::ForcedUsed) + "{n}", Type::Int, "1 once card n, dealt once only, has been dealt"}}};
+	return table;
 }

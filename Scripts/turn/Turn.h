@@ -7,6 +7,9 @@
 
 #include "cards/PullController.h"
 
+namespace platform {
+struct SaveKeyTable;
+}
 class AchievementsManager;
 class AdsSystem;
 class CardID;
@@ -76,6 +79,26 @@ class Turn
 {
 public:
 	using Result = PullController::Result;
+
+	// The keys the turn keeps in the save; the table of them is SaveKeys().
+	struct Keys
+	{
+		// 1 while the director in office is dead, and the death on show then (for a game closed on
+		// the death overlay).
+		static constexpr const char* Dead = "isDead";
+		static constexpr const char* DeathShown = "CurrentDeathID";
+		// Deaths since the last interstitial ad.
+		static constexpr const char* DeathsBeforeAds = "DeathsBeforeAds";
+		// 1 once the first death's dialog has let a director go on.
+		static constexpr const char* FirstDeathDialog = "FirstDeathDialog";
+		// 1 once the second, third and fourth director's intro cards have been dealt.
+		static constexpr const char* SecondIntro = "KingStarted";
+		static constexpr const char* ThirdIntro = "SecondDialogStarted";
+		static constexpr const char* FourthIntro = "Scanner";
+		// "CardUsed" + a forced card's id: 1 once it has been dealt.
+		static constexpr const char* ForcedUsed = "CardUsed";
+	};
+	static const platform::SaveKeyTable& SaveKeys();
 
 	// The card on the table and the last death of the scene live with the turn controller.
 	Turn(const TurnParts& parts, TurnCalls calls, int& currentCard, int& currentDeath);

@@ -158,6 +158,11 @@ void Prefs::SetString(const std::string& key, const std::string& value)
 	Write(Store(), key, value);
 }
 
+std::uint64_t Prefs::Epoch()
+{
+	return Store().Epoch();
+}
+
 bool Prefs::HasKey(const std::string& key)
 {
 	return Store().Find(key) != nullptr;

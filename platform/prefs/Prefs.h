@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -64,6 +65,11 @@ public:
 	static void SetInt(const std::string& key, int value);
 	static void SetFloat(const std::string& key, float value);
 	static void SetString(const std::string& key, const std::string& value);
+
+	// Changes whenever stored values may have changed other than by a Set (a delete, a clear, a
+	// rollback, another store): a component that keeps what it last wrote, so as to write only what
+	// changed, trusts it while the epoch is the one it wrote in.
+	static std::uint64_t Epoch();
 
 	static bool HasKey(const std::string& key);
 	static std::optional<Type> KeyType(const std::string& key);

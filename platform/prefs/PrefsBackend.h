@@ -2,11 +2,11 @@
 
 #include "platform/prefs/Prefs.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -35,13 +35,17 @@ public:
 	std::optional<Prefs::Type> Set(const std::string& key, PrefsValue value);
 	void Delete(const std::string& key);
 	void DeleteAll();
-	const std::unordered_map<std::string, PrefsValue>& Table() const { return _table; }
+	// Every stored key and its value.
+	std::unordered_map<std::string, PrefsValue> Table() const;
+	// Changes whenever values may have changed other than by Set (a delete, a clear, a rollback), and
+	// differs between stores: what a component keeps of the values it wrote holds while it is the same.
+	std::uint64_t Epoch() const { return _epoch; }
 
 	// End the frame and write every change not yet written (false when the write failed: they stay
 	// pending and the next commit tries again), or undo the frame's changes.
 	bool Commit();
 	void Rollback();
-	bool HasPending() const { return _cleared || !_unsaved.empty(); }
+	bool HasPending() const;
 
 	// The save file, empty when the store lives in memory only.
 	virtual std::filesystem::path FilePath() const { return {}; }
@@ -67,25 +71,47 @@ protected:
 	void Load(std::string key, PrefsValue value);
 
 private:
-	// Keeps the key's value before the frame (null: absent) and whether it was unsaved then, the
-	// first time the frame changes it.
-	void Remember(const std::string& key, const PrefsValue* value, bool wasUnsaved);
+	// One key: its value, whether the next write to storage must carry it, and what the frame in
+	// flight found of it before its first change. A key that is absent now but still tracked (deleted
+	// in this frame, or deleted since the last write) stays as an entry that is not present, until a
+	// write has taken it.
+	struct Entry {
+		PrefsValue value;
+		bool present = false;
+		// Changed since the last write that reached storage.
+		bool unsaved = false;
+		// In _unsavedKeys.
+		bool listed = false;
+		// Changed in the frame in flight; before* is the state at the frame's start.
+		bool touched = false;
+		bool beforePresent = false;
+		bool beforeUnsaved = false;
+		PrefsValue before;
+	};
+	using Entries = std::unordered_map<std::string, Entry>;
 
-private:
-	std::unordered_map<std::string, PrefsValue> _table;
-	// Keys changed since the last write that reached storage; the next write carries their values.
-	std::unordered_set<std::string> _unsaved;
+	// The first change of a key in a frame keeps its state before the frame.
+	void Touch(Entry& entry);
+	// The key goes into the next write.
+	void MarkUnsaved(Entries::value_type& entry);
+	// After a write that reached storage: nothing is unsaved, and the keys that are gone are dropped.
+	void ForgetWritten();
+	static std::uint64_t NewEpoch();
+
+	// Every key is found with one hash: the values, the keys of the next write and the frame's undo
+	// all live in the same entry.
+	Entries _table;
+	// The entries changed since the last write that reached storage (some may have been put back
+	// by a rollback since; their unsaved flag says).
+	std::vector<Entries::value_type*> _unsavedKeys;
+	// The entries the frame in flight changed, which Rollback puts back. Frames that ended but were
+	// not written stay unsaved.
+	std::vector<Entry*> _touched;
 	// DeleteAll ran since the last write that reached storage, so the next one clears it first.
 	bool _cleared = false;
-	// The value (or absence) at the start of the frame of each key changed in it, and whether it was
-	// unsaved then, which Rollback puts back, and _cleared as the frame found it. Frames that ended but
-	// were not written stay.
-	struct Before {
-		std::optional<PrefsValue> value;
-		bool unsaved = false;
-	};
-	std::unordered_map<std::string, Before> _frameBefore;
+	// _cleared as the frame found it.
 	bool _clearedAtFrameStart = false;
+	std::uint64_t _epoch = NewEpoch();
 };
 
 }  // namespace platform

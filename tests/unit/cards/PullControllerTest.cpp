@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform/log/GameError.h"
@@ -119,6 +121,64 @@ TEST(PullSaveTest, AShrunkPoolLeavesOldEntriesThatALoadIgnores)
 	reloaded.lib = &world.lib;
 	reloaded.LoadPull();
 	EXPECT_EQ(reloaded.Pull, world.pool.Pull);
+}
+
+// The pool writes only the positions that changed since it last wrote them; what it knows of the save
+// must not outlive a rollback or a deleted key, or the save would keep a pool the game no longer has.
+TEST(PullSaveTest, OnlyChangedPositionsAreWrittenAndTheSaveAlwaysEndsWithThePool)
+{
+	PoolWorld world;
+	world.pool.Pull = {10, 11, 12};
+	world.pool.SavePull();
+	Prefs::Commit();
+	world.pool.Pull = {10, 13, 12};
+	world.pool.SavePull();
+	EXPECT_EQ(Saved(), world.pool.Pull);
+
+	const struct
+	{
+		const char* what;
+		std::function<void()> undo;
+	} cases[] = {
+		{"a rollback of the frame", [] { Prefs::Rollback(); }},
+		{"a key deleted", [] { Prefs::DeleteKey("PullCard1"); }},
+		{"the save cleared", [] { Prefs::DeleteAll(); }},
+	};
+	for(const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		world.pool.Pull = {10, 14, 12};
+		world.pool.SavePull();
+		c.undo();
+		world.pool.SavePull();
+		EXPECT_EQ(Saved(), world.pool.Pull);
+	}
+}
+
+// A turn's saves of the pool are one write at its end; a turn that fails writes none of them.
+TEST(PullSaveTest, SaveOnceWritesThePoolAtTheEndOfTheTurnOnly)
+{
+	PoolWorld world;
+	world.pool.Pull = {10, 11};
+	world.pool.SavePull();
+	{
+		const PullController::SaveOnce once(world.pool);
+		world.pool.PullAddCardAt0(12);
+		world.pool.PullAddCard(13);
+		EXPECT_EQ(Saved(), (std::vector<int>{10, 11}));
+	}
+	EXPECT_EQ(Saved(), (std::vector<int>{12, 10, 11, 13}));
+
+	try
+	{
+		const PullController::SaveOnce once(world.pool);
+		world.pool.PullAddCard(14);
+		throw platform::GameError("the turn failed");
+	}
+	catch(const platform::GameError&)
+	{
+	}
+	EXPECT_EQ(Saved(), (std::vector<int>{12, 10, 11, 13}));
 }
 
 TEST(PullPendingTest, PushesStackOnTheStoreWithoutAScene)

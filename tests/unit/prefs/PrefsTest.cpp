@@ -211,6 +211,33 @@ TEST_F(PrefsTest, RollbackRestoresTheLastCommittedTable)
 	}
 }
 
+// What a component keeps of the values it wrote holds while the epoch stays: writes and commits keep
+// it; anything else that can change a value gives a new one.
+TEST_F(PrefsTest, TheEpochChangesWhenValuesChangeOtherThanByAWrite)
+{
+	Prefs::SetInt("a", 1);
+	Prefs::Commit();
+	const struct
+	{
+		const char* what;
+		std::function<void()> change;
+		bool newEpoch;
+	} cases[] = {
+		{"a write and a commit", [] { Prefs::SetInt("a", 2); Prefs::Commit(); }, false},
+		{"a rollback of nothing", [] { Prefs::Rollback(); }, false},
+		{"a rollback", [] { Prefs::SetInt("a", 3); Prefs::Rollback(); }, true},
+		{"a delete", [] { Prefs::DeleteKey("a"); }, true},
+		{"a clear", [] { Prefs::DeleteAll(); }, true},
+		{"another store", [] { Prefs::UseMemory(); }, true},
+	};
+	for(const auto& c : cases)
+	{
+		const std::uint64_t before = Prefs::Epoch();
+		c.change();
+		EXPECT_EQ(Prefs::Epoch() != before, c.newEpoch) << c.what;
+	}
+}
+
 TEST_F(PrefsTest, ReopeningShowsExactlyTheCommittedState)
 {
 	ASSERT_TRUE(Prefs::Open(_file).ok);
