@@ -13,24 +13,10 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(waiting
-  # The turn's, the card library's and the parameters' keys move into their components next; until
-  # then they are written as text where they are used.
-  "Scripts/turn/Turn.cpp *"
-  "Scripts/turn/Parametrs.cpp *"
-  "Scripts/turn/GameManager.cpp isDead CurrentDeathID"
-  "Scripts/cards/PullController.cpp CardStatus"
-  "Scripts/presentation/BookTriggers.cpp isDead"
-  "Scripts/presentation/ClickToScene.cpp isDead"
-  "Scripts/presentation/ResetProgress.cpp CardStatus UQForGame UQForPerson"
-  "Scripts/presentation/StoryHelper.cpp CardStatus"
-  "Scripts/presentation/scenes/GameSceneNew.cpp isDead"
-  "Scripts/progression/ShopSystem.cpp CardStatus"
+  # The site's events and items ask whether the director is dead; they live in a folder below the
+  # turn's, so they cannot include its key names.
   "Scripts/world/EventsManager.cpp isDead"
   "Scripts/world/InventoryController.cpp isDead"
-  "Scripts/Tools/BalanceChecker.cpp CardStatus UQForGame UQForPerson"
-  "Scripts/Tools/GameModel.cpp isDead CurrentDeathID FirstDeathDialog"
-  "Scripts/Tools/SavedRanges.cpp isDead"
-  "Scripts/Tools/TurnTrace.cpp p1 p2 p3 p4 isDead"
 )
 
 set(call "(Prefs::[A-Za-z]+|AddValueToPlayerPref[A-Za-z]*)\\([ \t\r\n]*\"([^\"]*)\"")

@@ -767,7 +767,7 @@ bool BalanceChecker::Eligible(int rnd, bool poolRule)
 	if(card.progressScale > _progressScale || card.playerLifeScale > _playerLifeScale
 		|| card.complexLifeScale > _complexLifeScale)
 		return false;
-	if(Prefs::GetInt("UQForGame" + Str(rnd)) == 1 || Prefs::GetInt("UQForPerson" + Str(rnd)) == 1)
+	if(Prefs::GetInt(PullLib::OnceForGameKey(rnd)) == 1 || Prefs::GetInt(PullLib::OnceForPersonKey(rnd)) == 1)
 		return false;
 	for(const auto& name : card.characters)
 	{
@@ -790,7 +790,7 @@ bool BalanceChecker::Eligible(int rnd, bool poolRule)
 	}
 	for(const auto& required : card.requiredCardID)
 	{
-		const int status = Prefs::GetInt("CardStatus" + Str(required.cardID));
+		const int status = PullLib::Status(required.cardID);
 		if(required.cardStatus == -1 ? status >= 2 : status != required.cardStatus)
 			return false;
 	}
@@ -834,7 +834,7 @@ bool BalanceChecker::ResultHolds(const Result& result) const
 		if(!InPlay(id))
 			return false;
 	for(const auto& required : result.requirements.requiredStatuses)
-		if(Prefs::GetInt("CardStatus" + Str(required.cardId)) != required.requiredStatusId)
+		if(PullLib::Status(required.cardId) != required.requiredStatusId)
 			return false;
 	return true;
 }

@@ -19,6 +19,7 @@
 #include "presentation/scenes/Scenes.h"
 #include "turn/Card_Answer.h"
 #include "turn/GameManager.h"
+#include "turn/Turn.h"
 #include "world/EventsManager.h"
 #include "world/Device.h"
 #include "world/MinigamesController.h"
@@ -97,7 +98,7 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 	// Ads are an outside answer, not part of the game's balance.
 	platform::AdPackage::SetFill(platform::AdPackage::Fill::NoFill);
 	// The one-time dialog of a save's first death is not part of a life's balance either.
-	Prefs::SetInt("FirstDeathDialog", 1);
+	Prefs::SetInt(Turn::Keys::FirstDeathDialog, 1);
 	std::mt19937_64 sides(seed);
 	std::mt19937 outcomes(static_cast<std::uint32_t>(seed));
 	// Its own stream, so that the answers and the minigames' outcomes stay those of the seed.
@@ -188,9 +189,9 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 		++stats.turns[0];
 		++stats.turns[static_cast<std::size_t>(stage)];
 
-		if(Prefs::GetInt("isDead") > 0)
+		if(Prefs::GetInt(Turn::Keys::Dead) > 0)
 		{
-			const int death = Prefs::GetInt("CurrentDeathID");
+			const int death = Prefs::GetInt(Turn::Keys::DeathShown);
 			if(death > 0 && death < BalanceStats::Deaths)
 			{
 				++stats.deaths[0][static_cast<std::size_t>(death)];
@@ -206,7 +207,7 @@ BalanceStats PlayGameStream(long long lives, std::uint64_t seed, std::vector<std
 			if(stats.lives >= lives)
 				break;
 			// The book hires the next director, who starts at the card table.
-			Prefs::SetInt("isDead", 0);
+			Prefs::SetInt(Turn::Keys::Dead, 0);
 			PersonsManager::createPerson();
 			if(!EnterGame(loop))
 			{

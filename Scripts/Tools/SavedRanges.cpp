@@ -8,6 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "progression/PersonsManager.h"
+#include "turn/Parametrs.h"
+#include "turn/Turn.h"
 #include "world/EventsManager.h"
 
 using platform::Log;
@@ -55,7 +57,7 @@ int SavedRanges::Apply()
 {
 	int fixed = 0;
 	// The four parameters and the progress values.
-	for(const char* key : {"p1", "p2", "p3", "p4"})
+	for(const char* key : {Parametrs::Keys::Safety, Parametrs::Keys::Influence, Parametrs::Keys::Money, Parametrs::Keys::Secrecy})
 		fixed += CheckFloat(key, 0.f, 1.f);
 	fixed += CheckFloat(EventsManager::Keys::ComplexLife, 0.f, MaxProgress);
 	fixed += CheckFloat(EventsManager::Keys::Progress, 0.f, MaxProgress);
@@ -66,12 +68,12 @@ int SavedRanges::Apply()
 	fixed += CheckInt(PersonsManager::Keys::Amount, 0, MaxDirectors);
 	const int directors = Prefs::GetInt(PersonsManager::Keys::Amount);
 	fixed += CheckInt(PersonsManager::Keys::Current, 0, std::max(0, directors - 1));
-	fixed += CheckInt("isDead", 0, 1);
+	fixed += CheckInt(Turn::Keys::Dead, 0, 1);
 	const int current = Prefs::GetInt(PersonsManager::Keys::Current);
 	for(int director = 0; director < directors; ++director)
 	{
 		const std::string n = std::to_string(director);
-		const bool dead = director == current && Prefs::GetInt("isDead") == 1;
+		const bool dead = director == current && Prefs::GetInt(Turn::Keys::Dead) == 1;
 		const std::string status = PersonsManager::Keys::Status + n;
 		if(dead && !Prefs::HasKey(status))
 			Prefs::SetInt(status, 0);

@@ -6,6 +6,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/StaticState.h"
 #include "turn/GameManager.h"
+#include "turn/Parametrs.h"
+#include "turn/Turn.h"
 #include "world/MinigamesController.h"
 #include "world/EventsManager.h"
 
@@ -32,8 +34,8 @@ std::string Exact(float value)
 std::string TurnTrace::SavedState()
 {
 	return "answers " + Exact(Prefs::GetFloat(EventsManager::Keys::ComplexLife)) + " head " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::Card) + "0"))
-		+ " parameters " + Exact(Prefs::GetFloat("p1")) + " " + Exact(Prefs::GetFloat("p2")) + " "
-		+ Exact(Prefs::GetFloat("p3")) + " " + Exact(Prefs::GetFloat("p4")) + " dead " + std::to_string(Prefs::GetInt("isDead"))
+		+ " parameters " + Exact(Prefs::GetFloat(Parametrs::Keys::Safety)) + " " + Exact(Prefs::GetFloat(Parametrs::Keys::Influence)) + " "
+		+ Exact(Prefs::GetFloat(Parametrs::Keys::Money)) + " " + Exact(Prefs::GetFloat(Parametrs::Keys::Secrecy)) + " dead " + std::to_string(Prefs::GetInt(Turn::Keys::Dead))
 		+ " pending " + std::to_string(Prefs::GetInt(PullController::Keys::Waiting)) + " oldest " + std::to_string(Prefs::GetInt(std::string(PullController::Keys::WaitingCard) + "1"))
 		+ " dialog " + std::to_string(Prefs::GetInt(PullController::Keys::Dialog));
 }

@@ -4,12 +4,13 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/AudioSource.h"
 #include "presentation/ClickToScene.h"
+#include "turn/Turn.h"
 
 using platform::Prefs;
 
 void BookTriggers::Start()
 {
-	if(Prefs::GetInt("isDead") > 0 && click && click->bookAnim)
+	if(Prefs::GetInt(Turn::Keys::Dead) > 0 && click && click->bookAnim)
 		click->bookAnim->SetBool("IsOpen", true);
 }
 
@@ -63,7 +64,7 @@ void BookTriggers::OpenAfterDeath()
 	if(_started)
 		return;
 	_started = true;
-	if(Prefs::GetInt("isDead") <= 0 || !click)
+	if(Prefs::GetInt(Turn::Keys::Dead) <= 0 || !click)
 		return;
 	if(click->bookAnim)
 		click->bookAnim->SetBool("IsOpen", true);

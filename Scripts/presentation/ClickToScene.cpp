@@ -11,6 +11,7 @@
 #include "progression/GuidSystem.h"
 #include "platform/prefs/SaveKeys.h"
 #include "progression/AchievementsManager.h"
+#include "turn/Turn.h"
 #include "world/EventsManager.h"
 
 using platform::Prefs;
@@ -90,7 +91,7 @@ void ClickToScene::Start()
 	if(objectToRotate)
 		objectToRotate->SetLocalEulerAngles({Prefs::GetFloat(Keys::CardRotationX), Prefs::GetFloat(Keys::CardRotationY),
 			Prefs::GetFloat(Keys::CardRotationZ)});
-	if(Prefs::GetInt("isDead") > 0)
+	if(Prefs::GetInt(Turn::Keys::Dead) > 0)
 	{
 		menuStatus = 1;
 		StartAfterDeath();
@@ -182,7 +183,7 @@ void ClickToScene::NewSceneAnimation()
 		}
 		else if(status > 0)
 		{
-			Prefs::SetInt("isDead", 0);
+			Prefs::SetInt(Turn::Keys::Dead, 0);
 			HireDirector();
 			// A tap while the book still opens (a start on a dead director's page) turns to him when
 			// the opening ends; a turn missed here would leave the book on the dead one for good.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/PullController.h"
+#include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -41,9 +42,9 @@ void ResetProgress::ResetCardsStatus()
 	for(int i = 0; i < cards; ++i)
 	{
 		const std::string id = std::to_string(i);
-		Prefs::SetInt("CardStatus" + id, 0);
-		Prefs::SetInt("UQForGame" + id, 0);
-		Prefs::SetInt("UQForPerson" + id, 0);
+		Prefs::SetInt(PullLib::Keys::Status + id, 0);
+		Prefs::SetInt(PullLib::Keys::OnceForGame + id, 0);
+		Prefs::SetInt(PullLib::Keys::OnceForPerson + id, 0);
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/StoryHelper.h"
 
+#include "cards/PullLib.h"
 #include "localization/Languages.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
@@ -18,7 +19,7 @@ void SetText(platform::Text* text, const std::string& value)
 
 bool StoryHelperUtility::IsCardInStatus(int cardId)
 {
-	return platform::Prefs::GetInt("CardStatus" + std::to_string(cardId)) > 0;
+	return PullLib::Status(cardId) > 0;
 }
 
 const NoteInfo* StoryHelperUtility::GetNoteInfo(const StoryHelperConfig& config)

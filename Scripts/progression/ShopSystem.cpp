@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/PullController.h"
+#include "cards/PullLib.h"
 #include "characters/CharacterUnlock.h"
 #include "content/Content.h"
 #include "platform/log/Log.h"
@@ -128,7 +129,7 @@ bool ShopSystem::IsCardRequirements(int shopItem) const
 		if(onRoster(id))
 			return false;
 	for(const auto& status : req.requiredStatuses)
-		if(Prefs::GetInt("CardStatus" + Str(status.cardId)) != status.requiredStatusId)
+		if(PullLib::Status(status.cardId) != status.requiredStatusId)
 			return false;
 	return true;
 }

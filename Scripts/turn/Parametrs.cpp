@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "online/AdsSystem.h"
+#include "progression/PersonsManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SaveKeys.h"
@@ -64,7 +65,7 @@ void Parametrs::OnDestroy()
 
 void Parametrs::InitDivider()
 {
-	const int directors = Prefs::GetInt("charactersAmount");
+	const int directors = Prefs::GetInt(PersonsManager::Keys::Amount);
 	if(directors < 2)
 		_divider = 2.f;
 	else if(directors == 2)

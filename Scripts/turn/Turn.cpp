@@ -18,6 +18,7 @@
 #include "progression/AchievementsManager.h"
 #include "progression/GalleryController.h"
 #include "progression/GuidSystem.h"
+#include "progression/PersonsManager.h"
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "world/EventsManager.h"
@@ -55,7 +56,7 @@ const std::string DeadKey = Turn::Keys::Dead;
 
 std::string Director()
 {
-	return Str(Prefs::GetInt("currentCharacterID"));
+	return Str(Extentions::CurrentCharacterId());
 }
 
 void EraseFirst(std::vector<int>& pool, int id)
@@ -227,7 +228,7 @@ bool Turn::Days(Answer& answer)
 	const int days = _parts.lib.IsCardIndex(_currentCard) ? _parts.lib.CardsDefault[_currentCard].addPlayedTime : 0;
 	_parts.events.AddTime(days);
 	if(days > 0)
-		answer.shown.day = Prefs::GetInt("PlayedTimeID" + Director());
+		answer.shown.day = Prefs::GetInt(EventsManager::Keys::Days + Director());
 	EventsManager::SaveEvents();
 	return true;
 }
@@ -235,9 +236,10 @@ bool Turn::Days(Answer& answer)
 bool Turn::DirectorSample(Answer&)
 {
 	const std::string director = Director();
-	const std::string samples = "characterGetGraphAmount" + director;
+	const std::string samples = PersonsManager::Keys::GraphAmount + director;
 	const int n = Prefs::GetInt(samples);
-	Prefs::SetFloat("characterGetGraph" + director + "Number" + Str(n), EventsManager::ProgressScale);
+	Prefs::SetFloat(PersonsManager::Keys::Graph + director + PersonsManager::Keys::GraphPoint + Str(n),
+		EventsManager::ProgressScale);
 	Prefs::SetInt(samples, n + 1);
 	return true;
 }
@@ -251,8 +253,8 @@ bool Turn::Commands(Answer& answer)
 
 bool Turn::Counters(Answer&)
 {
-	Extentions::AddValueToPlayerPref("GORCounter");
-	Extentions::AddValueToPlayerPref("204Counter");
+	Extentions::AddValueToPlayerPref(InventoryController::Keys::LoanCounter);
+	Extentions::AddValueToPlayerPref(InventoryController::Keys::ObjectCounter);
 	return true;
 }
 
@@ -261,7 +263,7 @@ bool Turn::Death(Answer& answer)
 	const Result& result = answer.result;
 	if(result.deathID == 0)
 		return true;
-	Extentions::AddValueToPlayerPref("AchievementCount0");
+	Extentions::AddValueToPlayerPref(AchievementsManager::CountKey(0));
 	_parts.events.RemoveAfterDeath();
 	_currentDeath = result.deathID;
 	// Kept so that a game closed on the death overlay shows the same death when it starts again.
@@ -272,7 +274,7 @@ bool Turn::Death(Answer& answer)
 	const int status = result.deathID >= 0 && result.deathID < static_cast<int>(deaths.size())
 		? deaths[result.deathID].setStatus
 		: 0;
-	Prefs::SetInt("StatusID" + Director(), status < 2 ? 1 : status);
+	Prefs::SetInt(PersonsManager::Keys::Status + Director(), status < 2 ? 1 : status);
 	Prefs::SetInt(DeadKey, 1);
 	PullController::SetNewDirectorDialog(true);
 	answer.shown.died = true;
@@ -337,7 +339,7 @@ bool Turn::SavePool(Answer&)
 
 bool Turn::SpyDevices(Answer&)
 {
-	if(Prefs::GetInt("DevicesEnabled") != 0)
+	if(Prefs::GetInt(SpyDevicesController::Keys::Enabled) != 0)
 		_calls.trySpawnDevices();
 	return true;
 }
@@ -372,7 +374,7 @@ void Turn::DeathBranch(TurnShown& shown)
 		Prefs::SetInt(DeadKey, 0);
 		// He goes on: his file in the book must not keep the death, and the next start must not
 		// welcome him as a new director.
-		Prefs::SetInt("StatusID" + Director(), 0);
+		Prefs::SetInt(PersonsManager::Keys::Status + Director(), 0);
 		PullController::SetNewDirectorDialog(false);
 		_parts.pool.Pull.insert(_parts.pool.Pull.begin(), FirstDeathDialogCard);
 		_parts.pool.SavePull();
@@ -445,15 +447,15 @@ TurnShown Turn::FirstCard()
 		? Str(_parts.lib.CardsDefault[LoggedStatusCard].GetStatus())
 		: Str(Prefs::GetInt(PullLib::StatusKey(LoggedStatusCard)));
 	Log::Line("473 status: " + status);
-	if(Prefs::GetInt("NewChar") == 1)
+	if(Prefs::GetInt(PersonsManager::Keys::NewChar) == 1)
 	{
 		ClearDeathCards();
-		Prefs::SetInt("NewChar", 0);
+		Prefs::SetInt(PersonsManager::Keys::NewChar, 0);
 	}
 	ClearAdsCards();
 
 	auto& pool = _parts.pool.Pull;
-	const int directors = Prefs::GetInt("charactersAmount");
+	const int directors = Prefs::GetInt(PersonsManager::Keys::Amount);
 	const struct
 	{
 		int directors;

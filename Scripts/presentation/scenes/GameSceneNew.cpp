@@ -72,6 +72,7 @@
 #include "turn/GameManager.h"
 #include "turn/Parametrs.h"
 #include "turn/Swipe.h"
+#include "turn/Turn.h"
 #include "world/EventsManager.h"
 #include "world/Extentions.h"
 #include "world/InventoryController.h"
@@ -267,7 +268,7 @@ public:
 	void Update() override
 	{
 		if(deathOverlay)
-			deathOverlay->SetActive(platform::Prefs::GetInt("isDead") != 0);
+			deathOverlay->SetActive(platform::Prefs::GetInt(Turn::Keys::Dead) != 0);
 		if(!answer || !slider || !card || !cardAnim)
 			return;
 		// A screen over the table or the room has the keys.
