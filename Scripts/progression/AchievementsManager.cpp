@@ -6,6 +6,7 @@
 #include "localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/NumberedKeys.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Image.h"
@@ -204,14 +205,17 @@ void AchievementsManager::CloseNotification()
 		achievementUI->SetActive(false);
 }
 
-std::string AchievementsManager::StatusKey(int id)
+const std::string& AchievementsManager::StatusKey(int id)
 {
-	return Keys::Status + Str(id);
+	// Asked for every achievement on every card shown: each key is made once.
+	thread_local const platform::NumberedKeys keys(Keys::Status);
+	return keys[id];
 }
 
-std::string AchievementsManager::CountKey(int id)
+const std::string& AchievementsManager::CountKey(int id)
 {
-	return Keys::Count + Str(id);
+	thread_local const platform::NumberedKeys keys(Keys::Count);
+	return keys[id];
 }
 
 std::string AchievementsManager::EndingKey(int ending)

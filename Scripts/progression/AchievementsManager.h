@@ -42,8 +42,8 @@ public:
 		static constexpr const char* Number = "Number";
 	};
 	static const platform::SaveKeyTable& SaveKeys();
-	static std::string StatusKey(int id);
-	static std::string CountKey(int id);
+	static const std::string& StatusKey(int id);
+	static const std::string& CountKey(int id);
 	static std::string EndingKey(int ending);
 	// Badge `position` of director `director` in the book.
 	static std::string BadgeKey(int director, int position);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -35,7 +35,8 @@ private:
 
 	std::string _prefix;
 	std::string _suffix;
-	mutable std::vector<std::string> _keys;
+	// A deque: a key handed out stays where it is while later ones are made.
+	mutable std::deque<std::string> _keys;
 	mutable std::string _scratch;
 };
 
