@@ -24,11 +24,6 @@
 using platform::Prefs;
 
 namespace {
-std::string Str(int value)
-{
-	return std::to_string(value);
-}
-
 void Show(platform::GameObject* object, bool shown)
 {
 	if(object)

@@ -171,15 +171,11 @@ std::filesystem::path BenchDir()
 	return dir;
 }
 
-void BM_Turn(benchmark::State& state)
+// Answers card after card with `answer`, timing only the answers: a game that left the table (a death,
+// an ending) is brought back to it untimed.
+template <class Answer>
+void PlayTurns(benchmark::State& state, HeadlessGame& game, Answer answer)
 {
-	// The log goes to a file as in the game, written at the end of each turn's frame.
-	const auto dir = BenchDir();
-	Log::SetEcho(false);
-	Log::OpenFile(dir / "director.log");
-	HeadlessGame game;
-	if(!game.Start(state))
-		return;
 	for(auto _ : state)
 	{
 		if(!game.AtTheTable())
@@ -189,12 +185,26 @@ void BM_Turn(benchmark::State& state)
 			state.ResumeTiming();
 			continue;
 		}
-		game.Answer();
-		Log::Flush();
+		answer();
 		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
 	}
 	state.counters["game errors"] = GameErrorGuard::ErrorCount();
 	ResetGame();
+}
+
+void BM_Turn(benchmark::State& state)
+{
+	// The log goes to a file as in the game, written at the end of each turn's frame.
+	const auto dir = BenchDir();
+	Log::SetEcho(false);
+	Log::OpenFile(dir / "director.log");
+	HeadlessGame game;
+	if(!game.Start(state))
+		return;
+	PlayTurns(state, game, [&game] {
+		game.Answer();
+		Log::Flush();
+	});
 	Log::CloseFile();
 	std::filesystem::remove_all(dir);
 }
@@ -208,20 +218,7 @@ void BM_HeadlessTurn(benchmark::State& state)
 	HeadlessGame game;
 	if(!game.Start(state))
 		return;
-	for(auto _ : state)
-	{
-		if(!game.AtTheTable())
-		{
-			state.PauseTiming();
-			game.Recover();
-			state.ResumeTiming();
-			continue;
-		}
-		game.AnswerHeadless();
-		benchmark::DoNotOptimize(GameManager::manager ? GameManager::manager->CurrentCardID : 0);
-	}
-	state.counters["game errors"] = GameErrorGuard::ErrorCount();
-	ResetGame();
+	PlayTurns(state, game, [&game] { game.AnswerHeadless(); });
 }
 BENCHMARK(BM_HeadlessTurn)->Unit(benchmark::kMicrosecond);
 
