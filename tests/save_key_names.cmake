@@ -12,12 +12,8 @@
 # Run as `cmake -DSOURCE_DIR=<checkout> -P tests/save_key_names.cmake`.
 cmake_minimum_required(VERSION 3.20)
 
-set(waiting
-  # The site's events and items ask whether the director is dead; they live in a folder below the
-  # turn's, so they cannot include its key names.
-  "Scripts/world/EventsManager.cpp isDead"
-  "Scripts/world/InventoryController.cpp isDead"
-)
+# None waits now; a file whose keys wait for their owner is listed here with its reason.
+set(waiting "")
 
 set(call "(Prefs::[A-Za-z]+|AddValueToPlayerPref[A-Za-z]*)\\([ \t\r\n]*\"([^\"]*)\"")
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/PullController.h"
+#include "world/Extentions.h"
 
 namespace platform {
 struct SaveKeyTable;
@@ -85,7 +86,7 @@ public:
 	{
 		// 1 while the director in office is dead, and the death on show then (for a game closed on
 		// the death overlay).
-		static constexpr const char* Dead = "isDead";
+		static constexpr const char* Dead = Extentions::DirectorDeadKey;
 		static constexpr const char* DeathShown = "CurrentDeathID";
 		// Deaths since the last interstitial ad.
 		static constexpr const char* DeathsBeforeAds = "DeathsBeforeAds";

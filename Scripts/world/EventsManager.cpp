@@ -80,7 +80,7 @@ void EventsManager::FixedUpdate()
 {
 	if(_isDisabled)
 		return;
-	const bool paused = Prefs::GetInt("isDead") == 1 || (achievementUI && achievementUI->ActiveInHierarchy());
+	const bool paused = Prefs::GetInt(Extentions::DirectorDeadKey) == 1 || (achievementUI && achievementUI->ActiveInHierarchy());
 	if(!timeEffects.empty() && !paused)
 	{
 		CoverPositions(timers, timeEffects.size());

@@ -28,6 +28,9 @@ public:
 	// one; its key is named here, below every folder that reads it.
 	static constexpr const char* CurrentCharacterKey = "currentCharacterID";
 	static int CurrentCharacterId();
+	// 1 while the director in office is dead. The turn writes it (a death, the first death's dialog)
+	// and the book clears it; its key is named here, below every folder that reads it.
+	static constexpr const char* DirectorDeadKey = "isDead";
 	// The inventory on the scene object named "InventoryController"; nullptr when there is none.
 	static InventoryController* GetInventory();
 

@@ -19,6 +19,7 @@
 #include "notify/NewIcons.h"
 #include "world/SiteParameters.h"
 #include "world/EventsManager.h"
+#include "world/Extentions.h"
 #include "world/GlobalEventSystem.h"
 #include "world/SpawnItemInfo.h"
 #include "world/Storage.h"
@@ -304,7 +305,7 @@ void InventoryController::CheckForUsage(int currentCard)
 
 bool InventoryController::IsItemUsableNow(int currentCard, int item) const
 {
-	if(Prefs::GetInt("isDead") > 0)
+	if(Prefs::GetInt(Extentions::DirectorDeadKey) > 0)
 		return false;
 	const Item* record = Record(item);
 	if(!record)
