@@ -135,14 +135,20 @@ TEST_F(BookTest, MainButtonCases)
 		EXPECT_EQ(book.currentPersonPage, c.pageAfter);
 		// Opening the book and hiring bring the camera onto it; the other cases leave it where it is.
 		if(!c.open || c.directorsAfter > static_cast<int>(c.directors.size()))
+		{
 			EXPECT_TRUE(book.cameraAnim->GetBool("OnBook"));
+		}
 		auto* own = book.gameObject().GetComponent<platform::Animator>();
 		EXPECT_EQ(book._isUsed, c.startsGame);
 		EXPECT_EQ(own->IsTriggerSet("LoadScene") || own->IsInState("Leaving"), c.startsGame);
 		if(c.startsGame)
+		{
 			EXPECT_FALSE(book.interfaceAnim->GetBool("OnBook"));
+		}
 		if(c.directorsAfter == 2 && c.pageAfter == 1)
+		{
 			EXPECT_EQ(Prefs::GetInt("isDead"), 0);
+		}
 		TearDown();
 	}
 }
@@ -279,7 +285,9 @@ TEST_F(BookTest, PageShowsTheDirectorsFile)
 		EXPECT_EQ(page.statusValue->text, c.label);
 		EXPECT_EQ(page.terminatedObject->ActiveSelf(), c.status > 0);
 		if(c.status > 0)
+		{
 			EXPECT_EQ(page.terminatedObject->Child(0)->GetComponent<platform::Text>()->text, c.label);
+		}
 		EXPECT_EQ(page.avatar->sprite, book.manager->personAvatarPhoto[0]);
 		// Badge 0 holds value 2, badge 1 none, badge 2 a value without a picture.
 		EXPECT_TRUE(page.achievementsImage[0]->IsEnabled());

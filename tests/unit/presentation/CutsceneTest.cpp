@@ -109,7 +109,9 @@ TEST_F(CutsceneTest, ActionsChainCloseOrPickTheBranch)
 		EXPECT_EQ(QuestionShown(), c.openAfter >= 0);
 		EXPECT_FALSE(AnswersShown()) << "answers wait for ShowDialogAnswers";
 		if(c.openAfter >= 0)
+		{
 			EXPECT_EQ(Question(), "Q3");
+		}
 	}
 }
 

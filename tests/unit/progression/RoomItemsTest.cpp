@@ -187,7 +187,9 @@ TEST(RoomEditor, TheWallsFacingTheCameraHideByItsYaw)
 		std::array<bool, 4> shown{};
 		EXPECT_EQ(SetUpController::WallsForYaw(c.yaw, shown), c.changes) << c.yaw;
 		if(c.changes)
+		{
 			EXPECT_EQ(shown, c.shown) << c.yaw;
+		}
 	}
 }
 

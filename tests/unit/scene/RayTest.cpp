@@ -114,7 +114,9 @@ TEST_F(RayCast, RayHitsTheNearestLiveCollider)
 		float distance = -1.0f;
 		EXPECT_EQ(HitName(each.ray, &distance, each.maxDistance), each.expected);
 		if (!each.expected.empty())
+		{
 			EXPECT_NEAR(distance, each.distance, 1e-4f);
+		}
 	}
 }
 

@@ -161,7 +161,9 @@ TEST(GenerateCommand, AGoodReplyBecomesACardWithItsTextsAndTheKeyIsNeverShown)
 	EXPECT_EQ(valid.exitCode, 0) << valid.output;
 	for(const auto& entry : fs::recursive_directory_iterator(run.dir.Path()))
 		if(entry.is_regular_file() && entry.path().filename() != "Card.json")
+		{
 			EXPECT_EQ(Read(entry.path()).find("secret-key-4711"), std::string::npos) << entry.path();
+		}
 }
 
 TEST(GenerateCommand, FailuresChangeNoContent)
