@@ -28,19 +28,42 @@ std::string Printed(const std::string& output, const std::string& name)
 	return at == std::string::npos ? "(missing)" : output.substr(at);
 }
 
-TEST(OnlineWindow, ACodeTypedInTheRoomIsRedeemedAtTheStudiosServer)
-{
+// Each test starts the game on a first start in English, in a virtual display, with its own data folder.
+class OnlineWindow : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		if (display.Missing())
+			GTEST_SKIP() << display.WhyNot();
+		ASSERT_TRUE(display.Ready()) << display.WhyNot();
+		env.Set("LC_ALL", std::nullopt);
+		env.Set("LANGUAGE", std::nullopt);
+		env.Set("LANG", "C.UTF-8");
+	}
+
+	// Runs the script in the window with the given further options.
+	test::CommandResult RunGame(const std::string& script, const std::string& options)
+	{
+		data.Write("script.txt", script);
+		return test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000" + options + " --script '"
+			+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "'");
+	}
+
+	// The options that send the codes to the test's own server.
+	static std::string ServerOptions(const test::BonusServer& server)
+	{
+		return " --bonus-server '" + server.BaseAddress() + "' --bonus-ca '" + server.CaFile() + "'";
+	}
+
 	test::VirtualDisplay display;
-	if (display.Missing())
-		GTEST_SKIP() << display.WhyNot();
-	ASSERT_TRUE(display.Ready()) << display.WhyNot();
 	test::ScopedEnv env;
-	env.Set("LC_ALL", std::nullopt);
-	env.Set("LANGUAGE", std::nullopt);
-	env.Set("LANG", "C.UTF-8");
+	test::TempDir data;
+};
+
+TEST_F(OnlineWindow, ACodeTypedInTheRoomIsRedeemedAtTheStudiosServer)
+{
 	test::BonusServer server{R"({"WELCOME": "2,500"})"};
 	ASSERT_TRUE(server.Ready()) << server.Error();
-	test::TempDir data;
 	const std::string script = R"(
 scene IntroStart 600
 click Begin
@@ -58,10 +81,7 @@ click BonusGet
 frames 300
 text BonusResult
 screenshot )" + (Artifacts() / "bonus_code.png").string() + "\n";
-	data.Write("script.txt", script);
-	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
-		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "' --bonus-server '"
-		+ server.BaseAddress() + "' --bonus-ca '" + server.CaFile() + "'");
+	const auto result = RunGame(script, ServerOptions(server));
 	ASSERT_EQ(result.exitCode, 0) << result.output;
 	EXPECT_EQ(Printed(result.output, "BonusResult").rfind("Text BonusResult: Bonus received: \n 500 Orvan Coins", 0), 0u)
 		<< result.output;
@@ -75,19 +95,10 @@ screenshot )" + (Artifacts() / "bonus_code.png").string() + "\n";
 // The same code with the keys alone: Up into the room, Tab to the buttons over it, Right to the code's
 // button, Return opens the panel with its field typing, Return redeems, Escape closes the panel and
 // leaves the room on screen.
-TEST(OnlineWindow, TheCodePanelPlaysWithKeysAlone)
+TEST_F(OnlineWindow, TheCodePanelPlaysWithKeysAlone)
 {
-	test::VirtualDisplay display;
-	if (display.Missing())
-		GTEST_SKIP() << display.WhyNot();
-	ASSERT_TRUE(display.Ready()) << display.WhyNot();
-	test::ScopedEnv env;
-	env.Set("LC_ALL", std::nullopt);
-	env.Set("LANGUAGE", std::nullopt);
-	env.Set("LANG", "C.UTF-8");
 	test::BonusServer server{R"({"WELCOME": "2,500"})"};
 	ASSERT_TRUE(server.Ready()) << server.Error();
-	test::TempDir data;
 	const std::string script = R"(
 scene IntroStart 600
 click Begin
@@ -113,10 +124,7 @@ frames 10
 text BonusTitle
 text KeysRoom
 )";
-	data.Write("script.txt", script);
-	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --script '"
-		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "' --bonus-server '"
-		+ server.BaseAddress() + "' --bonus-ca '" + server.CaFile() + "'");
+	const auto result = RunGame(script, ServerOptions(server));
 	ASSERT_EQ(result.exitCode, 0) << result.output;
 	EXPECT_EQ(Printed(result.output, "BonusResult").rfind("Text BonusResult: Bonus received: \n 500 Orvan Coins", 0), 0u)
 		<< result.output;
@@ -126,17 +134,8 @@ text KeysRoom
 
 // In the shop: the coin bonus paid for a house ad watched to its end, then the first crate opened for
 // another, each ad's countdown run out before its close button.
-TEST(OnlineWindow, HouseAdsPayTheCoinBonusAndOpenTheFirstCrate)
+TEST_F(OnlineWindow, HouseAdsPayTheCoinBonusAndOpenTheFirstCrate)
 {
-	test::VirtualDisplay display;
-	if (display.Missing())
-		GTEST_SKIP() << display.WhyNot();
-	ASSERT_TRUE(display.Ready()) << display.WhyNot();
-	test::ScopedEnv env;
-	env.Set("LC_ALL", std::nullopt);
-	env.Set("LANGUAGE", std::nullopt);
-	env.Set("LANG", "C.UTF-8");
-	test::TempDir data;
 	const std::string script = R"(
 scene IntroStart 600
 click Begin
@@ -167,9 +166,7 @@ click AdClose
 frames 150
 text PrizeName
 screenshot )" + (Artifacts() / "ad_crate_prize.png").string() + "\n";
-	data.Write("script.txt", script);
-	const auto result = test::Run("'" DIRECTOR_GAME_BIN "' --window 720x1280 --frames 30000 --ads fill --script '"
-		+ (data / "script.txt").string() + "' --data-dir '" + data.Path().string() + "'");
+	const auto result = RunGame(script, " --ads fill");
 	ASSERT_EQ(result.exitCode, 0) << result.output;
 	// The first start's bonus, then a quarter of it once paid.
 	EXPECT_NE(result.output.find("Text CoinBonusAmount: 450"), std::string::npos) << result.output;
